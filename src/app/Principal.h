@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QWidget>
+
+class TFormPrincipal : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFormPrincipal(QWidget* padre = nullptr);
+};

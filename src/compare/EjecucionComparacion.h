@@ -1,0 +1,78 @@
+#pragma once
+
+#include "modules/CompararBiblias.h"
+
+#include <QChar>
+#include <QString>
+#include <QVector>
+
+// The checks chosen on the options page.
+struct TOpcionesComparacion {
+    bool ExistenciaLibCapVer = false;
+    bool VersiculosDuplicados = false;
+    bool IgualdadVersiculos = false;
+    bool PorcentajeLargo = false;
+    bool DetectarVersiculosBlanco = false;
+    bool InvertirComparacion = false;
+    QString TextoPorcentaje = QStringLiteral("100"); // the percentage edit's text
+};
+
+// The captions of the option check boxes as shown, for the report header.
+struct TCaptionsOpciones {
+    QString ExistenciaLibCapVer;
+    QString VersiculosDuplicados;
+    QString IgualdadVersiculos;
+    QString DetectarVersiculosBlanco;
+    QString InvertirComparacion;
+};
+
+// One book box of the list in use, in display order.
+struct TLibroLista {
+    int Libro = 0; // the box's tag: the book number
+    bool Marcado = false;
+    QString Caption;
+};
+
+// Everything a run reads from the window.
+struct TDatosComparacion {
+    bool OrigenConApocrifos = false;
+    QVector<TLibroLista> Libros; // the boxes of the list in use
+    TOpcionesComparacion Opciones;
+    TCaptionsOpciones Captions;
+    QString TextoRutaOrigen;  // the path fields' texts as shown
+    QString TextoRutaComparar;
+};
+
+// Separators of the user's locale for the report's dates, times and percentages.
+struct TFormatoRegional {
+    QChar SeparadorDecimal = u'.';
+    QChar SeparadorFecha = u'/';
+    QChar SeparadorHora = u':';
+    static TFormatoRegional DelSistema();
+};
+
+// The narrow view of the window that a run drives.
+class IVentanaComparacion {
+public:
+    virtual ~IVentanaComparacion() = default;
+    // The window's running state; leaving it appends and shows the no-difference text when
+    // no finding was written.
+    virtual void EstablecerComparando(bool comparando) = 0;
+    // Appends one report line; a line with a book, chapter or verse above 0 is a finding.
+    virtual void AgregarLineaInforme(int libro, int capitulo, const QString& texto,
+                                     int versiculo) = 0;
+    virtual void MostrarLibroProcesando(const QString& texto) = 0;
+    virtual void FijarMaximoProgreso(int maximo) = 0;
+    virtual void AvanzarProgreso() = 0;
+    // Lets the window handle pending events (repaints, the cancel button).
+    virtual void ProcesarEventos() = 0;
+    virtual bool CancelarComparacion() const = 0;
+    virtual void MostrarAdvertencia(const QString& mensaje) = 0;
+    virtual void MostrarError(const QString& mensaje) = 0;
+};
+
+// Walks the selected books of the origin module against the other module and writes the
+// report through the window; handles its own failures.
+void EjecutarComparacion(TCompararBiblias& biblias, const TDatosComparacion& datos,
+                         IVentanaComparacion& ventana,
+                         const TFormatoRegional& regional = TFormatoRegional::DelSistema());

@@ -1,0 +1,206 @@
+#include "modules/ConsultaModulo.h"
+
+#include "texts/Errores.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <optional>
+
+namespace {
+
+QString MensajeDe(const QSqlError& error)
+{
+    const QString base = error.databaseText().trimmed();
+    return base.isEmpty() ? error.text().trimmed() : base;
+}
+
+// Integer keys of up to three fields (book, chapter, verse) pack into one number, which
+// keeps a lookup as cheap as a step; anything else falls back to a text key.
+std::optional<quint64> ClaveEntera(const QVariant* valores, qsizetype cantidad)
+{
+    if (cantidad > 3)
+        return std::nullopt;
+    quint64 clave = 0;
+    for (qsizetype i = 0; i < cantidad; ++i) {
+        const QVariant& v = valores[i];
+        const int tipo = v.typeId();
+        if (tipo != QMetaType::Int && tipo != QMetaType::LongLong && tipo != QMetaType::UInt
+            && tipo != QMetaType::ULongLong)
+            return std::nullopt;
+        const qlonglong n = v.toLongLong();
+        if (n < 0 || n >= (1 << 21))
+            return std::nullopt;
+        clave = (clave << 21) | static_cast<quint64>(n);
+    }
+    return clave;
+}
+
+QString ClaveTexto(const QVariant* valores, qsizetype cantidad)
+{
+    QString clave;
+    for (qsizetype i = 0; i < cantidad; ++i) {
+        const QVariant& v = valores[i];
+        clave += v.isNull() ? QStringLiteral("\x01") : QString::number(v.typeId()) + u':' + v.toString();
+        clave += u'\x1f';
+    }
+    return clave;
+}
+
+} // namespace
+
+struct TConsultaModulo::TIndice {
+    QVector<int> Columnas;
+    QHash<quint64, qsizetype> PorEnteros;
+    QHash<QString, qsizetype> PorTexto;
+};
+
+void TConsultaModulo::FijarConexion(const QString& nombreConexion)
+{
+    NombreConexion = nombreConexion;
+}
+
+void TConsultaModulo::FijarSQL(const QString& sql)
+{
+    TextoSQL = sql;
+}
+
+void TConsultaModulo::Abrir()
+{
+    Cerrar();
+    QSqlDatabase base = QSqlDatabase::database(NombreConexion, false);
+    if (!base.isOpen())
+        throw ErrorBaseDatos(QStringLiteral("Database connection is not open"));
+    QSqlQuery consulta(base);
+    consulta.setForwardOnly(true);
+    if (!consulta.exec(TextoSQL))
+        throw ErrorBaseDatos(MensajeDe(consulta.lastError()));
+    const QSqlRecord registro = consulta.record();
+    for (int i = 0; i < registro.count(); ++i) {
+        Columnas.append(registro.fieldName(i));
+        ColumnaPorNombre.insert(registro.fieldName(i).toUpper(), i);
+    }
+    while (consulta.next()) {
+        TFila fila(registro.count());
+        for (int i = 0; i < registro.count(); ++i)
+            fila[i] = consulta.value(i);
+        Filas.append(std::move(fila));
+    }
+    if (consulta.lastError().isValid())
+        throw ErrorBaseDatos(MensajeDe(consulta.lastError()));
+    Abierta = true;
+    Actual = 0;
+    Fin = Filas.isEmpty();
+}
+
+void TConsultaModulo::Cerrar()
+{
+    Abierta = false;
+    Fin = true;
+    Actual = 0;
+    Columnas.clear();
+    ColumnaPorNombre.clear();
+    Filas.clear();
+    Indices.clear();
+}
+
+bool TConsultaModulo::FinDeDatos() const
+{
+    VerificarAbierta();
+    return Fin;
+}
+
+void TConsultaModulo::Siguiente()
+{
+    VerificarAbierta();
+    if (Actual + 1 < Filas.size()) {
+        ++Actual;
+        Fin = false;
+    } else {
+        Fin = true;
+    }
+}
+
+void TConsultaModulo::Anterior()
+{
+    VerificarAbierta();
+    if (Actual > 0)
+        --Actual;
+    Fin = Filas.isEmpty();
+}
+
+void TConsultaModulo::Ultimo()
+{
+    VerificarAbierta();
+    Actual = qMax<qsizetype>(0, Filas.size() - 1);
+    Fin = true;
+}
+
+int TConsultaModulo::Columna(const QString& nombre) const
+{
+    const auto encontrada = ColumnaPorNombre.constFind(nombre.toUpper());
+    if (encontrada == ColumnaPorNombre.constEnd())
+        throw ErrorBaseDatos(QStringLiteral("Field '%1' not found").arg(nombre));
+    return encontrada.value();
+}
+
+const QVariant& TConsultaModulo::Campo(const QString& nombre) const
+{
+    VerificarAbierta();
+    const int columna = Columna(nombre);
+    if (Filas.isEmpty())
+        throw ErrorBaseDatos(QStringLiteral("No current record"));
+    return Filas.at(Actual).at(columna);
+}
+
+bool TConsultaModulo::Localizar(const QStringList& campos, const QVariantList& valores)
+{
+    VerificarAbierta();
+    if (campos.size() != valores.size())
+        throw ErrorBaseDatos(QStringLiteral("Locate: %1 fields but %2 values")
+                                 .arg(campos.size())
+                                 .arg(valores.size()));
+    const QString claveLista = campos.join(u';').toUpper();
+    std::shared_ptr<TIndice>& indice = Indices[claveLista];
+    if (!indice) {
+        indice = std::make_shared<TIndice>();
+        for (const QString& campo : campos)
+            indice->Columnas.append(Columna(campo));
+        QVariantList clave(campos.size());
+        for (qsizetype fila = 0; fila < Filas.size(); ++fila) {
+            for (qsizetype i = 0; i < campos.size(); ++i)
+                clave[i] = Filas.at(fila).at(indice->Columnas.at(i));
+            // only the first row of each key is kept: it is the one locate must give
+            if (const auto entera = ClaveEntera(clave.constData(), clave.size())) {
+                if (!indice->PorEnteros.contains(*entera))
+                    indice->PorEnteros.insert(*entera, fila);
+            } else {
+                const QString texto = ClaveTexto(clave.constData(), clave.size());
+                if (!indice->PorTexto.contains(texto))
+                    indice->PorTexto.insert(texto, fila);
+            }
+        }
+    }
+    std::optional<qsizetype> encontrada;
+    if (const auto entera = ClaveEntera(valores.constData(), valores.size())) {
+        const auto it = indice->PorEnteros.constFind(*entera);
+        if (it != indice->PorEnteros.constEnd())
+            encontrada = it.value();
+    } else {
+        const auto it = indice->PorTexto.constFind(ClaveTexto(valores.constData(), valores.size()));
+        if (it != indice->PorTexto.constEnd())
+            encontrada = it.value();
+    }
+    if (!encontrada)
+        return false;
+    Actual = *encontrada;
+    Fin = false;
+    return true;
+}
+
+void TConsultaModulo::VerificarAbierta() const
+{
+    if (!Abierta)
+        throw ErrorBaseDatos(QStringLiteral("Dataset not in browse mode: the query is closed"));
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+class TConsultaModulo;
+
+enum class TFormatoBiblia : quint8 {
+    fbESword8 = 0, // Jet database
+    fbESword9 = 1, // SQLite 3 database
+};
+
+// Holds one field value and converts it to text, integer or Boolean.
+class TValor {
+public:
+    void Fijar(const QVariant& dato) { Dato = dato; }
+    const QVariant& ComoVariante() const { return Dato; }
+
+    QString ComoTexto() const;
+    qint32 ComoEntero() const;
+    bool ComoBooleano() const;
+
+private:
+    QVariant Dato = QString();
+};
+
+// Cursor over one query of a module that hides the module's format. Callers always write
+// field names and SQL as for e-Sword 8 ("Book ID", "[Book ID]"); the cursor adapts them to
+// the e-Sword 9 column "Book".
+class TBibliaConectada {
+public:
+    void FijarFormato(TFormatoBiblia formato) { Formato = formato; }
+    TFormatoBiblia FormatoActual() const { return Formato; }
+    void FijarConsulta(TConsultaModulo* consulta);
+
+    // The cursor's one value holder, now holding the field of the current row; the next
+    // call overwrites it.
+    TValor& Campo(const QString& nombre);
+    // Key names separated by ";", values in the same order; exact match only.
+    bool Localizar(const QString& campos, const QVariantList& valores);
+    bool Localizar(const QString& campos, const QVariant& valor);
+
+    void Abrir();
+    void Cerrar();
+    // Replacing the SQL closes the query; Abrir runs the new text.
+    void FijarSQL(const QStringList& lineas);
+    const QStringList& SQL() const { return TextoSQL; }
+
+    bool FinDeDatos() const;
+    bool Siguiente();
+    bool Anterior();
+    bool Ultimo();
+
+private:
+    void SQLCambiado();
+    TConsultaModulo& Consulta() const;
+    QString AdaptarNombre(const QString& nombre) const;
+
+    TValor Valor;
+    TFormatoBiblia Formato = TFormatoBiblia::fbESword8;
+    TConsultaModulo* ConsultaActual = nullptr;
+    QStringList TextoSQL;
+};

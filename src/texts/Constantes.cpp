@@ -1,0 +1,99 @@
+#include "texts/Constantes.h"
+
+#include <array>
+
+namespace Constantes {
+namespace {
+
+struct Entrada {
+    const char* Clave;
+    const char* Incorporado; // UTF-8
+};
+
+const QString SeccionMensajes = QStringLiteral("MENSAJES");
+const QString SeccionComponentes = QStringLiteral("COMPONENTES FORMULARIO");
+
+constexpr std::array<Entrada, CantidadMensajes> Incorporados{{
+    {"SELECCIONEBIBLIAVALIDAORIGEN", "Seleccione una biblia origen válida."},
+    {"SELECCIONEBIBLIAVALIDADESTINO", "Seleccione una biblia destino válida."},
+    {"PASSWORDINCORRECTO", "La contraseña es incorrecta"},
+    {"DEBESELECCIONARALGUNAOPCION",
+     "Debe seleccionar por lo menos una opción para poder comparar las biblias."},
+    {"COMPARANDOBIBLIASCANCELE", "Se están comparando biblias, por favor espere a que finalice "
+                                 "el proceso o cancele el mismo."},
+    {"BIBLIASIGUALES", "No hubo diferencias en la comparación."},
+    {"DEBESELECCIONARLIBROS", "Debe seleccionar por lo menos un libro para comparar."},
+    {"_CAPITULO_", ", capítulo: "},
+    {"ERRORCOMPARARBIBLIAS", "Ocurrió un error mientras se comparaba las biblias. Error: [%s]"},
+    {"ESAPOCRIFA", "que contiene los apócrifos"},
+    {"NOEXISTE", "no existe"},
+    {"ESTADUPLUCADO", "está duplicado"},
+    {"ESDISTINTO", "es distinto"},
+    {"ESDISTINTOENUNPORCENTUAL", "es distinto en un"},
+    {"BIBLIAORIGEN", "Comparar la Biblia"},
+    {"BIBLIACOMPARAR", "Contra la Biblia"},
+    {"BIBLIAORIGENDETALLE", "Comparar la Biblia [%s] %s"},
+    {"BIBLIACOMPARARDETALLE", "Contra la Biblia [%s] %s"},
+    {"ERRORABRIENDOBIBLIAORIGEN", "Ocurrió un error abriendo la biblia origen, por lo cual no se "
+                                  "podrá realizar la comparación. Error: [%s]"},
+    {"ERRORABRIENDOBIBLIADESTINO", "Ocurrió un error abriendo la biblia a comparar, por lo cual "
+                                   "no se podrá realizar la comparación. Error: [%s]"},
+    {"NOPUEDENSERLAMISMABIBLIA",
+     "Ha seleccionado la misma biblia para comparar, por favor seleccione otra biblia."},
+    {"ALGUNARUTAESINEXISTENTE",
+     "Verifique las rutas de las biblias, alguna de las dos es inexistente. Verifique que las "
+     "biblias se encuentren en las direcciones especificadas."},
+    {"PORCENTAJEVALORERRONEO",
+     "El valor del porcentaje es errono. Por favor coloque un valor entre 1-%d%"},
+    {"TITULOINFORME", "Informe de comparación de biblias e-Sword"},
+    {"FECHAHORA", "Fecha y hora: %s"},
+    {"SECOMPAROLABIBLIA", "Se comparó la biblia: \"%s\""},
+    {"CONTRALABIBLIA", "Contra la biblia: \"%s\""},
+    {"SEVERIFICO_", "Se verificó: "},
+    {"NELOSSIGUIENTESLIBROS", "En los siguentes libros:"},
+    {"SEENCONTRO", "Se encontró:"},
+    {"USUARIOCANCELOCOMPARACION", "El usuario canceló el porceso de comparación en el libro: %s"},
+    {"PROCESOCOMPARACIONTARDO", "El proceso de comparación tardó: %s"},
+    {"NOGUARDOINFORMECERRAR",
+     "¿Desea guardar el infrome de comparación antes de cerrar la aplicación?"},
+    {"NOGUARDOINFORMECOMPARAR",
+     "¿Desea guardar el infrome de comparación antes de realizar la nueva comparación?"},
+    {"ESTAENBLANCO", "está en blanco"},
+    {"CHECKVERIFICARDISTNTOSLARGO", "Versículos que sean distintos en su largo en un %s"},
+    {"LABELOMAS", "% o más"},
+}};
+
+std::array<QString, CantidadMensajes> CrearTextos()
+{
+    std::array<QString, CantidadMensajes> textos;
+    for (int i = 0; i < CantidadMensajes; ++i)
+        textos[i] = QString::fromUtf8(Incorporados[i].Incorporado);
+    return textos;
+}
+
+std::array<QString, CantidadMensajes>& Textos()
+{
+    static std::array<QString, CantidadMensajes> textos = CrearTextos();
+    return textos;
+}
+
+int Indice(Msj mensaje) { return static_cast<int>(mensaje); }
+
+} // namespace
+
+const QString& Texto(Msj mensaje) { return Textos()[Indice(mensaje)]; }
+
+void FijarTexto(Msj mensaje, const QString& texto) { Textos()[Indice(mensaje)] = texto; }
+
+QString Clave(Msj mensaje) { return QString::fromLatin1(Incorporados[Indice(mensaje)].Clave); }
+
+QString Seccion(Msj mensaje)
+{
+    return mensaje == Msj::CHECKVERIFICARDISTNTOSLARGO || mensaje == Msj::LABELOMAS
+               ? SeccionComponentes
+               : SeccionMensajes;
+}
+
+void RestaurarTextosIncorporados() { Textos() = CrearTextos(); }
+
+} // namespace Constantes

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+
+// The message catalogue: every message of the program by its language-file key, with its
+// built-in Spanish text. The language file may replace the texts once at start-up; every
+// reader takes the current text at the moment it shows or formats it.
+namespace Constantes {
+
+// In the order the language file is read.
+enum class Msj {
+    SELECCIONEBIBLIAVALIDAORIGEN,
+    SELECCIONEBIBLIAVALIDADESTINO,
+    PASSWORDINCORRECTO,
+    DEBESELECCIONARALGUNAOPCION,
+    COMPARANDOBIBLIASCANCELE,
+    BIBLIASIGUALES,
+    DEBESELECCIONARLIBROS,
+    CAPITULO, // key "_CAPITULO_"
+    ERRORCOMPARARBIBLIAS,
+    ESAPOCRIFA,
+    NOEXISTE,
+    ESTADUPLUCADO,
+    ESDISTINTO,
+    ESDISTINTOENUNPORCENTUAL,
+    BIBLIAORIGEN,
+    BIBLIACOMPARAR,
+    BIBLIAORIGENDETALLE,
+    BIBLIACOMPARARDETALLE,
+    ERRORABRIENDOBIBLIAORIGEN,
+    ERRORABRIENDOBIBLIADESTINO,
+    NOPUEDENSERLAMISMABIBLIA,
+    ALGUNARUTAESINEXISTENTE,
+    PORCENTAJEVALORERRONEO,
+    TITULOINFORME,
+    FECHAHORA,
+    SECOMPAROLABIBLIA,
+    CONTRALABIBLIA,
+    SEVERIFICO_,
+    NELOSSIGUIENTESLIBROS,
+    SEENCONTRO,
+    USUARIOCANCELOCOMPARACION,
+    PROCESOCOMPARACIONTARDO,
+    NOGUARDOINFORMECERRAR,
+    NOGUARDOINFORMECOMPARAR,
+    ESTAENBLANCO,
+    CHECKVERIFICARDISTNTOSLARGO,
+    LABELOMAS,
+};
+
+constexpr int CantidadMensajes = static_cast<int>(Msj::LABELOMAS) + 1;
+
+const QString& Texto(Msj mensaje);
+void FijarTexto(Msj mensaje, const QString& texto);
+// The key of the message in the language file, and the section it stands in.
+QString Clave(Msj mensaje);
+QString Seccion(Msj mensaje);
+// Puts every built-in text back (tests load several language files in one process).
+void RestaurarTextosIncorporados();
+
+} // namespace Constantes

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The language file and the saved report are Windows-1252 text.
+namespace Windows1252 {
+
+QString Decodificar(const QByteArray& bytes);
+// A character that Windows-1252 lacks is written as "?".
+QByteArray Codificar(const QString& texto);
+
+} // namespace Windows1252

@@ -1,0 +1,285 @@
+#include "ModuloPrueba.h"
+#include "PreguntasFalsas.h"
+#include "modules/CompararBiblias.h"
+#include "texts/Constantes.h"
+#include "texts/Errores.h"
+
+#include <QCryptographicHash>
+#include <QSqlQuery>
+#include <QtTest>
+
+using Constantes::Msj;
+
+namespace {
+
+TModuloPrueba Modulo(const QString& abreviatura, QVector<int> libros)
+{
+    TModuloPrueba m;
+    m.Abreviatura = abreviatura;
+    m.Descripcion = u"Biblia "_qs + abreviatura;
+    for (int libro : libros)
+        m.Versiculos.append({libro, 1, 1, u"texto"_qs});
+    return m;
+}
+
+QByteArray Huella(const QString& ruta)
+{
+    QFile archivo(ruta);
+    if (!archivo.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(archivo.readAll(), QCryptographicHash::Sha256);
+}
+
+// Stands in for the Jet reader: a module protected by the password "secreta".
+void ImportadorConClave(const QString&, const QString& password, QSqlDatabase& destino)
+{
+    if (password != u"secreta"_qs)
+        throw ErrorPassword(u"Not a valid password."_qs);
+    QSqlQuery consulta(destino);
+    consulta.exec(u"CREATE TABLE Details (Description TEXT, Abbreviation TEXT, Apocrypha INT)"_qs);
+    consulta.exec(u"INSERT INTO Details VALUES ('Con clave', 'CC', 0)"_qs);
+    consulta.exec(u"CREATE TABLE Bible ([Book ID] INT, Chapter INT, Verse INT, Scripture TEXT)"_qs);
+    consulta.exec(u"INSERT INTO Bible VALUES (1, 1, 1, 'x')"_qs);
+}
+
+QString MensajeOrigen(const QString& causa)
+{
+    return QString::fromUtf8("Ocurrió un error abriendo la biblia origen, por lo cual no se podrá "
+                             "realizar la comparación. Error: [")
+           + causa + u"]"_qs;
+}
+
+} // namespace
+
+class TestConexiones : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir Carpeta;
+
+    QString Bblx(const QString& nombre, const TModuloPrueba& modulo)
+    {
+        const QString ruta = Carpeta.filePath(nombre);
+        EscribirBblx(ruta, modulo);
+        return ruta;
+    }
+
+    QString Archivo(const QString& nombre, const QByteArray& contenido)
+    {
+        const QString ruta = Carpeta.filePath(nombre);
+        QFile archivo(ruta);
+        archivo.open(QIODevice::WriteOnly);
+        archivo.write(contenido);
+        return ruta;
+    }
+
+private slots:
+    void init() { Constantes::RestaurarTextosIncorporados(); }
+
+    void determinarFormato_data()
+    {
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<int>("formato");
+        QTest::addColumn<bool>("pregunta");
+        QTest::newRow(".bbl") << u".bbl"_qs << 0 << false;
+        QTest::newRow(".BBL") << u".BBL"_qs << 0 << false;
+        QTest::newRow(".Bbl") << u".Bbl"_qs << 0 << false;
+        QTest::newRow(".bblx") << u".bblx"_qs << 1 << false;
+        QTest::newRow(".BBLX") << u".BBLX"_qs << 1 << false;
+        QTest::newRow(".db") << u".db"_qs << 1 << true;
+        QTest::newRow("sin extension") << QString() << 1 << true;
+    }
+
+    void determinarFormato()
+    {
+        QFETCH(QString, extension);
+        QFETCH(int, formato);
+        QFETCH(bool, pregunta);
+        TPreguntasFalsas preguntas;
+        preguntas.Formatos.enqueue(TFormatoBiblia::fbESword9);
+        QCOMPARE(static_cast<int>(DeterminarFormatoBiblia(extension, preguntas)), formato);
+        QCOMPARE(preguntas.FormatosPreguntados, pregunta ? 1 : 0);
+    }
+
+    void abrirYLeerDetallesYLibros()
+    {
+        TPreguntasFalsas preguntas;
+        TCompararBiblias biblias(preguntas);
+        QVERIFY(!biblias.OrigenConectada());
+        const QString ruta = Bblx(u"tres.bblx"_qs, Modulo(u"TR"_qs, {40, 1, 2, 2}));
+        QVERIFY(biblias.AbrirBibliaOrigen(ruta, {}, false));
+        QVERIFY(biblias.OrigenConectada());
+        QCOMPARE(biblias.DetallesOrigen.Campo(u"Abbreviation"_qs).ComoTexto(), u"TR"_qs);
+        QCOMPARE(biblias.DetallesOrigen.Campo(u"Apocrypha"_qs).ComoBooleano(), false);
+        QList<int> libros;
+        for (TBibliaConectada& l = biblias.LibrosOrigen; !l.FinDeDatos(); l.Siguiente())
+            libros.append(l.Campo(u"Book ID"_qs).ComoEntero());
+        QCOMPARE(libros, (QList<int>{1, 2, 40}));
+        QVERIFY(biblias.LibrosOrigen.Localizar(u"Book ID"_qs, 40));
+        QVERIFY(!biblias.LibrosOrigen.Localizar(u"Book ID"_qs, 3));
+        biblias.CerrarBibliaOrigen();
+        QVERIFY(!biblias.OrigenConectada());
+    }
+
+    void archivoConExtensionDesconocidaPreguntaElFormato()
+    {
+        TPreguntasFalsas preguntas;
+        preguntas.Formatos.enqueue(TFormatoBiblia::fbESword9);
+        TCompararBiblias biblias(preguntas);
+        const QString ruta = Bblx(u"modulo.dat"_qs, Modulo(u"DA"_qs, {1}));
+        QVERIFY(biblias.AbrirBibliaComparar(ruta, {}, false));
+        QCOMPARE(preguntas.FormatosPreguntados, 1);
+        QCOMPARE(biblias.FormatoComparar(), TFormatoBiblia::fbESword9);
+    }
+
+    void modulosDefectuosos_data()
+    {
+        QTest::addColumn<QString>("ruta");
+        QTest::addColumn<QString>("causa");
+        TModuloPrueba sinApocrifos = Modulo(u"NA"_qs, {1});
+        QTest::newRow("no es sqlite")
+            << Archivo(u"texto.bblx"_qs, QByteArray("esto no es una base de datos").repeated(100))
+            << u"file is not a database"_qs;
+        QTest::newRow("vacio") << Archivo(u"vacio.bblx"_qs, {}) << u"no such table: Details"_qs;
+        QDir(Carpeta.path()).mkdir(u"carpeta.bblx"_qs);
+        QTest::newRow("carpeta") << Carpeta.filePath(u"carpeta.bblx"_qs)
+                                 << u"Error opening database"_qs;
+        QTest::newRow("no existe") << Carpeta.filePath(u"nada.bblx"_qs)
+                                   << u"unable to open database file"_qs;
+    }
+
+    void modulosDefectuosos()
+    {
+        QFETCH(QString, ruta);
+        QFETCH(QString, causa);
+        TPreguntasFalsas preguntas;
+        TCompararBiblias biblias(preguntas);
+        try {
+            biblias.AbrirBibliaOrigen(ruta, {}, false);
+            QFAIL("the origin slot must raise");
+        } catch (const ErrorQuelvaro& error) {
+            QVERIFY2(error.mensaje().startsWith(MensajeOrigen({}).chopped(1)),
+                     qPrintable(error.mensaje()));
+            QVERIFY2(error.mensaje().contains(causa), qPrintable(error.mensaje()));
+        }
+        QVERIFY(!biblias.OrigenConectada());
+        QVERIFY(!biblias.AbrirBibliaComparar(ruta, {}, false));
+        QCOMPARE(preguntas.Errores.size(), 1);
+        QVERIFY(preguntas.Errores.first().startsWith(
+            QString::fromUtf8("Ocurrió un error abriendo la biblia a comparar")));
+        QVERIFY(preguntas.Errores.first().contains(causa));
+        QVERIFY(!biblias.CompararConectada());
+    }
+
+    void tablasFaltantes()
+    {
+        const QString ruta = Carpeta.filePath(u"sin_tablas.bblx"_qs);
+        {
+            QSqlDatabase base = QSqlDatabase::addDatabase(u"QSQLITE"_qs, u"crear"_qs);
+            base.setDatabaseName(ruta);
+            base.open();
+            QSqlQuery(base).exec(u"CREATE TABLE Details (Description TEXT)"_qs);
+            base.close();
+        }
+        QSqlDatabase::removeDatabase(u"crear"_qs);
+        TPreguntasFalsas preguntas;
+        TCompararBiblias biblias(preguntas);
+        try {
+            biblias.AbrirBibliaOrigen(ruta, {}, false);
+            QFAIL("a module without Bible must not open");
+        } catch (const ErrorQuelvaro& error) {
+            QCOMPARE(error.mensaje(), MensajeOrigen(u"no such table: Bible"_qs));
+        }
+    }
+
+    void claveOrigen()
+    {
+        const QString ruta = Archivo(u"clave.bbl"_qs, "jet");
+        TPreguntasFalsas preguntas;
+        TCompararBiblias biblias(preguntas);
+        biblias.FijarImportadorJet(ImportadorConClave);
+
+        preguntas.Claves.enqueue(TPreguntasFalsas::Cancelar());
+        QVERIFY(!biblias.AbrirBibliaOrigen(ruta, {}, false));
+        QVERIFY(preguntas.Errores.isEmpty());
+
+        preguntas.Claves.enqueue(TPreguntasFalsas::Aceptar(u"secreta"_qs));
+        QVERIFY(biblias.AbrirBibliaOrigen(ruta, {}, false));
+        QVERIFY(biblias.OrigenConectada());
+
+        // one typed password, then the error
+        preguntas.Claves.enqueue(TPreguntasFalsas::Aceptar(u"Secreta"_qs));
+        try {
+            biblias.AbrirBibliaOrigen(ruta, {}, false);
+            QFAIL("a wrong password must raise");
+        } catch (const ErrorQuelvaro& error) {
+            QCOMPARE(error.mensaje(), QString::fromUtf8("La contraseña es incorrecta"));
+        }
+        QVERIFY(!biblias.OrigenConectada());
+        QCOMPARE(preguntas.ClavesPedidas, 3);
+    }
+
+    void claveComparar()
+    {
+        const QString ruta = Archivo(u"clave2.bbl"_qs, "jet");
+        TPreguntasFalsas preguntas;
+        TCompararBiblias biblias(preguntas);
+        biblias.FijarImportadorJet(ImportadorConClave);
+        for (const QString& clave : {u"mal"_qs, QString(), u"secreta"_qs})
+            preguntas.Claves.enqueue(TPreguntasFalsas::Aceptar(clave));
+        QVERIFY(biblias.AbrirBibliaComparar(ruta, {}, false));
+        QCOMPARE(preguntas.ClavesPedidas, 3);
+        QCOMPARE(preguntas.Errores, QStringList(2, QString::fromUtf8("La contraseña es incorrecta")));
+
+        preguntas.Claves.enqueue(TPreguntasFalsas::Aceptar(u"mal"_qs));
+        preguntas.Claves.enqueue(TPreguntasFalsas::Cancelar());
+        QVERIFY(!biblias.AbrirBibliaComparar(ruta, {}, false));
+        QVERIFY(!biblias.CompararConectada());
+    }
+
+    void intercambioConservaLaClave()
+    {
+        const QString conClave = Archivo(u"clave3.bbl"_qs, "jet");
+        const QString libre = Bblx(u"libre.bblx"_qs, Modulo(u"LI"_qs, {1}));
+        TPreguntasFalsas preguntas;
+        TCompararBiblias biblias(preguntas);
+        biblias.FijarImportadorJet(ImportadorConClave);
+        preguntas.Claves.enqueue(TPreguntasFalsas::Aceptar(u"secreta"_qs));
+        QVERIFY(biblias.AbrirBibliaOrigen(conClave, {}, false));
+        QVERIFY(biblias.AbrirBibliaComparar(libre, {}, false));
+
+        QVERIFY(biblias.IntercambiarBiblias());
+        QCOMPARE(biblias.DetallesOrigen.Campo(u"Abbreviation"_qs).ComoTexto(), u"LI"_qs);
+        QCOMPARE(biblias.DetallesComparar.Campo(u"Abbreviation"_qs).ComoTexto(), u"CC"_qs);
+        QCOMPARE(biblias.FormatoOrigen(), TFormatoBiblia::fbESword9);
+        QVERIFY(biblias.IntercambiarBiblias());
+        QCOMPARE(biblias.DetallesOrigen.Campo(u"Abbreviation"_qs).ComoTexto(), u"CC"_qs);
+        QCOMPARE(biblias.DetallesComparar.Campo(u"Abbreviation"_qs).ComoTexto(), u"LI"_qs);
+        QCOMPARE(preguntas.ClavesPedidas, 1); // reopened with the remembered password
+    }
+
+    void nuncaEscribeElModulo()
+    {
+        const QString a = Bblx(u"fijo_a.bblx"_qs, Modulo(u"FA"_qs, {1, 2}));
+        const QString b = Bblx(u"fijo_b.bblx"_qs, Modulo(u"FB"_qs, {1}));
+        QFile::setPermissions(a, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        const QByteArray huellaA = Huella(a);
+        const QByteArray huellaB = Huella(b);
+        {
+            TPreguntasFalsas preguntas;
+            TCompararBiblias biblias(preguntas);
+            QVERIFY(biblias.AbrirBibliaOrigen(a, {}, false));
+            QVERIFY(biblias.AbrirBibliaComparar(b, {}, false));
+            biblias.VersiculosOrigen.FijarSQL({u"select * from Bible"_qs});
+            biblias.VersiculosOrigen.Abrir();
+            QVERIFY(biblias.IntercambiarBiblias());
+            QVERIFY(biblias.IntercambiarBiblias());
+            biblias.CerrarBibliaComparar();
+        }
+        QCOMPARE(Huella(a), huellaA);
+        QCOMPARE(Huella(b), huellaB);
+        QCOMPARE(QDir(Carpeta.path()).entryList({u"fijo_*"_qs}).size(), 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestConexiones)
+#include "test_conexiones.moc"

@@ -1,0 +1,105 @@
+#include "texts/Constantes.h"
+#include "texts/Errores.h"
+#include "texts/Formato.h"
+#include "texts/Windows1252.h"
+
+#include <QtTest>
+
+using Constantes::Msj;
+
+class TestTextos : public QObject {
+    Q_OBJECT
+
+private slots:
+    void formatear_data()
+    {
+        QTest::addColumn<QString>("plantilla");
+        QTest::addColumn<QVariantList>("argumentos");
+        QTest::addColumn<QString>("esperado");
+
+        const auto t = [](const char* s) { return QString::fromUtf8(s); };
+        QTest::newRow("texto") << t("Error: [%s]") << QVariantList{t("x")} << t("Error: [x]");
+        QTest::newRow("dos textos") << t("[%s] %s") << QVariantList{t("RV"), QString()}
+                                    << t("[RV] ");
+        QTest::newRow("entero") << t("1-%d") << QVariantList{100} << t("1-100");
+        QTest::newRow("porcentaje final solo") << t("entre 1-%d%") << QVariantList{100}
+                                               << t("entre 1-100");
+        QTest::newRow("doble porcentaje") << t("%d%% o más") << QVariantList{20} << t("20% o más");
+        QTest::newRow("sin marcadores") << t("sin nada") << QVariantList{t("x")} << t("sin nada");
+        QTest::newRow("ancho y precision") << t("%5d|%-4s|%.3d|%.2s")
+                                           << QVariantList{42, t("ab"), 7, t("xyz")}
+                                           << t("   42|ab  |007|xy");
+        QTest::newRow("indice") << t("%1:s %0:s") << QVariantList{t("a"), t("b")} << t("b a");
+        QTest::newRow("hexadecimal") << t("%x") << QVariantList{255} << t("FF");
+        QTest::newRow("negativo") << t("%d") << QVariantList{-5} << t("-5");
+    }
+
+    void formatear()
+    {
+        QFETCH(QString, plantilla);
+        QFETCH(QVariantList, argumentos);
+        QFETCH(QString, esperado);
+        QCOMPARE(Formatear(plantilla, argumentos), esperado);
+    }
+
+    void formatearNoEncaja_data()
+    {
+        QTest::addColumn<QString>("plantilla");
+        QTest::addColumn<QVariantList>("argumentos");
+
+        QTest::newRow("entero donde va texto") << QStringLiteral("%d") << QVariantList{u"x"_qs};
+        QTest::newRow("texto donde va entero") << QStringLiteral("%s") << QVariantList{5};
+        QTest::newRow("faltan argumentos") << QStringLiteral("%s %s") << QVariantList{u"x"_qs};
+        QTest::newRow("sin argumentos") << QStringLiteral("%s") << QVariantList{};
+        QTest::newRow("tipo desconocido") << QStringLiteral("%q") << QVariantList{u"x"_qs};
+        QTest::newRow("especificador cortado") << QStringLiteral("abc %-") << QVariantList{5};
+        QTest::newRow("ancho enorme") << QStringLiteral("%99999999999d") << QVariantList{5};
+        QTest::newRow("indice fuera") << QStringLiteral("%7:s") << QVariantList{u"x"_qs};
+    }
+
+    void formatearNoEncaja()
+    {
+        QFETCH(QString, plantilla);
+        QFETCH(QVariantList, argumentos);
+        try {
+            Formatear(plantilla, argumentos);
+            QFAIL("no error raised");
+        } catch (const ErrorFormato& error) {
+            QVERIFY(error.mensaje().contains(plantilla));
+        }
+    }
+
+    void mensajesIncorporados()
+    {
+        Constantes::RestaurarTextosIncorporados();
+        QCOMPARE(Constantes::CantidadMensajes, 37);
+        QCOMPARE(Constantes::Clave(Msj::CAPITULO), u"_CAPITULO_"_qs);
+        QCOMPARE(Constantes::Texto(Msj::CAPITULO), QString::fromUtf8(", capítulo: "));
+        QCOMPARE(Constantes::Seccion(Msj::NOEXISTE), u"MENSAJES"_qs);
+        QCOMPARE(Constantes::Seccion(Msj::LABELOMAS), u"COMPONENTES FORMULARIO"_qs);
+        QCOMPARE(Constantes::Texto(Msj::SECOMPAROLABIBLIA),
+                 QString::fromUtf8("Se comparó la biblia: \"%s\""));
+        QVERIFY(Formatear(Constantes::Texto(Msj::PORCENTAJEVALORERRONEO), {100})
+                    .endsWith(u"entre 1-100"_qs));
+    }
+
+    void mensajeReemplazado()
+    {
+        Constantes::FijarTexto(Msj::NOEXISTE, u"missing"_qs);
+        QCOMPARE(Constantes::Texto(Msj::NOEXISTE), u"missing"_qs);
+        Constantes::RestaurarTextosIncorporados();
+        QCOMPARE(Constantes::Texto(Msj::NOEXISTE), u"no existe"_qs);
+    }
+
+    void windows1252()
+    {
+        const QString texto = QString::fromUtf8("Génesis “€” ñ");
+        const QByteArray bytes = Windows1252::Codificar(texto);
+        QCOMPARE(bytes, QByteArray("G\xe9nesis \x93\x80\x94 \xf1"));
+        QCOMPARE(Windows1252::Decodificar(bytes), texto);
+        QCOMPARE(Windows1252::Codificar(QString::fromUtf8("Мир")), QByteArray("???"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTextos)
+#include "test_textos.moc"
