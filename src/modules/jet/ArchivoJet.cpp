@@ -1,0 +1,80 @@
+#include "modules/jet/ArchivoJet.h"
+
+#include "modules/jet/EncabezadoJet.h"
+#include "modules/jet/FilasJet.h"
+#include "modules/jet/PaginasJet.h"
+#include "modules/jet/PasswordJet.h"
+#include "texts/Errores.h"
+
+#include <QFile>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The catalog, MSysObjects, is always defined on page 2.
+constexpr qint64 PaginaCatalogo = 2;
+constexpr int TipoObjetoTabla = 1;
+
+TEncabezadoJet LeerEncabezado(const QString& ruta)
+{
+    QFile archivo(ruta);
+    if (!archivo.open(QIODevice::ReadOnly))
+        throw ErrorBaseDatos(u"The file cannot be opened: %1"_s.arg(archivo.errorString()));
+    return LeerEncabezadoJet(archivo.read(TamanoPaginaJet(VersionJet4)), archivo.size());
+}
+
+} // namespace
+
+TArchivoJet::TArchivoJet(const QString& ruta, const QString& password)
+{
+    const TEncabezadoJet encabezado = LeerEncabezado(ruta);
+    VerificarPasswordJet(encabezado, password);
+    Paginas = std::make_unique<TPaginasJet>(ruta, encabezado);
+
+    int id = -1, nombre = -1, tipo = -1;
+    RecorrerFilasJet(
+        *Paginas, PaginaCatalogo, u"MSysObjects"_s,
+        [&](const QVector<TColumnaJet>& columnas) {
+            for (int i = 0; i < columnas.size(); ++i) {
+                const QString& columna = columnas[i].Nombre;
+                if (columna.compare(u"Id"_s, Qt::CaseInsensitive) == 0)
+                    id = i;
+                else if (columna.compare(u"Name"_s, Qt::CaseInsensitive) == 0)
+                    nombre = i;
+                else if (columna.compare(u"Type"_s, Qt::CaseInsensitive) == 0)
+                    tipo = i;
+            }
+            if (id < 0 || nombre < 0 || tipo < 0)
+                ArchivoJetDanado(u"its catalog lacks the Id, Name or Type column"_s);
+        },
+        [&](const QVariantList& fila) {
+            if ((fila[tipo].toInt() & 0x7F) != TipoObjetoTabla)
+                return;
+            const QString clave = fila[nombre].toString().toCaseFolded();
+            if (!Catalogo.contains(clave))
+                Catalogo.insert(clave, fila[id].toLongLong() & 0x00FFFFFF);
+        });
+}
+
+TArchivoJet::~TArchivoJet() = default;
+
+void TArchivoJet::RecorrerTabla(const QString& nombre,
+                                const std::function<void(const QVector<TColumnaJet>&)>& alAbrir,
+                                const std::function<void(const QVariantList&)>& porFila)
+{
+    const auto tabla = Catalogo.constFind(nombre.toCaseFolded());
+    if (tabla == Catalogo.constEnd())
+        throw ErrorBaseDatos(u"no such table: %1"_s.arg(nombre));
+    RecorrerFilasJet(*Paginas, tabla.value(), nombre, alAbrir, porFila);
+}
+
+TTablaJet LeerTablaJet(const QString& ruta, const QString& password, const QString& tabla)
+{
+    TTablaJet resultado;
+    TArchivoJet archivo(ruta, password);
+    archivo.RecorrerTabla(
+        tabla, [&](const QVector<TColumnaJet>& columnas) { resultado.Columnas = columnas; },
+        [&](const QVariantList& fila) { resultado.Filas.append(fila); });
+    return resultado;
+}

@@ -1,0 +1,93 @@
+#include "modules/jet/TextoJet.h"
+
+#include "modules/jet/EncabezadoJet.h"
+
+#include <QStringDecoder>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Jet 4 "compressed Unicode": after FF FE, single bytes stand for U+0000..U+00FF; a zero byte
+// switches between that mode and plain UTF-16LE pairs.
+QString DescomprimirUnicode(QByteArrayView bytes)
+{
+    QString texto;
+    texto.reserve(bytes.size());
+    bool comprimido = true;
+    qsizetype i = 2;
+    while (i < bytes.size()) {
+        const quint8 b = quint8(bytes[i]);
+        if (b == 0) {
+            comprimido = !comprimido;
+            ++i;
+        } else if (comprimido) {
+            texto.append(QChar(char16_t(b)));
+            ++i;
+        } else if (i + 1 < bytes.size()) {
+            texto.append(QChar(char16_t(b | (quint8(bytes[i + 1]) << 8))));
+            i += 2;
+        } else {
+            break;
+        }
+    }
+    return texto;
+}
+
+QString Utf16(QByteArrayView bytes)
+{
+    QString texto(bytes.size() / 2, Qt::Uninitialized);
+    for (qsizetype i = 0; i < texto.size(); ++i)
+        texto[i] = QChar(char16_t(quint8(bytes[2 * i]) | (quint8(bytes[2 * i + 1]) << 8)));
+    return texto;
+}
+
+QString NombrePaginaCodigos(quint16 paginaCodigos)
+{
+    switch (paginaCodigos) {
+    case 874:
+    case 1250:
+    case 1251:
+    case 1252:
+    case 1253:
+    case 1254:
+    case 1255:
+    case 1256:
+    case 1257:
+    case 1258:
+        return u"windows-%1"_s.arg(paginaCodigos);
+    case 932:
+        return u"Shift_JIS"_s;
+    case 936:
+        return u"GBK"_s;
+    case 949:
+        return u"windows-949"_s;
+    case 950:
+        return u"Big5"_s;
+    default:
+        return u"windows-1252"_s;
+    }
+}
+
+} // namespace
+
+QString DecodificarPaginaCodigos(QByteArrayView bytes, quint16 paginaCodigos)
+{
+    QStringDecoder decodificador(NombrePaginaCodigos(paginaCodigos).toLatin1().constData());
+    if (!decodificador.isValid())
+        decodificador = QStringDecoder("windows-1252");
+    QString texto = decodificador.decode(bytes);
+    return texto.isNull() ? u""_s : texto;
+}
+
+QString DecodificarTextoJet(QByteArrayView bytes, int version, quint16 paginaCodigos)
+{
+    QString texto;
+    if (version == VersionJet3)
+        texto = DecodificarPaginaCodigos(bytes, paginaCodigos);
+    else if (bytes.size() >= 2 && quint8(bytes[0]) == 0xFF && quint8(bytes[1]) == 0xFE)
+        texto = DescomprimirUnicode(bytes);
+    else
+        texto = Utf16(bytes);
+    return texto.isNull() ? u""_s : texto;
+}
