@@ -103,6 +103,7 @@ void TConsultaModulo::Cerrar()
     ColumnaPorNombre.clear();
     Filas.clear();
     Indices.clear();
+    UltimoIndice = nullptr;
 }
 
 bool TConsultaModulo::FinDeDatos() const
@@ -161,27 +162,11 @@ bool TConsultaModulo::Localizar(const QStringList& campos, const QVariantList& v
         throw ErrorBaseDatos(QStringLiteral("Locate: %1 fields but %2 values")
                                  .arg(campos.size())
                                  .arg(valores.size()));
-    const QString claveLista = campos.join(u';').toUpper();
-    std::shared_ptr<TIndice>& indice = Indices[claveLista];
-    if (!indice) {
-        indice = std::make_shared<TIndice>();
-        for (const QString& campo : campos)
-            indice->Columnas.append(Columna(campo));
-        QVariantList clave(campos.size());
-        for (qsizetype fila = 0; fila < Filas.size(); ++fila) {
-            for (qsizetype i = 0; i < campos.size(); ++i)
-                clave[i] = Filas.at(fila).at(indice->Columnas.at(i));
-            // only the first row of each key is kept: it is the one locate must give
-            if (const auto entera = ClaveEntera(clave.constData(), clave.size())) {
-                if (!indice->PorEnteros.contains(*entera))
-                    indice->PorEnteros.insert(*entera, fila);
-            } else {
-                const QString texto = ClaveTexto(clave.constData(), clave.size());
-                if (!indice->PorTexto.contains(texto))
-                    indice->PorTexto.insert(texto, fila);
-            }
-        }
+    if (!UltimoIndice || campos != UltimosCampos) {
+        UltimoIndice = &IndicePara(campos);
+        UltimosCampos = campos;
     }
+    const TIndice* indice = UltimoIndice;
     std::optional<qsizetype> encontrada;
     if (const auto entera = ClaveEntera(valores.constData(), valores.size())) {
         const auto it = indice->PorEnteros.constFind(*entera);
@@ -197,6 +182,31 @@ bool TConsultaModulo::Localizar(const QStringList& campos, const QVariantList& v
     Actual = *encontrada;
     Fin = false;
     return true;
+}
+
+TConsultaModulo::TIndice& TConsultaModulo::IndicePara(const QStringList& campos)
+{
+    std::shared_ptr<TIndice>& indice = Indices[campos.join(u';').toUpper()];
+    if (indice)
+        return *indice;
+    indice = std::make_shared<TIndice>();
+    for (const QString& campo : campos)
+        indice->Columnas.append(Columna(campo));
+    QVariantList clave(campos.size());
+    for (qsizetype fila = 0; fila < Filas.size(); ++fila) {
+        for (qsizetype i = 0; i < campos.size(); ++i)
+            clave[i] = Filas.at(fila).at(indice->Columnas.at(i));
+        // only the first row of each key is kept: it is the one locate must give
+        if (const auto entera = ClaveEntera(clave.constData(), clave.size())) {
+            if (!indice->PorEnteros.contains(*entera))
+                indice->PorEnteros.insert(*entera, fila);
+        } else {
+            const QString texto = ClaveTexto(clave.constData(), clave.size());
+            if (!indice->PorTexto.contains(texto))
+                indice->PorTexto.insert(texto, fila);
+        }
+    }
+    return *indice;
 }
 
 void TConsultaModulo::VerificarAbierta() const

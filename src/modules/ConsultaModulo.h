@@ -38,11 +38,12 @@ public:
     qsizetype CantidadFilas() const { return Filas.size(); }
 
 private:
-    int Columna(const QString& nombre) const;
-    void VerificarAbierta() const;
-
     using TFila = QVector<QVariant>;
     struct TIndice;
+
+    int Columna(const QString& nombre) const;
+    TIndice& IndicePara(const QStringList& campos);
+    void VerificarAbierta() const;
 
     QString NombreConexion;
     QString TextoSQL;
@@ -53,4 +54,6 @@ private:
     QHash<QString, int> ColumnaPorNombre; // keys upper-cased
     QVector<TFila> Filas;
     QHash<QString, std::shared_ptr<TIndice>> Indices; // by upper-cased key list
+    QStringList UltimosCampos; // the key list of the last locate and its index
+    TIndice* UltimoIndice = nullptr;
 };

@@ -130,6 +130,12 @@ void TBibliaConectada::FijarConsulta(TConsultaModulo* consulta)
     ConsultaActual = consulta;
 }
 
+void TBibliaConectada::FijarFormato(TFormatoBiblia formato)
+{
+    Formato = formato;
+    UltimosCampos.clear();
+}
+
 TConsultaModulo& TBibliaConectada::Consulta() const
 {
     if (!ConsultaActual)
@@ -154,10 +160,14 @@ TValor& TBibliaConectada::Campo(const QString& nombre)
 
 bool TBibliaConectada::Localizar(const QString& campos, const QVariantList& valores)
 {
-    QString nombres = campos;
-    if (Formato == TFormatoBiblia::fbESword9)
-        nombres = MayusculasAscii(campos).replace(QStringLiteral("BOOK ID"), QStringLiteral("BOOK"));
-    return Consulta().Localizar(nombres.split(u';'), valores);
+    if (campos != UltimaListaClaves || UltimosCampos.isEmpty()) {
+        QString nombres = campos;
+        if (Formato == TFormatoBiblia::fbESword9)
+            nombres = MayusculasAscii(campos).replace(QStringLiteral("BOOK ID"), QStringLiteral("BOOK"));
+        UltimosCampos = nombres.split(u';');
+        UltimaListaClaves = campos;
+    }
+    return Consulta().Localizar(UltimosCampos, valores);
 }
 
 bool TBibliaConectada::Localizar(const QString& campos, const QVariant& valor)

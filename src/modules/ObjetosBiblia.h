@@ -30,7 +30,7 @@ private:
 // the e-Sword 9 column "Book".
 class TBibliaConectada {
 public:
-    void FijarFormato(TFormatoBiblia formato) { Formato = formato; }
+    void FijarFormato(TFormatoBiblia formato);
     TFormatoBiblia FormatoActual() const { return Formato; }
     void FijarConsulta(TConsultaModulo* consulta);
 
@@ -56,6 +56,10 @@ private:
     void SQLCambiado();
     TConsultaModulo& Consulta() const;
     QString AdaptarNombre(const QString& nombre) const;
+
+    // The run locates with the same few key lists row after row: keep the last one parsed.
+    QString UltimaListaClaves;
+    QStringList UltimosCampos;
 
     TValor Valor;
     TFormatoBiblia Formato = TFormatoBiblia::fbESword8;

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ModuloPrueba.h"
+
+// Names a verse, a whole chapter (Versiculo 0) or a whole book (Capitulo 0).
+struct TClaveVersiculo {
+    int Libro = 0;
+    int Capitulo = 0;
+    int Versiculo = 0;
+};
+
+struct TOpcionesSintetico {
+    QString Descripcion = QString::fromUtf8("Biblia sintética");
+    QString Abreviatura = QStringLiteral("SIN");
+    bool ConApocrifos = false; // adds books 67 to 78
+    QVector<TClaveVersiculo> Quitar;
+    QVector<TClaveVersiculo> Duplicar;
+    QVector<TClaveVersiculo> EnBlanco;
+    QVector<TClaveVersiculo> Cambiar;
+    QVector<TClaveVersiculo> Alargar; // the text twice
+    bool CambiarTodos = false;
+};
+
+// A full-size module in the canonical versification (31,102 verses in 66 books), with
+// deterministic text; the options plant differences.
+TModuloPrueba ModuloSintetico(const TOpcionesSintetico& opciones = {});
+
+// Verses per chapter of a book (1 to 78).
+QVector<int> VersiculosDeLibro(int libro);

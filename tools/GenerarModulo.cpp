@@ -1,0 +1,80 @@
+// Writes a full-size synthetic Bible module for benchmarks and manual tests.
+#include "ModuloSintetico.h"
+
+#include "texts/Errores.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <cstdio>
+
+namespace {
+
+QVector<TClaveVersiculo> Claves(const QStringList& textos)
+{
+    QVector<TClaveVersiculo> claves;
+    for (const QString& texto : textos) {
+        const QStringList partes = texto.split(u':');
+        TClaveVersiculo clave;
+        clave.Libro = partes.value(0).toInt();
+        clave.Capitulo = partes.value(1).toInt();
+        clave.Versiculo = partes.value(2).toInt();
+        if (clave.Libro <= 0)
+            throw ErrorQuelvaro(QStringLiteral("Invalid verse key: %1").arg(texto));
+        claves.append(clave);
+    }
+    return claves;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication aplicacion(argc, argv);
+    QCommandLineParser opciones;
+    opciones.setApplicationDescription(QStringLiteral(
+        "Writes a synthetic e-Sword module of 31,102 verses. The format follows the extension: "
+        ".bblx (e-Sword 9) or .bbl (e-Sword 8). Keys are BOOK[:CHAPTER[:VERSE]]."));
+    opciones.addHelpOption();
+    opciones.addPositionalArgument(QStringLiteral("salida"), QStringLiteral("Module file to write."));
+    const QCommandLineOption apocrifos(QStringLiteral("apocrifos"), QStringLiteral("Add books 67 to 78."));
+    const QCommandLineOption abreviatura(QStringLiteral("abreviatura"), QStringLiteral("Abbreviation."),
+                                         QStringLiteral("texto"), QStringLiteral("SIN"));
+    const QCommandLineOption quitar(QStringLiteral("quitar"), QStringLiteral("Drop a book, chapter or verse."),
+                                    QStringLiteral("clave"));
+    const QCommandLineOption duplicar(QStringLiteral("duplicar"), QStringLiteral("Write verses twice."),
+                                      QStringLiteral("clave"));
+    const QCommandLineOption enBlanco(QStringLiteral("en-blanco"), QStringLiteral("Blank verses."),
+                                      QStringLiteral("clave"));
+    const QCommandLineOption cambiar(QStringLiteral("cambiar"), QStringLiteral("Change verses."),
+                                     QStringLiteral("clave"));
+    const QCommandLineOption alargar(QStringLiteral("alargar"), QStringLiteral("Double verses' text."),
+                                     QStringLiteral("clave"));
+    const QCommandLineOption cambiarTodos(QStringLiteral("cambiar-todos"), QStringLiteral("Change every verse."));
+    opciones.addOptions({apocrifos, abreviatura, quitar, duplicar, enBlanco, cambiar, alargar, cambiarTodos});
+    opciones.process(aplicacion);
+    if (opciones.positionalArguments().size() != 1)
+        opciones.showHelp(2);
+
+    try {
+        TOpcionesSintetico sintetico;
+        sintetico.ConApocrifos = opciones.isSet(apocrifos);
+        sintetico.Abreviatura = opciones.value(abreviatura);
+        sintetico.Quitar = Claves(opciones.values(quitar));
+        sintetico.Duplicar = Claves(opciones.values(duplicar));
+        sintetico.EnBlanco = Claves(opciones.values(enBlanco));
+        sintetico.Cambiar = Claves(opciones.values(cambiar));
+        sintetico.Alargar = Claves(opciones.values(alargar));
+        sintetico.CambiarTodos = opciones.isSet(cambiarTodos);
+        const QString salida = opciones.positionalArguments().constFirst();
+        const TModuloPrueba modulo = ModuloSintetico(sintetico);
+        if (salida.endsWith(QStringLiteral(".bbl"), Qt::CaseInsensitive))
+            EscribirBbl(salida, modulo);
+        else
+            EscribirBblx(salida, modulo);
+    } catch (const ErrorQuelvaro& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 2;
+    }
+    return 0;
+}
