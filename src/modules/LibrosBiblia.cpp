@@ -1,5 +1,7 @@
 #include "modules/LibrosBiblia.h"
 
+#include "texts/ArchivoIni.h"
+
 #include <array>
 
 namespace {
@@ -161,4 +163,13 @@ void RestaurarNombresLibros()
 {
     LibrosCanonicos() = Construir(false);
     LibrosConApocrifos() = Construir(true);
+}
+
+void CargarNombresLibros(const TArchivoIni& archivo)
+{
+    const QString seccion = QStringLiteral("NOMBRES LIBROS");
+    for (TCatalogoLibros* catalogo : {&LibrosCanonicos(), &LibrosConApocrifos()}) {
+        for (TDatosLibro& libro : *catalogo)
+            FijarNombreLibro(libro, archivo.LeerTexto(seccion, libro.Clave, libro.Nombre));
+    }
 }

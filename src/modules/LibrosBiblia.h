@@ -33,5 +33,10 @@ int PosicionPorOrden(const TCatalogoLibros& catalogo, quint8 orden);
 // Stores a book name cut to its 20-character capacity.
 void FijarNombreLibro(TDatosLibro& libro, const QString& nombre);
 
+class TArchivoIni;
+// Replaces the names of both catalogues by those of the language file's "NOMBRES LIBROS"
+// (one key per book, shared by both catalogues), each cut to 20 characters.
+void CargarNombresLibros(const TArchivoIni& archivo);
+
 // Puts the built-in names back (tests load several language files in one process).
 void RestaurarNombresLibros();
