@@ -1,0 +1,461 @@
+#include "EscritorJet4.h"
+#include "ModuloPrueba.h"
+#include "ModuloSintetico.h"
+#include "modules/jet/ArchivoJet.h"
+#include "modules/jet/ModuloJet.h"
+#include "modules/jet/TiposJet.h"
+#include "texts/Errores.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUuid>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The real Access-made files live beside the project and are never copied into it.
+#define RUTA_REAL(variable, nombre)                                                                \
+    const QString variable = QDir(QStringLiteral(QUELVARO_TESTDATA_JET)).filePath(nombre);         \
+    if (!QFile::exists(variable))                                                                  \
+        QSKIP("the real Access files (../shared/testdata/jet) are not here");
+
+// An in-memory SQLite database, as the module slots create it.
+class TBaseEnMemoria {
+public:
+    TBaseEnMemoria()
+        : Nombre(QUuid::createUuid().toString())
+    {
+        Base = QSqlDatabase::addDatabase(u"QSQLITE"_s, Nombre);
+        Base.setDatabaseName(u":memory:"_s);
+        Base.open();
+    }
+    ~TBaseEnMemoria()
+    {
+        Base.close();
+        Base = QSqlDatabase();
+        QSqlDatabase::removeDatabase(Nombre);
+    }
+    QVector<QVariantList> Filas(const QString& sql)
+    {
+        QVector<QVariantList> filas;
+        QSqlQuery consulta(Base);
+        if (!consulta.exec(sql))
+            return filas;
+        while (consulta.next()) {
+            QVariantList fila;
+            for (int i = 0; i < consulta.record().count(); ++i)
+                fila.append(consulta.value(i));
+            filas.append(fila);
+        }
+        return filas;
+    }
+    QString Nombre;
+    QSqlDatabase Base;
+};
+
+QByteArray Leer(const QString& ruta)
+{
+    QFile archivo(ruta);
+    archivo.open(QIODevice::ReadOnly);
+    return archivo.readAll();
+}
+
+void Escribir(const QString& ruta, const QByteArray& bytes)
+{
+    QFile archivo(ruta);
+    archivo.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    archivo.write(bytes);
+}
+
+// The message of the error the import raises, "" when it opens.
+QString ErrorAlImportar(const QString& ruta, const QString& password = {})
+{
+    TBaseEnMemoria base;
+    try {
+        ImportarModuloJet(ruta, password, base.Base);
+    } catch (const ErrorPassword&) {
+        return u"<password>"_s;
+    } catch (const ErrorQuelvaro& error) {
+        return error.mensaje();
+    }
+    return {};
+}
+
+TModuloPrueba ModuloPequeno()
+{
+    TModuloPrueba modulo;
+    modulo.Descripcion = u"Reina-Valera en español"_s;
+    modulo.Abreviatura = u"RVñ"_s;
+    modulo.Comentarios = QString();
+    modulo.Apocrifos = true;
+    modulo.Versiculos = {
+        {1, 1, 1, u"En el principio creó Dios los cielos y la tierra."_s},
+        {1, 1, 2, QVariant()},
+        {1, 1, 3, u""_s},
+        {1, 1, 4, u"Ἐν ἀρχῇ ἦν ὁ λόγος — בְּרֵאשִׁית 😀"_s},
+        {19, 119, 176, QString(5000, u'ñ')},
+        {66, 22, 21, u"La gracia de nuestro Señor Jesucristo sea con todos vosotros. "_s.repeated(150)},
+    };
+    return modulo;
+}
+
+} // namespace
+
+class TestJet : public QObject {
+    Q_OBJECT
+
+private slots:
+    void passwordDeArchivosReales_data();
+    void passwordDeArchivosReales();
+    void valoresDeArchivosReales_data();
+    void valoresDeArchivosReales();
+    void memoLargoReal();
+    void archivoSinDetailsNiBible_data();
+    void archivoSinDetailsNiBible();
+    void noEsUnaBaseJet_data();
+    void noEsUnaBaseJet();
+    void archivoDanado_data();
+    void archivoDanado();
+    void moduloEscritoSeLeeIgual_data();
+    void moduloEscritoSeLeeIgual();
+    void passwordDelModuloEscrito_data();
+    void passwordDelModuloEscrito();
+    void bibliaCompleta();
+    void mdbExportLeeLoEscrito();
+    void elArchivoNoSeEscribe();
+    void archivosMutadosNoRompenNada();
+
+private:
+    QTemporaryDir Temporal;
+};
+
+void TestJet::passwordDeArchivosReales_data()
+{
+    QTest::addColumn<QString>("archivo");
+    QTest::addColumn<QString>("tecleado");
+    QTest::addColumn<bool>("abre");
+    for (const char* archivo : {"V2000_with-password.mdb", "V2003_with-password.mdb"}) {
+        const QString nombre = QString::fromLatin1(archivo);
+        QTest::addRow("%s correcto", archivo) << nombre << u"password"_s << true;
+        QTest::addRow("%s vacío", archivo) << nombre << u""_s << false;
+        QTest::addRow("%s mayúscula", archivo) << nombre << u"Password"_s << false;
+        QTest::addRow("%s corto", archivo) << nombre << u"passwor"_s << false;
+    }
+    QTest::addRow("sin password, nada tecleado") << u"V2000_no-password.mdb"_s << u""_s << true;
+    QTest::addRow("sin password, algo tecleado") << u"V2000_no-password.mdb"_s << u"x"_s << true;
+}
+
+void TestJet::passwordDeArchivosReales()
+{
+    QFETCH(QString, archivo);
+    QFETCH(QString, tecleado);
+    QFETCH(bool, abre);
+    RUTA_REAL(ruta, archivo);
+    if (!abre) {
+        QVERIFY_THROWS_EXCEPTION(ErrorPassword, LeerTablaJet(ruta, tecleado, u"Table1"_s));
+        return;
+    }
+    const TTablaJet tabla = LeerTablaJet(ruta, tecleado, u"Table1"_s);
+    QCOMPARE(tabla.Columnas.size(), 2);
+    QCOMPARE(tabla.Columnas[1].Nombre, u"Data"_s);
+    QVERIFY(tabla.Filas.size() >= 3);
+    QCOMPARE(tabla.Filas[0], (QVariantList{1, u"One"_s}));
+    QCOMPARE(tabla.Filas[2], (QVariantList{3, u"Three"_s}));
+}
+
+void TestJet::valoresDeArchivosReales_data()
+{
+    QTest::addColumn<QString>("archivo");
+    QTest::addColumn<QString>("tabla");
+    QTest::addColumn<int>("fila");
+    QTest::addColumn<QVariantList>("valores");
+    QTest::addRow("Jet 4, páginas RC4") << u"db-enc.mdb"_s << u"Table1"_s << 1
+                                        << QVariantList{2, u"world"_s, 42};
+    QTest::addRow("Jet 3, páginas RC4") << u"db97-enc.mdb"_s << u"Table1"_s << 0
+                                        << QVariantList{1, u"hello"_s, 0};
+    QTest::addRow("Jet 3, todos los tipos")
+        << u"V1997_no-password.mdb"_s << u"Table1"_s << 1
+        << QVariantList{u"abcdefg"_s, u"hijklmnop"_s, 2, 222, 333333333, 444.555,
+                        u"1974-09-21 00:00:00"_s, 3.5, 1};
+    QTest::addRow("Jet 3, Boolean falso")
+        << u"V1997_no-password.mdb"_s << u"table1"_s << 0
+        << QVariantList{u"a"_s, u"b"_s, 0, 0, 0, 0.0, u"1981-12-12 00:00:00"_s, 0.0, 0};
+    // The Greek keeps its oxia accents (U+1F79, U+1F7B): text is decoded, never normalised.
+    const QStringList unicode{u"only ascii chars"_s, u"ääkkösiä"_s, u"Мир"_s,
+                              u"\u03F0\u03B1\u1F76 \u03C4\u1F79\u03C4' \u1F10\u03B3\u1F7C \u039A\u1F7B\u03F0\u03BB\u03C9\u03C0\u03B1"_s, u"漢字仮名交じり文"_s};
+    for (int i = 0; i < unicode.size(); ++i)
+        QTest::addRow("Unicode comprimido %d", i)
+            << u"testUnicodeCompV2003.mdb"_s << u"Table"_s << i << QVariantList{i + 1, unicode[i]};
+}
+
+void TestJet::valoresDeArchivosReales()
+{
+    QFETCH(QString, archivo);
+    QFETCH(QString, tabla);
+    QFETCH(int, fila);
+    QFETCH(QVariantList, valores);
+    RUTA_REAL(ruta, archivo);
+    const TTablaJet leida = LeerTablaJet(ruta, {}, tabla);
+    QVERIFY(fila < leida.Filas.size());
+    QCOMPARE(leida.Filas[fila], valores);
+}
+
+void TestJet::memoLargoReal()
+{
+    RUTA_REAL(ruta, u"test2V2000.mdb"_s);
+    const TTablaJet tabla = LeerTablaJet(ruta, {}, u"MSP_PROJECTS"_s);
+    QCOMPARE(tabla.Filas.size(), 1);
+    QVariantMap fila;
+    for (int i = 0; i < tabla.Columnas.size(); ++i)
+        fila.insert(tabla.Columnas[i].Nombre, tabla.Filas[0][i]);
+    // A memo on a long-value page, too long for one inline field.
+    const QString autor = fila.value(u"PROJ_PROP_AUTHOR"_s).toString();
+    QCOMPARE(autor.size(), 348);
+    QVERIFY(autor.startsWith(u"Jon Iles this is a a vawesrasoih"_s));
+    QVERIFY(autor.endsWith(u"dlkfslkd jflksjadf as"_s));
+    QCOMPARE(fila.value(u"PROJ_PROP_COMPANY"_s), QVariant(u"T"_s));
+    QCOMPARE(fila.value(u"PROJ_OPT_CURRENCY_SYMBOL"_s), QVariant(u"£"_s));
+    QVERIFY(!fila.value(u"PROJ_PROP_CATEGORY"_s).isValid()); // NULL memo
+    QCOMPARE(fila.value(u"PROJ_OPT_CALC_ACT_COSTS"_s), QVariant(1));
+    QCOMPARE(fila.value(u"PROJ_IS_RES_POOL"_s), QVariant(0));
+    // An OLE value in a chain of long-value rows.
+    QCOMPARE(fila.value(u"RESERVED_BINARY_DATA"_s).toByteArray().size(), 22970);
+}
+
+void TestJet::archivoSinDetailsNiBible_data()
+{
+    QTest::addColumn<bool>("conDetails");
+    QTest::addColumn<bool>("conBible");
+    QTest::addColumn<QString>("error");
+    QTest::addRow("sin Details") << false << true << u"no such table: Details"_s;
+    QTest::addRow("sin Bible") << true << false << u"no such table: Bible"_s;
+    QTest::addRow("sin ninguna") << false << false << u"no such table: Details"_s;
+}
+
+void TestJet::archivoSinDetailsNiBible()
+{
+    QFETCH(bool, conDetails);
+    QFETCH(bool, conBible);
+    QFETCH(QString, error);
+    QVector<TTablaEscritorJet4> tablas;
+    if (conDetails)
+        tablas.append({u"Details"_s, {{u"Description"_s, TipoJetTexto}}, {{u"x"_s}}});
+    if (conBible)
+        tablas.append({u"Bible"_s, {{u"Book ID"_s, TipoJetLargo}}, {{1}}});
+    tablas.append({u"Otra"_s, {{u"A"_s, TipoJetLargo}}, {{1}}});
+    const QString ruta = Temporal.filePath(u"incompleto.bbl"_s);
+    EscribirJet4(ruta, tablas);
+    QCOMPARE(ErrorAlImportar(ruta), error);
+
+    RUTA_REAL(real, u"V2000_no-password.mdb"_s);
+    QCOMPARE(ErrorAlImportar(real), u"no such table: Details"_s);
+}
+
+void TestJet::noEsUnaBaseJet_data()
+{
+    QTest::addColumn<QByteArray>("contenido");
+    QTest::addColumn<QString>("error");
+    QByteArray ace(4096, '\0');
+    ace.replace(0, 20, QByteArray("\x00\x01\x00\x00Standard ACE DB\x00", 20));
+    ace[0x14] = 0x02;
+    QByteArray version(4096 * 4, '\0');
+    version.replace(0, 20, QByteArray("\x00\x01\x00\x00Standard Jet DB\x00", 20));
+    version[0x14] = 0x05;
+    QTest::addRow("vacío") << QByteArray() << u"The file is empty"_s;
+    QTest::addRow("texto") << QByteArray("Genesis 1:1 In the beginning\r\n")
+                           << u"The file is not a Jet database"_s;
+    QTest::addRow("SQLite") << QByteArray("SQLite format 3\0", 16) + QByteArray(4080, '\0')
+                            << u"The file is not a Jet database"_s;
+    QTest::addRow("ACE") << ace << u"The file is an Access 2007 or later database (ACE), not a Jet database"_s;
+    QTest::addRow("versión desconocida") << version << u"The Jet database version 5 is not supported"_s;
+}
+
+void TestJet::noEsUnaBaseJet()
+{
+    QFETCH(QByteArray, contenido);
+    QFETCH(QString, error);
+    const QString ruta = Temporal.filePath(u"no-jet.bbl"_s);
+    Escribir(ruta, contenido);
+    QCOMPARE(ErrorAlImportar(ruta), error);
+}
+
+void TestJet::archivoDanado_data()
+{
+    QTest::addColumn<int>("largo");  // bytes kept from the start of a good module
+    QTest::addColumn<int>("pagina"); // page whose first byte is spoiled, or -1
+    QTest::addColumn<QString>("error");
+    QTest::addRow("media página") << 2048 << -1 << u"The file is damaged: it is shorter than one page"_s;
+    QTest::addRow("sólo la página 0") << 4096 << -1 << u"The file is damaged: it ends before its catalog"_s;
+    QTest::addRow("cortado a mitad de página")
+        << 4096 * 5 + 100 << -1 << u"The file is damaged: its size is not a whole number of pages"_s;
+    QTest::addRow("catálogo no es una definición")
+        << -1 << 2 << u"The file is damaged: page 2 is not the definition of table MSysObjects"_s;
+    QTest::addRow("cortado antes de los datos")
+        << 4096 * 4 << -1 << u"The file is damaged: the definition of table MSysObjects cannot be read"_s;
+}
+
+void TestJet::archivoDanado()
+{
+    QFETCH(int, largo);
+    QFETCH(int, pagina);
+    QFETCH(QString, error);
+    const QString ruta = Temporal.filePath(u"danado.bbl"_s);
+    EscribirBbl(ruta, ModuloPequeno());
+    QByteArray bytes = Leer(ruta);
+    if (largo >= 0)
+        bytes.truncate(largo);
+    if (pagina >= 0)
+        bytes[pagina * 4096] = char(0x7F);
+    Escribir(ruta, bytes);
+    QCOMPARE(ErrorAlImportar(ruta), error);
+}
+
+void TestJet::moduloEscritoSeLeeIgual_data()
+{
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<bool>("codificar");
+    QTest::addRow("simple") << QString() << false;
+    QTest::addRow("páginas RC4") << QString() << true;
+    QTest::addRow("password y páginas RC4") << u"Éxodo 20"_s << true;
+}
+
+void TestJet::moduloEscritoSeLeeIgual()
+{
+    QFETCH(QString, password);
+    QFETCH(bool, codificar);
+    const TModuloPrueba modulo = ModuloPequeno();
+    const QString ruta = Temporal.filePath(u"pequeno.bbl"_s);
+    EscribirBbl(ruta, modulo, password, codificar);
+
+    TBaseEnMemoria base;
+    ImportarModuloJet(ruta, password, base.Base);
+    QCOMPARE(base.Filas(u"select Description, Abbreviation, typeof(Comments), Apocrypha = 1 from Details"_s),
+             (QVector<QVariantList>{{modulo.Descripcion, modulo.Abreviatura, u"null"_s, 1}}));
+    const auto versiculos = base.Filas(
+        u"select [Book ID], Chapter, Verse, Scripture, typeof(Scripture) from Bible order by rowid"_s);
+    QCOMPARE(versiculos.size(), modulo.Versiculos.size());
+    for (int i = 0; i < versiculos.size(); ++i) {
+        const TVersiculoPrueba& v = modulo.Versiculos[i];
+        QCOMPARE(versiculos[i].mid(0, 3), (QVariantList{v.Libro, v.Capitulo, v.Versiculo}));
+        QCOMPARE(versiculos[i][3].toString(), v.Texto.toString());
+        QCOMPARE(versiculos[i][4].toString(), v.Texto.isNull() ? u"null"_s : u"text"_s);
+    }
+    QCOMPARE(base.Filas(u"select typeof([Book ID]), typeof(Verse) from Bible limit 1"_s),
+             (QVector<QVariantList>{{u"integer"_s, u"integer"_s}}));
+    QCOMPARE(base.Filas(u"select   [Book ID] from      Bible group by [Book ID];"_s),
+             (QVector<QVariantList>{{1}, {19}, {66}}));
+}
+
+void TestJet::passwordDelModuloEscrito_data()
+{
+    QTest::addColumn<QString>("guardado");
+    QTest::addColumn<QString>("tecleado");
+    QTest::addColumn<bool>("abre");
+    QTest::addRow("exacto") << u"Salmo23"_s << u"Salmo23"_s << true;
+    QTest::addRow("otra mayúscula") << u"Salmo23"_s << u"salmo23"_s << false;
+    QTest::addRow("ninguno tecleado") << u"Salmo23"_s << QString() << false;
+    QTest::addRow("con espacio de más") << u"Salmo23"_s << u"Salmo23 "_s << false;
+    QTest::addRow("veinte caracteres") << u"ñandú-ñandú-ñandú-20"_s << u"ñandú-ñandú-ñandú-20"_s << true;
+    QTest::addRow("sin password guardado") << QString() << u"cualquiera"_s << true;
+}
+
+void TestJet::passwordDelModuloEscrito()
+{
+    QFETCH(QString, guardado);
+    QFETCH(QString, tecleado);
+    QFETCH(bool, abre);
+    const QString ruta = Temporal.filePath(u"con-password.bbl"_s);
+    EscribirBbl(ruta, ModuloPequeno(), guardado);
+    QCOMPARE(ErrorAlImportar(ruta, tecleado), abre ? QString() : u"<password>"_s);
+}
+
+void TestJet::bibliaCompleta()
+{
+    const TModuloPrueba modulo = ModuloSintetico();
+    const QString ruta = Temporal.filePath(u"completa.bbl"_s);
+    EscribirBbl(ruta, modulo, {}, true);
+    TBaseEnMemoria base;
+    ImportarModuloJet(ruta, {}, base.Base);
+    const auto versiculos = base.Filas(u"select [Book ID], Chapter, Verse, Scripture from Bible order by rowid"_s);
+    QCOMPARE(versiculos.size(), 31102);
+    for (int i = 0; i < versiculos.size(); ++i) {
+        const TVersiculoPrueba& v = modulo.Versiculos[i];
+        if (versiculos[i] != QVariantList{v.Libro, v.Capitulo, v.Versiculo, v.Texto.toString()})
+            QFAIL(qPrintable(u"verse %1 %2:%3 differs"_s.arg(v.Libro).arg(v.Capitulo).arg(v.Versiculo)));
+    }
+}
+
+void TestJet::mdbExportLeeLoEscrito()
+{
+    const QString mdbExport = QStandardPaths::findExecutable(u"mdb-export"_s);
+    if (mdbExport.isEmpty())
+        QSKIP("mdb-export (package mdbtools) is not installed");
+    TModuloPrueba modulo;
+    modulo.Apocrifos = false;
+    modulo.Versiculos = {{1, 1, 1, u"Génesis uno"_s}, {1, 1, 2, QVariant()}, {2, 3, 14, QString(3000, u'a')}};
+    const QString ruta = Temporal.filePath(u"export.bbl"_s);
+    EscribirBbl(ruta, modulo, {}, true);
+    const auto exportar = [&](const QString& tabla) {
+        QProcess proceso;
+        proceso.start(mdbExport, {ruta, tabla});
+        proceso.waitForFinished();
+        return QString::fromUtf8(proceso.readAllStandardOutput());
+    };
+    QCOMPARE(exportar(u"Details"_s), u"Description,Abbreviation,Comments,Apocrypha\n"
+                                     "\"Biblia de prueba\",\"BP\",,0\n"_s);
+    QCOMPARE(exportar(u"Bible"_s), u"Book ID,Chapter,Verse,Scripture\n"
+                                   "1,1,1,\"Génesis uno\"\n"
+                                   "1,1,2,\n"
+                                   "2,3,14,\"%1\"\n"_s.arg(QString(3000, u'a')));
+}
+
+void TestJet::elArchivoNoSeEscribe()
+{
+    const QString ruta = Temporal.filePath(u"solo-lectura.bbl"_s);
+    EscribirBbl(ruta, ModuloPequeno(), u"clave"_s, true);
+    const QByteArray antes = Leer(ruta);
+    QFile::setPermissions(ruta, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    QCOMPARE(ErrorAlImportar(ruta, u"clave"_s), QString());
+    QCOMPARE(ErrorAlImportar(ruta, u"mala"_s), u"<password>"_s);
+    QCOMPARE(Leer(ruta), antes);
+}
+
+// Damaged files in many shapes: each one opens or fails with an error, never a crash or a hang.
+void TestJet::archivosMutadosNoRompenNada()
+{
+    const QString base = Temporal.filePath(u"original.bbl"_s);
+    EscribirBbl(base, ModuloPequeno());
+    const QByteArray original = Leer(base);
+    const int paginas = int(original.size() / 4096);
+    const QString ruta = Temporal.filePath(u"mutado.bbl"_s);
+    QRandomGenerator azar(20240101);
+    for (int vuelta = 0; vuelta < 400; ++vuelta) {
+        QByteArray bytes = original;
+        const int pagina = 1 + int(azar.bounded(paginas - 1));
+        const int cambios = 1 + int(azar.bounded(8));
+        for (int c = 0; c < cambios; ++c) {
+            // Mostly the headers and row tables, where the structure is.
+            const int desde = azar.bounded(4) == 0 ? int(azar.bounded(4096)) : int(azar.bounded(80));
+            bytes[pagina * 4096 + desde] = char(azar.bounded(256));
+        }
+        Escribir(ruta, bytes);
+        TBaseEnMemoria destino;
+        try {
+            ImportarModuloJet(ruta, {}, destino.Base);
+        } catch (const ErrorBaseDatos&) {
+        }
+    }
+}
+
+QTEST_GUILESS_MAIN(TestJet)
+#include "TestJet.moc"
