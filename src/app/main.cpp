@@ -1,3 +1,5 @@
+#include "app/Aplicacion.h"
+#include "app/PreguntasDialogos.h"
 #include "app/Principal.h"
 
 #include <QApplication>
@@ -5,8 +7,9 @@
 int main(int argc, char* argv[])
 {
     QApplication aplicacion(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Quelvaro"));
-    TFormPrincipal ventana;
+    FijarTituloAplicacion(QStringLiteral("Quelvaro"));
+    TPreguntasDialogos preguntas;
+    TFormPrincipal ventana(preguntas);
     ventana.show();
     return QApplication::exec();
 }

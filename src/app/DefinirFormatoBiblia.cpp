@@ -1,0 +1,63 @@
+#include "app/DefinirFormatoBiblia.h"
+
+#include "app/Aplicacion.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+TFormDefinirFormatoBiblia::TFormDefinirFormatoBiblia(QWidget* padre)
+    : TFormMoldeFormulario(321, 98, padre)
+    , LblDescripcionPrincipal(CrearEtiqueta(QStringLiteral("LblDescripcionPrincipal"),
+                                            QRect(8, 8, 292, 28)))
+    , RdGrpFormatoBiblia(new QGroupBox(PanelFondo))
+    , ItemESword8(new QRadioButton(RdGrpFormatoBiblia))
+    , ItemESword9(new QRadioButton(RdGrpFormatoBiblia))
+    , Items(new QButtonGroup(this))
+    , BttnAceptar(CrearBoton(QStringLiteral("BttnAceptar"), QRect(257, 71, 60, 20)))
+{
+    setWindowTitle(QStringLiteral("Definir formato de biblia"));
+    LblDescripcionPrincipal->setWordWrap(true);
+    LblDescripcionPrincipal->setText(
+        QStringLiteral("No se pudo identificar el formato de la biblia que se seleccionó, por "
+                       "favor elija el formato correcto:"));
+    RdGrpFormatoBiblia->setObjectName(QStringLiteral("RdGrpFormatoBiblia"));
+    RdGrpFormatoBiblia->setGeometry(8, 38, 244, 54);
+    ItemESword8->setObjectName(QStringLiteral("ItemESword8"));
+    ItemESword8->setText(QStringLiteral("e-Sword 8"));
+    ItemESword8->setGeometry(8, 8, 228, 18);
+    ItemESword9->setObjectName(QStringLiteral("ItemESword9"));
+    ItemESword9->setText(QStringLiteral("e-Sword 9"));
+    ItemESword9->setGeometry(8, 28, 228, 18);
+    Items->addButton(ItemESword8, 0);
+    Items->addButton(ItemESword9, 1);
+    ItemESword8->setChecked(true);
+    BttnAceptar->setText(QStringLiteral("Aceptar"));
+    BttnAceptar->setDefault(true);
+    connect(BttnAceptar, &QPushButton::clicked, this, [this] { Protegido([this] { BttnAceptarClick(); }); });
+    CargarTextos();
+}
+
+void TFormDefinirFormatoBiblia::BttnAceptarClick()
+{
+    switch (Items->checkedId()) {
+    case 0:
+        FormatoElegido = TFormatoBiblia::fbESword8;
+        break;
+    case 1:
+        FormatoElegido = TFormatoBiblia::fbESword9;
+        break;
+    default:
+        break;
+    }
+    accept();
+}
+
+TFormatoBiblia PreguntarFormatoBiblia()
+{
+    TFormDefinirFormatoBiblia dialogo;
+    dialogo.exec();
+    return dialogo.FormatoElegido;
+}

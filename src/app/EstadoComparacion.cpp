@@ -1,0 +1,82 @@
+// The running state and what the comparison run drives in the window.
+#include "app/Principal.h"
+
+#include "app/Dialogos.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+
+using Constantes::Msj;
+using Constantes::Texto;
+
+namespace {
+
+constexpr int PaginaLibros = 0;
+constexpr int PaginaInforme = 2;
+
+} // namespace
+
+void TFormPrincipal::EstablecerComparando(bool comparando)
+{
+    GgProgreso->setVisible(comparando);
+    BtBtnCancelarComparacion->setVisible(comparando);
+    CancelacionPedida = !comparando;
+    for (QWidget* control : {static_cast<QWidget*>(CmbdtBibiaOrigen),
+                             static_cast<QWidget*>(CmbdtBibliaComparar),
+                             static_cast<QWidget*>(BtBtnComparar),
+                             static_cast<QWidget*>(PgCntrlPrincipal)})
+        control->setEnabled(!comparando);
+    if (comparando) {
+        GgProgreso->setValue(0);
+        PgCntrlPrincipal->setCurrentIndex(PaginaLibros);
+        HayDiferencias = false;
+    } else {
+        LblLibroProcesando->clear();
+        if (HayDiferencias) {
+            PgCntrlPrincipal->setCurrentIndex(PaginaInforme);
+        } else {
+            AgregarLineaInforme(0, 0, Texto(Msj::BIBLIASIGUALES), 0);
+            Dialogos().Informacion(Texto(Msj::BIBLIASIGUALES));
+        }
+    }
+    // Last, so that closing stays refused while the information box is open.
+    ComparandoBiblias = comparando;
+}
+
+void TFormPrincipal::BtBtnCancelarComparacionClick() { CancelacionPedida = true; }
+
+void TFormPrincipal::AgregarLineaInforme(int libro, int capitulo, const QString& texto,
+                                         int versiculo)
+{
+    Informe.append(texto);
+    MmInforme->appendPlainText(texto);
+    if (libro > 0 || capitulo > 0 || versiculo > 0)
+        HayDiferencias = true;
+}
+
+void TFormPrincipal::LimpiarInforme()
+{
+    Informe.clear();
+    MmInforme->clear();
+}
+
+void TFormPrincipal::MostrarLibroProcesando(const QString& texto)
+{
+    LblLibroProcesando->setText(texto);
+}
+
+// A bar whose maximum is 0 would show Qt's busy animation instead of an empty gauge.
+void TFormPrincipal::FijarMaximoProgreso(int maximo) { GgProgreso->setMaximum(std::max(maximo, 1)); }
+
+void TFormPrincipal::AvanzarProgreso() { GgProgreso->setValue(GgProgreso->value() + 1); }
+
+void TFormPrincipal::ProcesarEventos() { QCoreApplication::processEvents(); }
+
+void TFormPrincipal::MostrarAdvertencia(const QString& mensaje) { Dialogos().Advertencia(mensaje); }
+
+void TFormPrincipal::MostrarError(const QString& mensaje) { Dialogos().Error(mensaje); }

@@ -1,0 +1,19 @@
+#include "app/Funciones.h"
+
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QRegularExpression>
+
+bool EsNumero(const QString& texto)
+{
+    static const QRegularExpression numero(
+        QStringLiteral("^ *[+-]?(\\d+(\\.\\d*)?|\\.\\d+)([eE][+-]?\\d+)?$"));
+    return numero.match(texto).hasMatch();
+}
+
+int AnchoTexto(const QFont& fuente, const QString& texto)
+{
+    return QFontMetrics(fuente).horizontalAdvance(texto);
+}
+
+bool ExisteArchivo(const QString& ruta) { return !ruta.isEmpty() && QFileInfo(ruta).isFile(); }

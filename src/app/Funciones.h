@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+// True when the whole text is a decimal number: optional blanks, an optional sign, digits
+// with an optional decimal part and exponent. An empty text is no number.
+bool EsNumero(const QString& texto);
+
+// Width in pixels of the text drawn in the font.
+int AnchoTexto(const QFont& fuente, const QString& texto);
+
+// True when the text names an existing file (not a folder).
+bool ExisteArchivo(const QString& ruta);
