@@ -1,0 +1,178 @@
+#include "app/DefinirFormatoBiblia.h"
+#include "app/IngresoPassword.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+Q_DECLARE_METATYPE(TFormatoBiblia)
+
+namespace {
+
+// Acts on the modal dialog once its own event loop runs.
+void AlMostrarse(const std::function<void(QWidget*)>& accion)
+{
+    QTimer::singleShot(0, [accion] { accion(QApplication::activeModalWidget()); });
+}
+
+template <typename T>
+T* Control(QWidget* dialogo, const char* nombre)
+{
+    return dialogo->findChild<T*>(QString::fromLatin1(nombre));
+}
+
+} // namespace
+
+class TestDialogos : public QObject {
+    Q_OBJECT
+private slots:
+    void formatoRespuestas_data();
+    void formatoRespuestas();
+    void formatoAspecto();
+    void passwordRespuestas_data();
+    void passwordRespuestas();
+    void passwordMuestraAsteriscos();
+    void passwordNuevoEnCadaLlamada();
+    void enterSinBotonPredeterminadoPasaAlSiguiente();
+};
+
+void TestDialogos::formatoRespuestas_data()
+{
+    QTest::addColumn<bool>("elegirESword9");
+    QTest::addColumn<QString>("cierre");
+    QTest::addColumn<TFormatoBiblia>("esperado");
+    QTest::newRow("e-Sword 8 + Aceptar") << false << "aceptar" << TFormatoBiblia::fbESword8;
+    QTest::newRow("e-Sword 9 + Aceptar") << true << "aceptar" << TFormatoBiblia::fbESword9;
+    QTest::newRow("e-Sword 9 + Enter") << true << "enter" << TFormatoBiblia::fbESword9;
+    QTest::newRow("e-Sword 9 + Escape") << true << "escape" << TFormatoBiblia::fbESword8;
+    QTest::newRow("e-Sword 9 + cerrar") << true << "cerrar" << TFormatoBiblia::fbESword8;
+}
+
+void TestDialogos::formatoRespuestas()
+{
+    QFETCH(bool, elegirESword9);
+    QFETCH(QString, cierre);
+    QFETCH(TFormatoBiblia, esperado);
+    AlMostrarse([&](QWidget* dialogo) {
+        QVERIFY(Control<QRadioButton>(dialogo, "ItemESword8")->isChecked());
+        auto* item9 = Control<QRadioButton>(dialogo, "ItemESword9");
+        if (elegirESword9)
+            item9->click();
+        item9->setFocus();
+        if (cierre == QStringLiteral("aceptar"))
+            Control<QPushButton>(dialogo, "BttnAceptar")->click();
+        else if (cierre == QStringLiteral("enter"))
+            QTest::keyClick(item9, Qt::Key_Return);
+        else if (cierre == QStringLiteral("escape"))
+            QTest::keyClick(item9, Qt::Key_Escape);
+        else
+            dialogo->close();
+    });
+    QCOMPARE(PreguntarFormatoBiblia(), esperado);
+}
+
+void TestDialogos::formatoAspecto()
+{
+    TFormDefinirFormatoBiblia dialogo;
+    QCOMPARE(dialogo.size(), QSize(321, 98));
+    QCOMPARE(dialogo.windowTitle(), QStringLiteral("Definir formato de biblia"));
+    QCOMPARE(Control<QLabel>(&dialogo, "LblDescripcionPrincipal")->geometry(),
+             QRect(8, 8, 292, 28));
+    QCOMPARE(Control<QWidget>(&dialogo, "RdGrpFormatoBiblia")->geometry(), QRect(8, 38, 244, 54));
+    auto* aceptar = Control<QPushButton>(&dialogo, "BttnAceptar");
+    QCOMPARE(aceptar->geometry(), QRect(257, 71, 60, 20));
+    QCOMPARE(aceptar->text(), QStringLiteral("Aceptar"));
+    QVERIFY(aceptar->isDefault());
+    QCOMPARE(Control<QRadioButton>(&dialogo, "ItemESword9")->text(), QStringLiteral("e-Sword 9"));
+}
+
+void TestDialogos::passwordRespuestas_data()
+{
+    QTest::addColumn<QString>("tecleado");
+    QTest::addColumn<QString>("cierre");
+    QTest::addColumn<bool>("cancelado");
+    QTest::addColumn<QString>("password");
+    QTest::newRow("vacía + Aceptar") << "" << "aceptar" << false << "";
+    QTest::newRow("clave + Aceptar") << "Sion77" << "aceptar" << false << "Sion77";
+    QTest::newRow("clave + Enter") << "abc" << "enter" << false << "abc";
+    QTest::newRow("clave + Cancelar") << "abc" << "cancelar" << true << "";
+    QTest::newRow("clave + Escape") << "abc" << "escape" << true << "";
+    QTest::newRow("clave + cerrar") << "abc" << "cerrar" << true << "";
+}
+
+void TestDialogos::passwordRespuestas()
+{
+    QFETCH(QString, tecleado);
+    QFETCH(QString, cierre);
+    AlMostrarse([&](QWidget* dialogo) {
+        auto* edicion = Control<QLineEdit>(dialogo, "dtPassword");
+        edicion->setFocus();
+        QTest::keyClicks(edicion, tecleado);
+        if (cierre == QStringLiteral("aceptar"))
+            Control<QPushButton>(dialogo, "BttnAceptar")->click();
+        else if (cierre == QStringLiteral("cancelar"))
+            Control<QPushButton>(dialogo, "BttnCancelar")->click();
+        else if (cierre == QStringLiteral("enter"))
+            QTest::keyClick(edicion, Qt::Key_Return);
+        else if (cierre == QStringLiteral("escape"))
+            QTest::keyClick(edicion, Qt::Key_Escape);
+        else
+            dialogo->close();
+    });
+    TResultadoIngresoPassword resultado{false, QStringLiteral("previo")};
+    PedirPassword(resultado);
+    QTEST(resultado.Cancelado, "cancelado");
+    QTEST(resultado.Password, "password");
+}
+
+void TestDialogos::passwordMuestraAsteriscos()
+{
+    TFormIngresoPassword dialogo;
+    QCOMPARE(dialogo.size(), QSize(208, 72));
+    QCOMPARE(dialogo.windowTitle(), QStringLiteral("Contraseña biblia"));
+    auto* edicion = Control<QLineEdit>(&dialogo, "dtPassword");
+    QCOMPARE(edicion->geometry(), QRect(8, 20, 193, 22));
+    QTest::keyClicks(edicion, QStringLiteral("clave"));
+    QCOMPARE(edicion->displayText(), QStringLiteral("*****"));
+}
+
+void TestDialogos::passwordNuevoEnCadaLlamada()
+{
+    QString textoSegundaVez = QStringLiteral("sin mostrar");
+    AlMostrarse([](QWidget* dialogo) {
+        QTest::keyClicks(Control<QLineEdit>(dialogo, "dtPassword"), QStringLiteral("abc"));
+        Control<QPushButton>(dialogo, "BttnAceptar")->click();
+    });
+    TResultadoIngresoPassword resultado;
+    PedirPassword(resultado);
+    AlMostrarse([&](QWidget* dialogo) {
+        textoSegundaVez = Control<QLineEdit>(dialogo, "dtPassword")->text();
+        Control<QPushButton>(dialogo, "BttnCancelar")->click();
+    });
+    PedirPassword(resultado);
+    QCOMPARE(textoSegundaVez, QString());
+}
+
+// Without a default button the template's own rule shows: Enter acts as Tab.
+void TestDialogos::enterSinBotonPredeterminadoPasaAlSiguiente()
+{
+    TFormMoldeFormulario dialogo(200, 60);
+    auto* panel = Control<QWidget>(&dialogo, "PanelFondo");
+    auto* primero = new QLineEdit(panel);
+    auto* segundo = new QLineEdit(panel);
+    dialogo.show();
+    QApplication::setActiveWindow(&dialogo);
+    primero->setFocus();
+    QTest::keyClick(primero, Qt::Key_Return);
+    QCOMPARE(dialogo.focusWidget(), segundo);
+    QVERIFY(dialogo.isVisible());
+}
+
+QTEST_MAIN(TestDialogos)
+#include "test_dialogos.moc"

@@ -1,0 +1,604 @@
+#include "BibliasPrueba.h"
+#include "DialogosFalsos.h"
+#include "PreguntasFalsas.h"
+
+#include "app/Aplicacion.h"
+#include "app/Funciones.h"
+#include "app/Principal.h"
+#include "texts/Constantes.h"
+#include "texts/Errores.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using Constantes::Msj;
+using Constantes::Texto;
+
+class TestVentana : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void aspectoInicial_data();
+    void aspectoInicial();
+    void ventanaFija();
+    void porcentajeSigueAlTexto();
+
+    void rutasVaciasAntesQueOpciones();
+    void mismaBiblia_data();
+    void mismaBiblia();
+    void opcionSeleccionada_data();
+    void opcionSeleccionada();
+    void porcentaje_data();
+    void porcentaje();
+    void origenNoAbierto();
+    void informeSinGuardarAntesDeComparar();
+    void opcionesAcopladas();
+
+    void mostrarBibliaOrigen();
+    void mostrarBibliaOrigenSinApocrifosLegible();
+    void mostrarBibliaComparar();
+    void buscarBiblia();
+
+    void guardarInforme();
+    void guardarInformeFallido();
+    void guardarInformeConserva();
+    void estadoComparando();
+    void cerrarDuranteComparacion();
+
+    void mensajeConPunto_data();
+    void mensajeConPunto();
+    void errorEnManejador();
+    void esNumero_data();
+    void esNumero();
+
+private:
+    template <typename T>
+    T* Control(const char* nombre) const
+    {
+        T* control = Ventana->findChild<T*>(QString::fromLatin1(nombre));
+        Q_ASSERT(control);
+        return control;
+    }
+    void Comparar() { Control<QPushButton>("BtBtnComparar")->click(); }
+    // Both modules open, different file names.
+    void AbrirAmbas();
+
+    std::unique_ptr<QTemporaryDir> Carpeta;
+    std::unique_ptr<TDialogosFalsos> Cajas;
+    TPreguntasFalsas Preguntas;
+    std::unique_ptr<TFormPrincipal> Ventana;
+};
+
+void TestVentana::initTestCase() { FijarTituloAplicacion(QStringLiteral("Quelvaro")); }
+
+void TestVentana::init()
+{
+    Carpeta = std::make_unique<QTemporaryDir>();
+    Cajas = std::make_unique<TDialogosFalsos>();
+    Ventana = std::make_unique<TFormPrincipal>(Preguntas);
+}
+
+void TestVentana::cleanup()
+{
+    Ventana.reset();
+    Cajas.reset();
+    Carpeta.reset();
+}
+
+void TestVentana::AbrirAmbas()
+{
+    Control<QLineEdit>("CmbdtBibiaOrigen")
+        ->setText(EscribirBiblia(Carpeta->path(), QStringLiteral("rv.bblx"), Libros(1, 66)));
+    Control<QLineEdit>("CmbdtBibliaComparar")
+        ->setText(EscribirBiblia(Carpeta->path(), QStringLiteral("nvi.bblx"), Libros(1, 66),
+                                 false, QStringLiteral("NVI")));
+    QVERIFY(Ventana->Biblias()->OrigenConectada() && Ventana->Biblias()->CompararConectada());
+}
+
+void TestVentana::aspectoInicial_data()
+{
+    QTest::addColumn<QString>("nombre");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QRect>("lugar");
+    QTest::newRow("origen") << "LblBibliaOrigen" << "Comparar la Biblia" << QRect(8, 5, 732, 15);
+    QTest::newRow("comparar") << "LblBibliaComparar" << "Contra la Biblia"
+                              << QRect(8, 46, 732, 15);
+    QTest::newRow("ruta origen") << "CmbdtBibiaOrigen" << "" << QRect(8, 22, 732, 21);
+    QTest::newRow("ruta comparar") << "CmbdtBibliaComparar" << "" << QRect(8, 64, 732, 21);
+    QTest::newRow("páginas") << "PgCntrlPrincipal" << "" << QRect(8, 88, 731, 349);
+    QTest::newRow("comparar botón") << "BtBtnComparar" << "Comparar" << QRect(8, 443, 75, 25);
+    QTest::newRow("progreso") << "GgProgreso" << QString() << QRect(87, 459, 630, 9);
+    QTest::newRow("cancelar") << "BtBtnCancelarComparacion" << "" << QRect(722, 452, 18, 18);
+    QTest::newRow("aviso") << "LblSeleccioneBibliaOrigen"
+                           << "Seleccione una biblia para comparar por favor"
+                           << QRect(-1, 113, 724, 29);
+    QTest::newRow("antiguo") << "ChckBxAntiguoTestamento" << "Antiguo testamento"
+                             << QRect(4, 4, 129, 17);
+    QTest::newRow("nuevo") << "ChckBxNuevoTestamento" << "Nuevo testamento"
+                           << QRect(426, 4, 129, 17);
+    QTest::newRow("grupo") << "GrpBxVerificar" << " Verificar " << QRect(2, 0, 717, 129);
+    QTest::newRow("existencia") << "ChckBxExistenciaLibCapVer"
+                                << "Existencia de libros, capítulos y versículos"
+                                << QRect(8, 15, 692, 17);
+    QTest::newRow("duplicados") << "ChckBxVersiculosDuplicados" << "Versículos duplicados"
+                                << QRect(8, 33, 692, 17);
+    QTest::newRow("igualdad") << "ChckBxIgualdadVersiculos" << "Igualdad contenido versículo"
+                              << QRect(8, 51, 692, 17);
+    QTest::newRow("largo") << "ChckBxPorcentajeLargo"
+                           << "Versículos que sean distintos en su largo en un "
+                           << QRect(20, 70, 680, 17);
+    QTest::newRow("porcentaje") << "dtPorcentaje" << "100" << QRect(301, 67, 25, 22);
+    QTest::newRow("o más") << "LblOmas" << "% o más" << QRect(329, 70, 120, 17);
+    QTest::newRow("blanco") << "ChckBxDetectarVersiculosBlanco" << "Detectar versículos en blanco"
+                            << QRect(8, 89, 692, 17);
+    QTest::newRow("ambos sentidos") << "ChckBxInvertirComparacion"
+                                    << "Comparar en ambos sentidos las biblias seleccionadas"
+                                    << QRect(8, 107, 692, 17);
+    QTest::newRow("guardar configuración") << "TrnsprntBttnGuardarConfiguracion"
+                                           << "Guardar configuración  " << QRect(2, 132, 159, 24);
+    QTest::newRow("guardar informe") << "BttnGuardarInforme" << "Guardar informe"
+                                     << QRect(596, 3, 123, 22);
+}
+
+void TestVentana::aspectoInicial()
+{
+    QFETCH(QString, nombre);
+    QWidget* control = Ventana->findChild<QWidget*>(nombre);
+    QVERIFY(control);
+    QTEST(control->geometry(), "lugar");
+    QString textoControl = control->property("text").toString();
+    if (const auto* grupo = qobject_cast<QGroupBox*>(control))
+        textoControl = grupo->title();
+    QFETCH(QString, texto);
+    if (!texto.isNull())
+        QCOMPARE(textoControl, texto);
+    if (const auto* caja = qobject_cast<QCheckBox*>(control))
+        QVERIFY(caja->isChecked() == nombre.contains(QStringLiteral("Testamento")));
+}
+
+void TestVentana::ventanaFija()
+{
+    QCOMPARE(Ventana->size(), QSize(745, 475));
+    QCOMPARE(Ventana->minimumSize(), Ventana->maximumSize());
+    QCOMPARE(Ventana->windowTitle(), QStringLiteral("Quelvaro"));
+    QCOMPARE(Ventana->font().family(), QStringLiteral("Carlito"));
+    QCOMPARE(Ventana->font().pixelSize(), 12);
+    QCOMPARE(Control<QWidget>("PnlGeneral")->geometry(), QRect(0, 0, 745, 475));
+    QVERIFY(Control<QProgressBar>("GgProgreso")->isHidden());
+    QVERIFY(!Control<QProgressBar>("GgProgreso")->isTextVisible());
+    QVERIFY(Control<QPushButton>("BtBtnCancelarComparacion")->isHidden());
+    QCOMPARE(Control<QPushButton>("BtBtnCancelarComparacion")->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(Control<QTabWidget>("PgCntrlPrincipal")->currentIndex(), 0);
+    const auto* paginas = Control<QTabWidget>("PgCntrlPrincipal");
+    QCOMPARE(paginas->tabText(0), QStringLiteral("Selección de libros"));
+    QCOMPARE(paginas->tabText(1), QStringLiteral("Opciones"));
+    QCOMPARE(paginas->tabText(2), QStringLiteral("Informe de resultados"));
+    QVERIFY(Control<QPlainTextEdit>("MmInforme")->isReadOnly());
+    QCOMPARE(Ventana->MaxPorcentajeLargo, 100);
+    QVERIFY(!Ventana->InformeGuardado);
+    const auto conTab = [](QWidget* control) {
+        do
+            control = control->nextInFocusChain();
+        while (!(control->focusPolicy() & Qt::TabFocus));
+        return control;
+    };
+    QWidget* control = Control<QWidget>("CmbdtBibiaOrigen");
+    for (const char* siguiente : {"CmbdtBibliaComparar", "BtBtnComparar", "PgCntrlPrincipal"}) {
+        control = conTab(control);
+        QCOMPARE(control->objectName(), QString::fromLatin1(siguiente));
+    }
+    control = Control<QWidget>("ChckBxExistenciaLibCapVer");
+    for (const char* siguiente :
+         {"ChckBxVersiculosDuplicados", "ChckBxIgualdadVersiculos", "ChckBxPorcentajeLargo",
+          "dtPorcentaje", "ChckBxInvertirComparacion", "ChckBxDetectarVersiculosBlanco"}) {
+        control = conTab(control);
+        QCOMPARE(control->objectName(), QString::fromLatin1(siguiente));
+    }
+}
+
+void TestVentana::porcentajeSigueAlTexto()
+{
+    auto* largo = Control<QCheckBox>("ChckBxPorcentajeLargo");
+    for (const QString& texto : {largo->text(), QStringLiteral("Un texto bastante más largo en un ")}) {
+        largo->setText(texto);
+        QEvent activacion(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(Ventana.get(), &activacion);
+        const int izquierda = AnchoTexto(largo->font(), texto) + 20 + 15;
+        QCOMPARE(Control<QLineEdit>("dtPorcentaje")->pos(), QPoint(izquierda, 67));
+        QCOMPARE(Control<QLabel>("LblOmas")->pos(), QPoint(izquierda + 28, 70));
+    }
+}
+
+void TestVentana::rutasVaciasAntesQueOpciones()
+{
+    Comparar();
+    QCOMPARE(Cajas->Errores, QStringList{Texto(Msj::ALGUNARUTAESINEXISTENTE)});
+    QCOMPARE(Cajas->Cajas(), 1);
+}
+
+void TestVentana::mismaBiblia_data()
+{
+    QTest::addColumn<QString>("origen");
+    QTest::addColumn<QString>("comparar");
+    QTest::addColumn<bool>("rechazada");
+    QTest::newRow("misma ruta") << "a/x.bblx" << "a/x.bblx" << true;
+    QTest::newRow("mismo nombre") << "a/x.bblx" << "b/x.bblx" << true;
+    QTest::newRow("distinta letra") << "a/x.bblx" << "b/X.bblx" << false;
+}
+
+void TestVentana::mismaBiblia()
+{
+    QFETCH(QString, origen);
+    QFETCH(QString, comparar);
+    for (const QString& ruta : {origen, comparar}) {
+        const qsizetype barra = ruta.indexOf(u'/');
+        EscribirBiblia(Carpeta->filePath(ruta.left(barra)), ruta.mid(barra + 1), Libros(1, 2));
+    }
+    Control<QLineEdit>("CmbdtBibiaOrigen")->setText(Carpeta->filePath(origen));
+    Control<QLineEdit>("CmbdtBibliaComparar")->setText(Carpeta->filePath(comparar));
+    Comparar();
+    QFETCH(bool, rechazada);
+    if (rechazada) {
+        QCOMPARE(Cajas->Errores, QStringList{Texto(Msj::NOPUEDENSERLAMISMABIBLIA)});
+        QVERIFY(Cajas->Advertencias.isEmpty());
+    } else {
+        QVERIFY(Cajas->Errores.isEmpty());
+        QCOMPARE(Cajas->Advertencias, QStringList{Texto(Msj::DEBESELECCIONARALGUNAOPCION)});
+    }
+}
+
+void TestVentana::opcionSeleccionada_data()
+{
+    QTest::addColumn<QString>("opcion");
+    QTest::addColumn<bool>("aceptada");
+    QTest::newRow("ninguna") << "" << false;
+    QTest::newRow("solo largo no cuenta") << "ChckBxPorcentajeLargo" << true;
+    QTest::newRow("existencia") << "ChckBxExistenciaLibCapVer" << true;
+    QTest::newRow("duplicados") << "ChckBxVersiculosDuplicados" << true;
+    QTest::newRow("blanco") << "ChckBxDetectarVersiculosBlanco" << true;
+    QTest::newRow("ambos sentidos") << "ChckBxInvertirComparacion" << true;
+}
+
+// The length option alone passes only because it checks equal content.
+void TestVentana::opcionSeleccionada()
+{
+    AbrirAmbas();
+    QFETCH(QString, opcion);
+    if (!opcion.isEmpty())
+        Ventana->findChild<QCheckBox*>(opcion)->setChecked(true);
+    Comparar();
+    QFETCH(bool, aceptada);
+    QCOMPARE(Cajas->Advertencias.contains(Texto(Msj::DEBESELECCIONARALGUNAOPCION)), !aceptada);
+    QCOMPARE(Control<QTabWidget>("PgCntrlPrincipal")->currentIndex() == 1, !aceptada);
+    QVERIFY(Cajas->Errores.isEmpty());
+}
+
+void TestVentana::porcentaje_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<bool>("valido");
+    QTest::newRow("100") << "100" << true;
+    QTest::newRow("1") << "1" << true;
+    QTest::newRow("blanco delante") << " 50" << true;
+    QTest::newRow("signo") << "+50" << true;
+    QTest::newRow("0") << "0" << false;
+    QTest::newRow("101") << "101" << false;
+    QTest::newRow("vacío") << "" << false;
+    QTest::newRow("abc") << "abc" << false;
+    QTest::newRow("fracción") << "50.5" << false;
+    QTest::newRow("exponente") << "5e1" << false;
+    QTest::newRow("negativo") << "-5" << false;
+    QTest::newRow("fuera del entero") << "99999999999" << false;
+}
+
+void TestVentana::porcentaje()
+{
+    AbrirAmbas();
+    Control<QCheckBox>("ChckBxPorcentajeLargo")->setChecked(true);
+    QFETCH(QString, texto);
+    Control<QLineEdit>("dtPorcentaje")->setText(texto);
+    Comparar();
+    const QString mensaje =
+        QStringLiteral("El valor del porcentaje es errono. Por favor coloque un valor entre 1-100");
+    QFETCH(bool, valido);
+    QCOMPARE(Cajas->Advertencias.contains(mensaje), !valido);
+    QCOMPARE(Control<QTabWidget>("PgCntrlPrincipal")->currentIndex() == 1, !valido);
+}
+
+// The origin file exists but its module did not open.
+void TestVentana::origenNoAbierto()
+{
+    const QString basura = Carpeta->filePath(QStringLiteral("basura.bblx"));
+    QFile archivo(basura);
+    QVERIFY(archivo.open(QIODevice::WriteOnly));
+    archivo.write("esto no es una base de datos SQLite, aunque lo parezca por su nombre");
+    archivo.close();
+    Control<QLineEdit>("CmbdtBibliaComparar")
+        ->setText(EscribirBiblia(Carpeta->path(), QStringLiteral("nvi.bblx"), Libros(1, 2)));
+    Control<QLineEdit>("CmbdtBibiaOrigen")->setText(basura);
+    QCOMPARE(Cajas->Errores.size(), 1); // the open failure, shown by the error guard
+    Cajas->Errores.clear();
+    Control<QCheckBox>("ChckBxExistenciaLibCapVer")->setChecked(true);
+    Ventana->show();
+    Comparar();
+    QCOMPARE(Cajas->Advertencias, QStringList{Texto(Msj::SELECCIONEBIBLIAVALIDAORIGEN)});
+    QVERIFY(Cajas->Errores.isEmpty());
+    QCOMPARE(Ventana->focusWidget(), Control<QWidget>("CmbdtBibiaOrigen"));
+}
+
+void TestVentana::informeSinGuardarAntesDeComparar()
+{
+    Ventana->AgregarLineaInforme(0, 0, QStringLiteral("informe anterior"), 0);
+    Cajas->Respuestas.enqueue(false);
+    Comparar();
+    QCOMPARE(Cajas->Preguntas, QStringList{Texto(Msj::NOGUARDOINFORMECOMPARAR)});
+    QVERIFY(Cajas->NombresPropuestos.isEmpty());
+    QVERIFY(Control<QPlainTextEdit>("MmInforme")->toPlainText().isEmpty());
+    QCOMPARE(Cajas->Errores, QStringList{Texto(Msj::ALGUNARUTAESINEXISTENTE)});
+}
+
+void TestVentana::opcionesAcopladas()
+{
+    Ventana->show();
+    auto* igualdad = Control<QCheckBox>("ChckBxIgualdadVersiculos");
+    auto* largo = Control<QCheckBox>("ChckBxPorcentajeLargo");
+    largo->setChecked(true);
+    QVERIFY(igualdad->isChecked());
+    QCOMPARE(Ventana->focusWidget(), Control<QWidget>("dtPorcentaje"));
+    largo->setChecked(false);
+    QVERIFY(igualdad->isChecked());
+    largo->setChecked(true);
+    igualdad->setChecked(false);
+    QVERIFY(!largo->isChecked());
+    igualdad->setChecked(true);
+    QVERIFY(!largo->isChecked());
+}
+
+void TestVentana::mostrarBibliaOrigen()
+{
+    const QString ruta = EscribirBiblia(Carpeta->path(), QStringLiteral("a.bblx"), Libros(1, 78),
+                                        true, QStringLiteral("KJVA"));
+    Control<QLineEdit>("CmbdtBibiaOrigen")->setText(ruta);
+    QCOMPARE(Control<QLabel>("LblBibliaOrigen")->text(),
+             QStringLiteral("Comparar la Biblia [KJVA] que contiene los apócrifos"));
+    QCOMPARE(Control<QLineEdit>("CmbdtBibiaOrigen")->toolTip(), QStringLiteral("Biblia KJVA"));
+    QVERIFY(Ventana->OrigenConApocrifos);
+    QVERIFY(Control<QLabel>("LblSeleccioneBibliaOrigen")->isHidden());
+
+    Control<QLineEdit>("CmbdtBibiaOrigen")
+        ->setText(EscribirBiblia(Carpeta->path(), QStringLiteral("b.bblx"), Libros(1, 66)));
+    QCOMPARE(Control<QLabel>("LblBibliaOrigen")->text(), QStringLiteral("Comparar la Biblia [RV] "));
+    QVERIFY(!Ventana->OrigenConApocrifos);
+    QCOMPARE(Cajas->Cajas(), 0);
+}
+
+// A null Apocrypha cannot be read as a Boolean: the origin stays open but is not shown.
+void TestVentana::mostrarBibliaOrigenSinApocrifosLegible()
+{
+    Control<QLineEdit>("CmbdtBibiaOrigen")
+        ->setText(EscribirBiblia(Carpeta->path(), QStringLiteral("a.bblx"), Libros(1, 66)));
+    Control<QLineEdit>("CmbdtBibiaOrigen")
+        ->setText(EscribirBiblia(Carpeta->path(), QStringLiteral("n.bblx"), Libros(1, 66),
+                                 QVariant()));
+    QCOMPARE(Control<QLabel>("LblBibliaOrigen")->text(), QStringLiteral("Comparar la Biblia"));
+    QCOMPARE(Control<QLineEdit>("CmbdtBibiaOrigen")->toolTip(), QString());
+    QVERIFY(!Control<QLabel>("LblSeleccioneBibliaOrigen")->isHidden());
+    QVERIFY(Control<QCheckBox>("ChckBxAntiguoTestamento")->isHidden());
+    QVERIFY(!Ventana->findChild<QCheckBox*>(QStringLiteral("ChckBxA1")));
+    QVERIFY(Ventana->Biblias()->OrigenConectada());
+    QCOMPARE(Cajas->Cajas(), 0);
+}
+
+void TestVentana::mostrarBibliaComparar()
+{
+    auto* campo = Control<QLineEdit>("CmbdtBibliaComparar");
+    campo->setText(EscribirBiblia(Carpeta->path(), QStringLiteral("c.bblx"), Libros(1, 2), true,
+                                  QStringLiteral("VUL")));
+    QCOMPARE(Control<QLabel>("LblBibliaComparar")->text(),
+             QStringLiteral("Contra la Biblia [VUL] que contiene los apócrifos"));
+    QCOMPARE(campo->toolTip(), QStringLiteral("Biblia VUL"));
+    campo->setText(EscribirBiblia(Carpeta->path(), QStringLiteral("n.bblx"), Libros(1, 2),
+                                  QVariant()));
+    QCOMPARE(Control<QLabel>("LblBibliaComparar")->text(), QStringLiteral("Contra la Biblia"));
+    QCOMPARE(campo->toolTip(), QString());
+    QVERIFY(!Ventana->findChild<QCheckBox*>(QStringLiteral("ChckBxA1")));
+    campo->setText(QString());
+    QVERIFY(!Ventana->Biblias()->CompararConectada());
+    QCOMPARE(Cajas->Cajas(), 0);
+}
+
+void TestVentana::buscarBiblia()
+{
+    const QString ruta = EscribirBiblia(Carpeta->path(), QStringLiteral("a.bblx"), Libros(1, 2));
+    auto* campo = Control<QLineEdit>("CmbdtBibiaOrigen");
+    campo->setText(QStringLiteral("/inicio"));
+    auto* buscar = campo->findChild<QAction*>(QStringLiteral("BotonBuscar"));
+    buscar->trigger(); // cancelled
+    QCOMPARE(campo->text(), QStringLiteral("/inicio"));
+    Cajas->ArchivosAbiertos.enqueue(ruta);
+    buscar->trigger();
+    QCOMPARE(Cajas->Inicios, (QStringList{QStringLiteral("/inicio"), QStringLiteral("/inicio")}));
+    QCOMPARE(campo->text(), ruta);
+    QVERIFY(Ventana->Biblias()->OrigenConectada());
+}
+
+void TestVentana::guardarInforme()
+{
+    Ventana->FijarReloj([] { return QDateTime(QDate(2027, 3, 5), QTime(9, 7)); });
+    Ventana->AgregarLineaInforme(0, 0, QStringLiteral("Informe"), 0);
+    Ventana->AgregarLineaInforme(1, 1, QStringLiteral("Génesis 1:1 está en blanco €"), 1);
+    Ventana->AgregarLineaInforme(0, 0, QString(), 0);
+    const QString ruta = Carpeta->filePath(QStringLiteral("informe.txt"));
+    Cajas->ArchivosGuardados.enqueue(ruta);
+    Control<QPushButton>("BttnGuardarInforme")->click();
+    QCOMPARE(Cajas->NombresPropuestos,
+             QStringList{QStringLiteral(
+                 "Informe de comparación de biblias e-Sword [05-03-2027_09-07].txt")});
+    QFile archivo(ruta);
+    QVERIFY(archivo.open(QIODevice::ReadOnly));
+    QCOMPARE(archivo.readAll(),
+             QByteArray("Informe\r\nG\xe9nesis 1:1 est\xe1 en blanco \x80\r\n\r\n"));
+    QVERIFY(Ventana->InformeGuardado);
+    QCOMPARE(Cajas->Errores, QStringList());
+}
+
+void TestVentana::guardarInformeFallido()
+{
+    Ventana->AgregarLineaInforme(0, 0, QStringLiteral("Informe"), 0);
+    Cajas->ArchivosGuardados.enqueue(Carpeta->filePath(QStringLiteral("falta/informe.txt")));
+    Control<QPushButton>("BttnGuardarInforme")->click();
+    QCOMPARE(Cajas->Errores.size(), 1);
+    QVERIFY(Cajas->Errores.first().endsWith(u'.'));
+    QVERIFY(!Ventana->InformeGuardado);
+    QVERIFY(!QFile::exists(Carpeta->filePath(QStringLiteral("falta"))));
+}
+
+// Writing into a folder that refuses new files leaves the old report as it was.
+void TestVentana::guardarInformeConserva()
+{
+    const QString carpeta = Carpeta->filePath(QStringLiteral("solo-lectura"));
+    QDir().mkpath(carpeta);
+    const QString ruta = QDir(carpeta).filePath(QStringLiteral("informe.txt"));
+    QFile viejo(ruta);
+    QVERIFY(viejo.open(QIODevice::WriteOnly));
+    viejo.write("viejo");
+    viejo.close();
+    QFile::setPermissions(carpeta, QFile::ReadOwner | QFile::ExeOwner);
+    QFile prueba(QDir(carpeta).filePath(QStringLiteral("prueba")));
+    if (prueba.open(QIODevice::WriteOnly)) {
+        prueba.remove();
+        QSKIP("this user writes into read-only folders (root)");
+    }
+    Ventana->AgregarLineaInforme(0, 0, QStringLiteral("nuevo"), 0);
+    Cajas->ArchivosGuardados.enqueue(ruta);
+    Control<QPushButton>("BttnGuardarInforme")->click();
+    QFile::setPermissions(carpeta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(Cajas->Errores.size(), 1);
+    QVERIFY(!Ventana->InformeGuardado);
+    QVERIFY(viejo.open(QIODevice::ReadOnly));
+    QCOMPARE(viejo.readAll(), QByteArray("viejo"));
+}
+
+void TestVentana::estadoComparando()
+{
+    auto* paginas = Control<QTabWidget>("PgCntrlPrincipal");
+    paginas->setCurrentIndex(2);
+    Ventana->EstablecerComparando(true);
+    QVERIFY(!Control<QProgressBar>("GgProgreso")->isHidden());
+    QVERIFY(!Control<QPushButton>("BtBtnCancelarComparacion")->isHidden());
+    for (const char* nombre : {"CmbdtBibiaOrigen", "CmbdtBibliaComparar", "BtBtnComparar",
+                               "PgCntrlPrincipal", "BttnGuardarInforme"})
+        QVERIFY2(!Control<QWidget>(nombre)->isEnabled(), nombre);
+    QCOMPARE(paginas->currentIndex(), 0);
+    QVERIFY(Ventana->ComparandoBiblias);
+    QVERIFY(!Ventana->CancelarComparacion());
+    Control<QPushButton>("BtBtnCancelarComparacion")->click();
+    QVERIFY(Ventana->CancelarComparacion());
+
+    Ventana->AgregarLineaInforme(3, 1, QStringLiteral("Levítico 1:1 no existe"), 1);
+    Ventana->EstablecerComparando(false);
+    QCOMPARE(paginas->currentIndex(), 2);
+    QCOMPARE(Cajas->Cajas(), 0);
+    QVERIFY(Control<QProgressBar>("GgProgreso")->isHidden());
+    QVERIFY(Control<QWidget>("PgCntrlPrincipal")->isEnabled());
+    QVERIFY(!Ventana->ComparandoBiblias);
+
+    paginas->setCurrentIndex(1);
+    Ventana->EstablecerComparando(true);
+    Ventana->EstablecerComparando(false);
+    QCOMPARE(paginas->currentIndex(), 0);
+    QCOMPARE(Cajas->Informaciones, QStringList{Texto(Msj::BIBLIASIGUALES)});
+    QCOMPARE(Ventana->LineasInforme().last(), Texto(Msj::BIBLIASIGUALES));
+}
+
+void TestVentana::cerrarDuranteComparacion()
+{
+    Ventana->show();
+    Ventana->EstablecerComparando(true);
+    QVERIFY(!Ventana->close());
+    QCOMPARE(Cajas->Advertencias, QStringList{Texto(Msj::COMPARANDOBIBLIASCANCELE)});
+    QVERIFY(Ventana->Biblias());
+    Ventana->EstablecerComparando(false); // no finding: the no-difference line
+    Cajas->Respuestas.enqueue(false);
+    QVERIFY(Ventana->close());
+    QCOMPARE(Cajas->Preguntas, QStringList{Texto(Msj::NOGUARDOINFORMECERRAR)});
+    QVERIFY(!Ventana->Biblias());
+}
+
+void TestVentana::mensajeConPunto_data()
+{
+    QTest::addColumn<QString>("mensaje");
+    QTest::addColumn<QString>("mostrado");
+    QTest::newRow("letra") << "La contraseña es incorrecta" << "La contraseña es incorrecta.";
+    QTest::newRow("punto") << "Hecho." << "Hecho.";
+    QTest::newRow("corchete") << "Error: [x]" << "Error: [x].";
+    QTest::newRow("guion") << "Error -" << "Error -";
+    QTest::newRow("barra") << "a/" << "a/.";
+    QTest::newRow("vacío") << "" << "";
+}
+
+void TestVentana::mensajeConPunto()
+{
+    QFETCH(QString, mensaje);
+    QTEST(MensajeConPunto(mensaje), "mostrado");
+}
+
+// An error that escapes a handler is shown once and the window goes on working.
+void TestVentana::errorEnManejador()
+{
+    bool siguio = false;
+    Protegido([] { throw ErrorPassword(Texto(Msj::PASSWORDINCORRECTO)); });
+    Protegido([&] { siguio = true; });
+    QCOMPARE(Cajas->Errores, QStringList{QStringLiteral("La contraseña es incorrecta.")});
+    QVERIFY(siguio);
+
+    Cajas->Errores.clear();
+    QFile archivo(Carpeta->filePath(QStringLiteral("x.txt")));
+    QVERIFY(archivo.open(QIODevice::WriteOnly));
+    archivo.write("no es una biblia");
+    archivo.close();
+    Preguntas.Formatos.enqueue(TFormatoBiblia::fbESword9);
+    Control<QLineEdit>("CmbdtBibiaOrigen")->setText(Carpeta->filePath(QStringLiteral("x.txt")));
+    QCOMPARE(Cajas->Errores.size(), 1);
+    QVERIFY(Cajas->Errores.first().startsWith(
+        QStringLiteral("Ocurrió un error abriendo la biblia origen")));
+    QVERIFY(Cajas->Errores.first().endsWith(QStringLiteral("].")));
+    Comparar();
+    QCOMPARE(Cajas->Errores.size(), 2);
+}
+
+void TestVentana::esNumero_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<bool>("numero");
+    QTest::newRow("entero") << "12" << true;
+    QTest::newRow("blancos y signo") << "  -3" << true;
+    QTest::newRow("decimal") << "2.5" << true;
+    QTest::newRow("exponente") << "5e1" << true;
+    QTest::newRow("vacío") << "" << false;
+    QTest::newRow("blanco detrás") << "5 " << false;
+    QTest::newRow("letras") << "5a" << false;
+}
+
+void TestVentana::esNumero()
+{
+    QFETCH(QString, texto);
+    QTEST(EsNumero(texto), "numero");
+}
+
+QTEST_MAIN(TestVentana)
+#include "test_ventana.moc"
