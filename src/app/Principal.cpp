@@ -169,6 +169,13 @@ void TFormPrincipal::CrearPaginaOpciones()
     GrpBxVerificar = Crear<QGroupBox>(TbShtOpciones, QStringLiteral("GrpBxVerificar"),
                                       QRect(2, 0, 717, 129));
     GrpBxVerificar->setTitle(QStringLiteral(" Verificar "));
+    // The title sits on the frame line, which leaves the first option room below it; the
+    // narrow label spacing keeps the length caption clear of the percentage edit that
+    // FormActivate places 15 pixels past the caption's width.
+    GrpBxVerificar->setStyleSheet(QStringLiteral(
+        "QGroupBox { border: 1px solid rgb(190, 190, 190); border-radius: 3px; margin-top: 7px; }"
+        "QGroupBox::title { subcontrol-origin: margin; left: 6px; }"
+        "QCheckBox { spacing: 2px; }"));
     const auto opcion = [this](const QString& nombre, int izquierda, int arriba,
                                const QString& texto) {
         auto* caja = Crear<QCheckBox>(GrpBxVerificar, nombre,
@@ -187,6 +194,9 @@ void TFormPrincipal::CrearPaginaOpciones()
     dtPorcentaje = Crear<QLineEdit>(GrpBxVerificar, QStringLiteral("dtPorcentaje"),
                                     QRect(301, 67, 25, 22));
     dtPorcentaje->setText(QStringLiteral("100"));
+    // Three digits fill the narrow edit only without Qt's inner margins.
+    dtPorcentaje->setTextMargins(-2, 0, -2, 0);
+    dtPorcentaje->setAlignment(Qt::AlignCenter);
     LblOmas = Crear<QLabel>(GrpBxVerificar, QStringLiteral("LblOmas"), QRect(329, 70, 120, 17));
     LblOmas->setText(Texto(Msj::LABELOMAS));
     ChckBxDetectarVersiculosBlanco =
@@ -195,6 +205,11 @@ void TFormPrincipal::CrearPaginaOpciones()
     ChckBxInvertirComparacion =
         opcion(QStringLiteral("ChckBxInvertirComparacion"), 8, 107,
                QStringLiteral("Comparar en ambos sentidos las biblias seleccionadas"));
+    // The style sheet stops the window's font from reaching the group's controls.
+    GrpBxVerificar->setFont(Calibri(12));
+    const QList<QWidget*> controles = GrpBxVerificar->findChildren<QWidget*>();
+    for (QWidget* control : controles)
+        control->setFont(Calibri(12));
 
     TrnsprntBttnGuardarConfiguracion =
         Crear<QPushButton>(TbShtOpciones, QStringLiteral("TrnsprntBttnGuardarConfiguracion"),
