@@ -1,19 +1,325 @@
 #include "compare/EjecucionComparacion.h"
 
-#include <QLocale>
+#include "compare/InformeComparacion.h"
+#include "compare/PorcentajeLargo.h"
+#include "compare/SeleccionLibros.h"
+#include "texts/Constantes.h"
+#include "texts/Errores.h"
+#include "texts/Formato.h"
 
-TFormatoRegional TFormatoRegional::DelSistema()
+using Constantes::Msj;
+
+namespace {
+
+const QString CampoLibro = QStringLiteral("Book ID");
+const QString CampoCapitulo = QStringLiteral("Chapter");
+const QString CampoVersiculo = QStringLiteral("Verse");
+const QString CampoTexto = QStringLiteral("Scripture");
+const QString ClaveLibro = QStringLiteral("BOOK ID");
+const QString ClaveCapitulo = QStringLiteral("BOOK ID;CHAPTER");
+const QString ClaveVersiculo = QStringLiteral("BOOK ID;CHAPTER;VERSE");
+
+int Entero(TBibliaConectada& cursor, const QString& campo)
 {
-    const QLocale local = QLocale::system();
-    TFormatoRegional regional;
-    const QString decimal = local.decimalPoint();
-    if (decimal.size() == 1)
-        regional.SeparadorDecimal = decimal.at(0);
-    return regional;
+    return cursor.Campo(campo).ComoEntero();
 }
 
-void EjecutarComparacion(TCompararBiblias&, const TDatosComparacion&, IVentanaComparacion&,
-                         const TFormatoRegional&)
+QString Texto(TBibliaConectada& cursor, const QString& campo)
 {
-    // the walk arrives with the comparison-run work
+    return cursor.Campo(campo).ComoTexto();
+}
+
+// The percentage edit's text, read as a whole number each time it is needed.
+int UmbralPorcentaje(const QString& texto)
+{
+    bool valido = false;
+    const int umbral = texto.toInt(&valido);
+    if (!valido)
+        throw ErrorConversion(QStringLiteral("'%1' is not a valid integer value").arg(texto));
+    return umbral;
+}
+
+// The entry of the group's list after `libroAnterior`, or the first one when the previous
+// book is not in this group; 0 when the list has no such entry.
+int SiguienteLibroDelGrupo(const TNumerosLibro& libros, quint8 libroAnterior)
+{
+    const qsizetype posicion = libros.indexOf(libroAnterior);
+    const qsizetype siguiente = posicion < 0 ? 0 : posicion + 1;
+    return siguiente < libros.size() ? libros.at(siguiente) : 0;
+}
+
+// Where the walk stands between rows; kept across the groups of one pass.
+struct TEstadoPasada {
+    quint8 LibroAnterior = 0;
+    quint8 CapituloAnterior = 0;
+    bool LibroPresente = true;
+    bool CapituloPresente = true;
+};
+
+enum class TPaso { Avanzar, FinGrupo, Cancelado };
+
+class TEjecucion {
+public:
+    TEjecucion(TCompararBiblias& biblias, const TDatosComparacion& datos,
+        IVentanaComparacion& ventana, const TFormatoRegional& regional)
+        : Biblias(biblias)
+        , Datos(datos)
+        , Opciones(datos.Opciones)
+        , Ventana(ventana)
+        , Informe(ventana, datos, regional)
+        , Origen(biblias.VersiculosOrigen)
+        , Comparar(biblias.VersiculosComparar)
+    {
+    }
+
+    void Ejecutar();
+
+private:
+    void Correr();
+    void AbrirVersiculosGrupo(qsizetype grupo);
+    bool Pasada();
+    TPaso ExaminarFila(const TNumerosLibro& librosGrupo, TEstadoPasada& estado);
+    void Avanzar(TEstadoPasada& estado);
+    void VerificarVersiculo(int libro, int capitulo, int versiculo);
+    void Escribir(
+        TTipoHallazgo tipo, int libro, int capitulo = 0, int versiculo = 0, double porcentaje = 0);
+    void MostrarLibroProcesando(int libro, int capitulo);
+    void IntercambiarBiblias();
+    void CerrarVersiculos();
+    void Fallar(const QString& mensaje);
+
+    TCompararBiblias& Biblias;
+    const TDatosComparacion& Datos;
+    const TOpcionesComparacion& Opciones;
+    IVentanaComparacion& Ventana;
+    TInformeComparacion Informe;
+    TBibliaConectada& Origen; // walked
+    TBibliaConectada& Comparar; // searched
+    TLibrosSeleccionados Seleccion;
+    bool Comparando = false;
+    bool Intercambiadas = false; // the modules stand in each other's slot
+};
+
+void TEjecucion::Ejecutar()
+{
+    ObtenerLibrosSeleccionados(Datos.Libros, Seleccion);
+    if (Seleccion.Cantidad == 0) {
+        Ventana.MostrarAdvertencia(Constantes::Texto(Msj::DEBESELECCIONARLIBROS));
+        return;
+    }
+    try {
+        Correr();
+    } catch (const ErrorQuelvaro& error) {
+        Fallar(error.mensaje());
+    } catch (const std::exception& error) {
+        Fallar(QString::fromLocal8Bit(error.what()));
+    }
+}
+
+void TEjecucion::Correr()
+{
+    const QDateTime inicio = Datos.Reloj();
+    Ventana.EstablecerComparando(true);
+    Comparando = true;
+    Informe.EscribirEncabezadoInforme(Biblias, Datos.Reloj());
+    AbrirVersiculosGrupo(0);
+    Ventana.FijarMaximoProgreso(
+        Opciones.InvertirComparacion ? Seleccion.Cantidad * 2 : Seleccion.Cantidad);
+    const bool completa = Pasada();
+    CerrarVersiculos();
+    if (completa && Opciones.InvertirComparacion) {
+        IntercambiarBiblias();
+        AbrirVersiculosGrupo(0);
+        Pasada();
+        CerrarVersiculos();
+        IntercambiarBiblias();
+    }
+    Comparando = false;
+    Ventana.EstablecerComparando(false);
+    Informe.EscribirDuracion(inicio.msecsTo(Datos.Reloj()));
+}
+
+void TEjecucion::AbrirVersiculosGrupo(qsizetype grupo)
+{
+    const QStringList sql { QStringLiteral(
+                                "select   [Book ID],Chapter,Verse,Scripture from      Bible ")
+        + Seleccion.Condiciones.at(grupo) + u' '
+        + QStringLiteral("order by [Book ID],Chapter,Verse;") };
+    Origen.FijarSQL(sql);
+    Origen.Abrir();
+    Comparar.FijarSQL(sql);
+    Comparar.Abrir();
+}
+
+// One walk over every group; false when the user cancelled it.
+bool TEjecucion::Pasada()
+{
+    TEstadoPasada estado;
+    for (qsizetype grupo = 0; grupo < Seleccion.Grupos.size(); ++grupo) {
+        if (grupo > 0)
+            AbrirVersiculosGrupo(grupo);
+        while (!Origen.FinDeDatos()) {
+            const TPaso paso = ExaminarFila(Seleccion.Grupos.at(grupo).Libros, estado);
+            if (paso == TPaso::Cancelado)
+                return false;
+            if (paso == TPaso::FinGrupo)
+                break;
+            Avanzar(estado);
+        }
+    }
+    return true;
+}
+
+TPaso TEjecucion::ExaminarFila(const TNumerosLibro& librosGrupo, TEstadoPasada& estado)
+{
+    if (!estado.LibroPresente) {
+        // The previous book was passed over: jump to the group's next book. When the walked
+        // module lacks that one too, the walk goes on from the current row.
+        const int siguiente = SiguienteLibroDelGrupo(librosGrupo, estado.LibroAnterior);
+        if (siguiente == 0)
+            return TPaso::FinGrupo;
+        Origen.Localizar(ClaveLibro, siguiente);
+        estado.LibroPresente = true;
+    }
+
+    const int libro = Entero(Origen, CampoLibro);
+    if (libro != estado.LibroAnterior) {
+        MostrarLibroProcesando(libro, 0);
+        Ventana.AvanzarProgreso();
+        estado.CapituloPresente = true;
+        if (!Comparar.Localizar(ClaveLibro, libro)) {
+            if (Opciones.ExistenciaLibCapVer)
+                Escribir(TTipoHallazgo::LibroInexistente, libro);
+            estado.LibroPresente = false;
+            return TPaso::Avanzar;
+        }
+    }
+
+    estado.LibroPresente = true;
+    if (!estado.CapituloPresente
+        && !Origen.Localizar(ClaveCapitulo, QVariantList { libro, estado.CapituloAnterior + 1 })) {
+        estado.LibroPresente = false;
+        return TPaso::Avanzar;
+    }
+
+    const int capitulo = Entero(Origen, CampoCapitulo);
+    if (libro != estado.LibroAnterior || capitulo != estado.CapituloAnterior) {
+        MostrarLibroProcesando(libro, capitulo);
+        estado.CapituloPresente = false;
+        Ventana.ProcesarEventos();
+        if (Ventana.CancelarComparacion()) {
+            Informe.EscribirCancelacion(libro);
+            return TPaso::Cancelado;
+        }
+    }
+
+    if (!estado.CapituloPresente
+        && !Comparar.Localizar(ClaveCapitulo, QVariantList { libro, capitulo })) {
+        if (Opciones.ExistenciaLibCapVer)
+            Escribir(TTipoHallazgo::CapituloInexistente, libro, capitulo);
+        return TPaso::Avanzar;
+    }
+
+    estado.CapituloPresente = true;
+    const int versiculo = Entero(Origen, CampoVersiculo);
+    if (Comparar.Localizar(ClaveVersiculo, QVariantList { libro, capitulo, versiculo }))
+        VerificarVersiculo(libro, capitulo, versiculo);
+    else if (Opciones.ExistenciaLibCapVer)
+        Escribir(TTipoHallazgo::VersiculoInexistente, libro, capitulo, versiculo);
+    return TPaso::Avanzar;
+}
+
+void TEjecucion::Avanzar(TEstadoPasada& estado)
+{
+    estado.LibroAnterior = static_cast<quint8>(Entero(Origen, CampoLibro));
+    estado.CapituloAnterior = static_cast<quint8>(Entero(Origen, CampoCapitulo));
+    Origen.Siguiente();
+}
+
+// The compared module stands on the verse found for the origin row.
+void TEjecucion::VerificarVersiculo(int libro, int capitulo, int versiculo)
+{
+    if (Opciones.VersiculosDuplicados) {
+        Comparar.Siguiente();
+        if (Comparar.FinDeDatos()) {
+            Comparar.Ultimo();
+        } else {
+            if (Entero(Comparar, CampoLibro) == libro && Entero(Comparar, CampoCapitulo) == capitulo
+                && Entero(Comparar, CampoVersiculo) == versiculo)
+                Escribir(TTipoHallazgo::VersiculoDuplicado, libro, capitulo, versiculo);
+            Comparar.Anterior();
+        }
+    }
+    if (Opciones.DetectarVersiculosBlanco && Texto(Comparar, CampoTexto).isEmpty())
+        Escribir(TTipoHallazgo::VersiculoEnBlanco, libro, capitulo, versiculo);
+    if (!Opciones.IgualdadVersiculos)
+        return;
+    const QString textoOrigen = Texto(Origen, CampoTexto);
+    const QString textoComparar = Texto(Comparar, CampoTexto);
+    if (textoOrigen == textoComparar)
+        return;
+    if (!Opciones.PorcentajeLargo) {
+        Escribir(TTipoHallazgo::VersiculoDistinto, libro, capitulo, versiculo);
+        return;
+    }
+    const double porcentaje = PorcentajeDiferenciaLargo(textoOrigen, textoComparar);
+    if (porcentaje >= UmbralPorcentaje(Opciones.TextoPorcentaje))
+        Escribir(TTipoHallazgo::DistintoEnPorcentaje, libro, capitulo, versiculo, porcentaje);
+}
+
+void TEjecucion::Escribir(
+    TTipoHallazgo tipo, int libro, int capitulo, int versiculo, double porcentaje)
+{
+    Informe.EscribirHallazgo({ tipo, libro, capitulo, versiculo, porcentaje },
+        Texto(Biblias.DetallesComparar, QStringLiteral("Abbreviation")));
+}
+
+void TEjecucion::MostrarLibroProcesando(int libro, int capitulo)
+{
+    QString texto = NombreLibro(Datos.OrigenConApocrifos, libro);
+    if (capitulo != 0)
+        texto += Constantes::Texto(Msj::CAPITULO) + u' ' + QString::number(capitulo);
+    Ventana.MostrarLibroProcesando(texto);
+}
+
+void TEjecucion::IntercambiarBiblias()
+{
+    // Its result is not looked at: a module that did not reopen fails the next query.
+    Biblias.IntercambiarBiblias();
+    Intercambiadas = !Intercambiadas;
+}
+
+void TEjecucion::CerrarVersiculos()
+{
+    Origen.Cerrar();
+    Comparar.Cerrar();
+}
+
+// Leaves the modules as the user chose them, so that the next comparison starts from what the
+// window shows; a second failure while doing so is not reported over the first.
+void TEjecucion::Fallar(const QString& mensaje)
+{
+    try {
+        CerrarVersiculos();
+    } catch (const ErrorQuelvaro&) {
+    }
+    if (Intercambiadas) {
+        try {
+            IntercambiarBiblias();
+        } catch (const ErrorQuelvaro&) {
+        }
+    }
+    if (Comparando) {
+        Comparando = false;
+        Ventana.EstablecerComparando(false);
+    }
+    Ventana.MostrarError(Formatear(Constantes::Texto(Msj::ERRORCOMPARARBIBLIAS), { mensaje }));
+}
+
+} // namespace
+
+void EjecutarComparacion(TCompararBiblias& biblias, const TDatosComparacion& datos,
+    IVentanaComparacion& ventana, const TFormatoRegional& regional)
+{
+    TEjecucion(biblias, datos, ventana, regional).Ejecutar();
 }

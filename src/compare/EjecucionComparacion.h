@@ -3,8 +3,11 @@
 #include "modules/CompararBiblias.h"
 
 #include <QChar>
+#include <QDateTime>
 #include <QString>
 #include <QVector>
+
+#include <functional>
 
 // The checks chosen on the options page.
 struct TOpcionesComparacion {
@@ -24,6 +27,8 @@ struct TCaptionsOpciones {
     QString IgualdadVersiculos;
     QString DetectarVersiculosBlanco;
     QString InvertirComparacion;
+    // The built-in captions, before the language file replaces any.
+    static TCaptionsOpciones Incorporados();
 };
 
 // One book box of the list in use, in display order.
@@ -41,6 +46,8 @@ struct TDatosComparacion {
     TCaptionsOpciones Captions;
     QString TextoRutaOrigen;  // the path fields' texts as shown
     QString TextoRutaComparar;
+    // The current local date and time, for the report's date and the elapsed time.
+    std::function<QDateTime()> Reloj = [] { return QDateTime::currentDateTime(); };
 };
 
 // Separators of the user's locale for the report's dates, times and percentages.

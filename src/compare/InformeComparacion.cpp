@@ -1,0 +1,147 @@
+#include "compare/InformeComparacion.h"
+
+#include "compare/FormatoRegional.h"
+#include "modules/LibrosBiblia.h"
+#include "texts/Constantes.h"
+#include "texts/Formato.h"
+
+using Constantes::Msj;
+using Constantes::Texto;
+
+namespace {
+
+const QString& MensajeHallazgo(TTipoHallazgo tipo)
+{
+    switch (tipo) {
+    case TTipoHallazgo::LibroInexistente:
+    case TTipoHallazgo::CapituloInexistente:
+    case TTipoHallazgo::VersiculoInexistente:
+        return Texto(Msj::NOEXISTE);
+    case TTipoHallazgo::VersiculoDuplicado:
+        return Texto(Msj::ESTADUPLUCADO);
+    case TTipoHallazgo::VersiculoEnBlanco:
+        return Texto(Msj::ESTAENBLANCO);
+    case TTipoHallazgo::VersiculoDistinto:
+        return Texto(Msj::ESDISTINTO);
+    case TTipoHallazgo::DistintoEnPorcentaje:
+        return Texto(Msj::ESDISTINTOENUNPORCENTUAL);
+    }
+    return Texto(Msj::ESDISTINTO);
+}
+
+} // namespace
+
+QString NombreLibro(bool conApocrifos, int libro)
+{
+    return DatosLibro(Catalogo(conApocrifos), libro).Nombre;
+}
+
+TInformeComparacion::TInformeComparacion(
+    IVentanaComparacion& ventana, const TDatosComparacion& datos, const TFormatoRegional& regional)
+    : Ventana(ventana)
+    , Datos(datos)
+    , Regional(regional)
+{
+}
+
+void TInformeComparacion::EscribirEncabezadoInforme(
+    TCompararBiblias& biblias, const QDateTime& ahora)
+{
+    const QString descripcion = QStringLiteral("Description");
+    AgregarLineaInforme(Texto(Msj::TITULOINFORME));
+    AgregarLineaInforme(QString());
+    AgregarLineaInforme(
+        Formatear(Texto(Msj::FECHAHORA), { FormatoRegional::FechaHora(ahora, Regional) }));
+    AgregarLineaInforme(Formatear(
+        Texto(Msj::SECOMPAROLABIBLIA), { biblias.DetallesOrigen.Campo(descripcion).ComoTexto() }));
+    AgregarLineaInforme(u'[' + Datos.TextoRutaOrigen + u']');
+    AgregarLineaInforme(Formatear(
+        Texto(Msj::CONTRALABIBLIA), { biblias.DetallesComparar.Campo(descripcion).ComoTexto() }));
+    AgregarLineaInforme(u'[' + Datos.TextoRutaComparar + u']');
+    AgregarLineaInforme(QString());
+
+    AgregarLineaInforme(Texto(Msj::SEVERIFICO_));
+    const TOpcionesComparacion& opciones = Datos.Opciones;
+    const TCaptionsOpciones& captions = Datos.Captions;
+    const QString vineta = QStringLiteral("* ");
+    if (opciones.ExistenciaLibCapVer)
+        AgregarLineaInforme(vineta + captions.ExistenciaLibCapVer);
+    if (opciones.VersiculosDuplicados)
+        AgregarLineaInforme(vineta + captions.VersiculosDuplicados);
+    if (opciones.IgualdadVersiculos)
+        AgregarLineaInforme(vineta + LineaVerificacionIgualdad());
+    if (opciones.DetectarVersiculosBlanco)
+        AgregarLineaInforme(vineta + captions.DetectarVersiculosBlanco);
+    if (opciones.InvertirComparacion)
+        AgregarLineaInforme(vineta + captions.InvertirComparacion);
+    AgregarLineaInforme(QString());
+
+    AgregarLineaInforme(Texto(Msj::NELOSSIGUIENTESLIBROS));
+    AgregarLineaInforme(LineaLibrosSeleccionados());
+    AgregarLineaInforme(QString());
+    AgregarLineaInforme(Texto(Msj::SEENCONTRO));
+    AgregarLineaInforme(QString());
+}
+
+QString TInformeComparacion::LineaVerificacionIgualdad() const
+{
+    if (!Datos.Opciones.PorcentajeLargo)
+        return Datos.Captions.IgualdadVersiculos;
+    return Formatear(Texto(Msj::CHECKVERIFICARDISTNTOSLARGO), { Datos.Opciones.TextoPorcentaje })
+        + Texto(Msj::LABELOMAS);
+}
+
+QString TInformeComparacion::LineaLibrosSeleccionados() const
+{
+    QStringList captions;
+    for (const TLibroLista& libro : Datos.Libros) {
+        if (libro.Marcado)
+            captions.append(libro.Caption);
+    }
+    return captions.join(QStringLiteral(", ")) + u'.';
+}
+
+QString TInformeComparacion::LineaHallazgo(
+    const THallazgo& hallazgo, const QString& abreviatura) const
+{
+    QString linea = abreviatura + QStringLiteral(": ")
+        + NombreLibro(Datos.OrigenConApocrifos, hallazgo.Libro);
+    if (hallazgo.Tipo != TTipoHallazgo::LibroInexistente) {
+        linea += u' ' + QString::number(hallazgo.Capitulo);
+        if (hallazgo.Tipo != TTipoHallazgo::CapituloInexistente)
+            linea += u':' + QString::number(hallazgo.Versiculo);
+    }
+    linea += u' ' + MensajeHallazgo(hallazgo.Tipo);
+    if (hallazgo.Tipo == TTipoHallazgo::DistintoEnPorcentaje)
+        linea += u' ' + FormatoRegional::Porcentaje(hallazgo.Porcentaje, Regional) + u'%';
+    return linea;
+}
+
+void TInformeComparacion::EscribirHallazgo(const THallazgo& hallazgo, const QString& abreviatura)
+{
+    const QString linea = LineaHallazgo(hallazgo, abreviatura);
+    switch (hallazgo.Tipo) {
+    case TTipoHallazgo::LibroInexistente:
+        Ventana.AgregarLineaInforme(hallazgo.Libro, 0, linea, 0);
+        break;
+    case TTipoHallazgo::CapituloInexistente:
+        Ventana.AgregarLineaInforme(hallazgo.Libro, hallazgo.Capitulo, linea, 0);
+        break;
+    default:
+        Ventana.AgregarLineaInforme(hallazgo.Libro, hallazgo.Capitulo, linea, hallazgo.Versiculo);
+    }
+}
+
+void TInformeComparacion::EscribirCancelacion(int libro)
+{
+    AgregarLineaInforme(QString());
+    AgregarLineaInforme(Formatear(
+        Texto(Msj::USUARIOCANCELOCOMPARACION), { NombreLibro(Datos.OrigenConApocrifos, libro) }));
+}
+
+void TInformeComparacion::EscribirDuracion(qint64 milisegundos)
+{
+    AgregarLineaInforme(QString());
+    AgregarLineaInforme(Formatear(Texto(Msj::PROCESOCOMPARACIONTARDO),
+        { FormatoRegional::Duracion(milisegundos, Regional) }));
+}

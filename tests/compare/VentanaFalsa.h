@@ -1,0 +1,79 @@
+#pragma once
+
+#include "compare/DiferenciasInforme.h"
+#include "compare/EjecucionComparacion.h"
+
+#include <QStringList>
+
+// Records what a run shows; cancels at a chosen call of ProcesarEventos.
+class TVentanaFalsa : public IVentanaComparacion {
+public:
+    struct TLinea {
+        int Libro;
+        int Capitulo;
+        QString Texto;
+        int Versiculo;
+    };
+
+    QVector<TLinea> Lineas;
+    QStringList Etiquetas;
+    QVector<bool> Estados; // every EstablecerComparando, in order
+    QStringList Advertencias;
+    QStringList Errores;
+    QStringList Informaciones;
+    int Maximo = -1;
+    int Progreso = 0;
+    int Eventos = 0;
+    int CancelarEnEvento = 0; // 1-based; 0 never
+    TDiferenciasInforme Diferencias;
+
+    void EstablecerComparando(bool comparando) override
+    {
+        Estados.append(comparando);
+        Cancelar = !comparando;
+        if (comparando) {
+            Progreso = 0;
+            Diferencias.Reiniciar();
+        } else if (!Diferencias.HayDiferencias()) {
+            AgregarLineaInforme(0, 0, TDiferenciasInforme::TextoSinDiferencias(), 0);
+            Informaciones.append(TDiferenciasInforme::TextoSinDiferencias());
+        }
+    }
+    void AgregarLineaInforme(int libro, int capitulo, const QString& texto, int versiculo) override
+    {
+        Lineas.append({ libro, capitulo, texto, versiculo });
+        Diferencias.RegistrarLinea(libro, capitulo, versiculo);
+    }
+    void MostrarLibroProcesando(const QString& texto) override { Etiquetas.append(texto); }
+    void FijarMaximoProgreso(int maximo) override { Maximo = maximo; }
+    void AvanzarProgreso() override { ++Progreso; }
+    void ProcesarEventos() override
+    {
+        if (++Eventos == CancelarEnEvento)
+            Cancelar = true;
+    }
+    bool CancelarComparacion() const override { return Cancelar; }
+    void MostrarAdvertencia(const QString& mensaje) override { Advertencias.append(mensaje); }
+    void MostrarError(const QString& mensaje) override { Errores.append(mensaje); }
+
+    QStringList Textos() const
+    {
+        QStringList textos;
+        for (const TLinea& linea : Lineas)
+            textos.append(linea.Texto);
+        return textos;
+    }
+    // The lines that are findings, in order.
+    QStringList Hallazgos() const
+    {
+        QStringList textos;
+        for (const TLinea& linea : Lineas) {
+            if (linea.Libro > 0 || linea.Capitulo > 0 || linea.Versiculo > 0)
+                textos.append(linea.Texto);
+        }
+        return textos;
+    }
+
+private:
+    bool Cancelar = false;
+};

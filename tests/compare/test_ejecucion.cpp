@@ -1,0 +1,407 @@
+#include "CorridaPrueba.h"
+#include "texts/Constantes.h"
+#include "texts/Errores.h"
+
+#include <QtTest>
+
+namespace {
+
+TVersiculoPrueba V(int libro, int capitulo, int versiculo, const QVariant& texto)
+{
+    return { libro, capitulo, versiculo, texto };
+}
+
+// Génesis 1 and 2 of the worked example; chapters 3 to 50 hold one verse each.
+QVector<TVersiculoPrueba> GenesisDeEstudio(bool comparado)
+{
+    QVector<TVersiculoPrueba> versiculos {
+        V(1, 1, 1, u"En el principio"_qs),
+        V(1, 1, 2, comparado ? QString(u""_qs) : u"Y la tierra"_qs),
+        V(1, 1, 3, comparado ? u"Y dijo Dios: Sea la luz y"_qs : u"Y dijo Dios: Sea luz"_qs),
+        V(1, 2, 1, u"Fueron acabados"_qs),
+    };
+    if (comparado)
+        versiculos.insert(1, V(1, 1, 1, u"En el principio"_qs));
+    else
+        versiculos.append(V(1, 2, 25, u"Y estaban ambos desnudos"_qs));
+    for (int capitulo = 3; capitulo <= (comparado ? 49 : 50); ++capitulo)
+        versiculos.append(V(1, capitulo, 1, u"Texto"_qs));
+    versiculos.append(V(2, 1, 1, u"Estos son los nombres"_qs));
+    versiculos.append(V(2, 2, 3, comparado ? u"La canasta"_qs : u"Una canastilla"_qs));
+    if (!comparado)
+        versiculos.append(V(8, 1, 1, u"Aconteció en los días"_qs));
+    return versiculos;
+}
+
+void ColumnasModulos()
+{
+    QTest::addColumn<QVector<TVersiculoPrueba>>("origen");
+    QTest::addColumn<QVector<TVersiculoPrueba>>("comparar");
+    QTest::addColumn<QStringList>("hallazgos");
+}
+
+void ModulosDeLaFila(TCorridaPrueba& corrida)
+{
+    QFETCH(QVector<TVersiculoPrueba>, origen);
+    QFETCH(QVector<TVersiculoPrueba>, comparar);
+    corrida.Origen.Versiculos = origen;
+    corrida.Comparar.Versiculos = comparar;
+}
+
+} // namespace
+
+class TestEjecucion : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { Constantes::RestaurarTextosIncorporados(); }
+
+    void ejemploDelInforme()
+    {
+        TCorridaPrueba corrida;
+        corrida.Origen.Descripcion = u"Biblia de Estudio Uno"_qs;
+        corrida.Origen.Abreviatura = u"BEU"_qs;
+        corrida.Origen.Versiculos = GenesisDeEstudio(false);
+        corrida.Comparar.Descripcion = u"Biblia de Estudio Dos"_qs;
+        corrida.Comparar.Abreviatura = u"BED"_qs;
+        corrida.Comparar.Versiculos = GenesisDeEstudio(true);
+        corrida.Datos.Opciones = TCorridaPrueba::Todas(u"20"_qs);
+        corrida.Datos.Captions = TCaptionsOpciones::Incorporados();
+        corrida.Datos.TextoRutaOrigen = u"C:\\Biblias\\estudio_uno.bblx"_qs;
+        corrida.Datos.TextoRutaComparar = u"C:\\Biblias\\estudio_dos.bbl"_qs;
+        corrida.Marcar({ 1, 2, 8 });
+        QVector<QDateTime> momentos { { QDate(2026, 12, 14), QTime(18, 30, 5) },
+            { QDate(2026, 12, 14), QTime(18, 30, 5) }, { QDate(2026, 12, 14), QTime(18, 31, 12) } };
+        corrida.Datos.Reloj = [momentos]() mutable { return momentos.takeFirst(); };
+        corrida.Ejecutar();
+
+        const QStringList esperado {
+            u"Informe de comparación de biblias e-Sword"_qs,
+            QString(),
+            u"Fecha y hora: 14/12/2026 18:30"_qs,
+            u"Se comparó la biblia: \"Biblia de Estudio Uno\""_qs,
+            u"[C:\\Biblias\\estudio_uno.bblx]"_qs,
+            u"Contra la biblia: \"Biblia de Estudio Dos\""_qs,
+            u"[C:\\Biblias\\estudio_dos.bbl]"_qs,
+            QString(),
+            u"Se verificó: "_qs,
+            u"* Existencia de libros, capítulos y versículos"_qs,
+            u"* Versículos duplicados"_qs,
+            u"* Versículos que sean distintos en su largo en un 20% o más"_qs,
+            u"* Detectar versículos en blanco"_qs,
+            u"* Comparar en ambos sentidos las biblias seleccionadas"_qs,
+            QString(),
+            u"En los siguentes libros:"_qs,
+            u"Génesis, Éxodo, Rut."_qs,
+            QString(),
+            u"Se encontró:"_qs,
+            QString(),
+            u"BED: Génesis 1:1 está duplicado"_qs,
+            u"BED: Génesis 1:2 está en blanco"_qs,
+            u"BED: Génesis 1:3 es distinto en un 25.00%"_qs,
+            u"BED: Génesis 2:25 no existe"_qs,
+            u"BED: Génesis 50 no existe"_qs,
+            u"BED: Rut no existe"_qs,
+            u"BEU: Éxodo 2:3 es distinto en un 40.00%"_qs,
+            QString(),
+            u"El proceso de comparación tardó: 00:01:07"_qs,
+        };
+        const QStringList informe = corrida.Ventana.Textos();
+        for (qsizetype i = 0; i < qMin(informe.size(), esperado.size()); ++i)
+            QCOMPARE(informe.at(i), esperado.at(i));
+        QCOMPARE(informe.size(), esperado.size());
+        QCOMPARE(corrida.Ventana.Estados, (QVector<bool> { true, false }));
+        QVERIFY(corrida.Ventana.Informaciones.isEmpty());
+        QCOMPARE(corrida.Ventana.Maximo, 6);
+        QCOMPARE(corrida.Ventana.Progreso, 5); // the compared module lacks Rut
+        QCOMPARE(corrida.Biblias.RutaOrigen(), corrida.RutaOrigen);
+        QCOMPARE(corrida.Biblias.RutaComparar(), corrida.RutaComparar);
+    }
+
+    void pasaSobreLoQueFalta_data()
+    {
+        ColumnasModulos();
+
+        QTest::newRow("capitulo de un versiculo: sigue en el siguiente")
+            << Libro(1, { { 1, 2 }, { 1 }, { 1, 2 } }) << Libro(1, { { 1, 2 }, {}, { 1 } })
+            << QStringList { u"DOS: Génesis 2 no existe"_qs, u"DOS: Génesis 3:2 no existe"_qs };
+        QTest::newRow("capitulo de varios versiculos: una linea")
+            << Libro(1, { { 1 }, { 1, 2, 3 }, { 1, 2 } }) << Libro(1, { { 1 }, {}, { 1 } })
+            << QStringList { u"DOS: Génesis 2 no existe"_qs, u"DOS: Génesis 3:2 no existe"_qs };
+        QTest::newRow("sin capitulo siguiente: resto del libro pasado por alto")
+            << Libro(1, { { 1 }, { 1, 2 }, {}, { 1 } }) + Libro(2, { { 1, 2 } })
+            << Libro(1, { { 1 } }) + Libro(2, { { 1 } })
+            << QStringList { u"DOS: Génesis 2 no existe"_qs, u"DOS: Éxodo 1:2 no existe"_qs };
+        QTest::newRow("libro que falta: sigue con el siguiente del grupo")
+            << Libro(1, { { 1 } }) + Libro(2, { { 1, 2 } }) + Libro(3, { { 1, 2 } })
+            << Libro(1, { { 1 } }) + Libro(3, { { 1 } })
+            << QStringList { u"DOS: Éxodo no existe"_qs, u"DOS: Levítico 1:2 no existe"_qs };
+        QTest::newRow("versiculos sueltos")
+            << Libro(1, { { 1, 2, 3, 4 } }) << Libro(1, { { 1, 3 } })
+            << QStringList { u"DOS: Génesis 1:2 no existe"_qs, u"DOS: Génesis 1:4 no existe"_qs };
+    }
+
+    void pasaSobreLoQueFalta()
+    {
+        QFETCH(QStringList, hallazgos);
+        TCorridaPrueba corrida;
+        ModulosDeLaFila(corrida);
+        corrida.Datos.Opciones = { true, false, false, false, false, false };
+        corrida.Marcar({ 1, 2, 3 });
+        corrida.Ejecutar();
+        QCOMPARE(corrida.Ventana.Hallazgos(), hallazgos);
+
+        // without the existence check the same things are passed over silently
+        TCorridaPrueba silenciosa;
+        ModulosDeLaFila(silenciosa);
+        silenciosa.Datos.Opciones = { false, false, true, false, false, false };
+        silenciosa.Marcar({ 1, 2, 3 });
+        silenciosa.Ejecutar();
+        QCOMPARE(silenciosa.Ventana.Hallazgos(), QStringList());
+    }
+
+    // The reverse pass walks a module that lacks the group's first book: the book passed over
+    // there is followed by the next listed book, and no book is walked twice.
+    void pasadaInversaNoRepiteLibros()
+    {
+        TCorridaPrueba corrida;
+        corrida.Origen.Versiculos = Libro(1, { { 1 } }) + Libro(3, { { 1 } });
+        corrida.Comparar.Versiculos = Libro(2, { { 1, 2 } }) + Libro(3, { { 1, 2 } });
+        corrida.Datos.Opciones = { true, false, false, false, false, true };
+        corrida.Marcar({ 1, 2, 3 });
+        corrida.Ejecutar();
+        QCOMPARE(corrida.Ventana.Hallazgos(),
+            (QStringList { u"DOS: Génesis no existe"_qs, u"UNO: Éxodo no existe"_qs,
+                u"UNO: Levítico 1:2 no existe"_qs }));
+        QCOMPARE(corrida.Ventana.Maximo, 6);
+        QCOMPARE(corrida.Ventana.Progreso, 4);
+    }
+
+    void apocrifosContraCanonica()
+    {
+        TCorridaPrueba corrida;
+        corrida.Origen.Apocrifos = true;
+        corrida.Origen.Versiculos = Libro(1, { { 1 } }) + Libro(67, { { 1, 2 } })
+            + Libro(74, { { 1 } }) + Libro(40, { { 1, 2 } });
+        corrida.Comparar.Versiculos = Libro(1, { { 1 } }) + Libro(40, { { 1 } });
+        corrida.Datos.OrigenConApocrifos = true;
+        corrida.Datos.Opciones = { true, false, false, false, false, false };
+        corrida.Marcar({ 1, 74, 67, 40 }); // the display order interleaves the apocrypha
+        corrida.Ejecutar();
+        QCOMPARE(corrida.Ventana.Hallazgos(),
+            (QStringList { u"DOS: Tobías no existe"_qs, u"DOS: 1 Esdras no existe"_qs,
+                u"DOS: Mateo 1:2 no existe"_qs }));
+    }
+
+    void duplicados_data()
+    {
+        ColumnasModulos();
+
+        QTest::newRow("dos veces, y la ultima fila del grupo sin linea")
+            << Libro(1, { { 1, 2 } }) << Libro(1, { { 1, 1, 2 } })
+            << QStringList { u"DOS: Génesis 1:1 está duplicado"_qs };
+        QTest::newRow("versiculo 1 seguido del 1 del capitulo siguiente")
+            << Libro(1, { { 1 }, { 1 } }) << Libro(1, { { 1 }, { 1 } }) << QStringList();
+        QTest::newRow("una linea por cada fila del origen que lo halla")
+            << Libro(1, { { 1, 1 }, { 1 } }) << Libro(1, { { 1, 1 }, { 1 } })
+            << QStringList { u"DOS: Génesis 1:1 está duplicado"_qs,
+                   u"DOS: Génesis 1:1 está duplicado"_qs };
+    }
+
+    void duplicados()
+    {
+        QFETCH(QStringList, hallazgos);
+        TCorridaPrueba corrida;
+        ModulosDeLaFila(corrida);
+        corrida.Datos.Opciones = { false, true, false, false, false, false };
+        corrida.Marcar({ 1 });
+        corrida.Ejecutar();
+        QCOMPARE(corrida.Ventana.Hallazgos(), hallazgos);
+    }
+
+    void contenido_data()
+    {
+        QTest::addColumn<QString>("origen");
+        QTest::addColumn<QString>("comparar");
+        QTest::addColumn<QString>("porcentaje"); // empty: plain difference
+        QTest::addColumn<QStringList>("hallazgos");
+
+        QTest::newRow("en blanco y luego distinto")
+            << u"Texto"_qs << u""_qs << QString()
+            << QStringList { u"DOS: Génesis 1:1 está en blanco"_qs,
+                   u"DOS: Génesis 1:1 es distinto"_qs };
+        QTest::newRow("blancos no es vacio") << u"Texto"_qs << u" "_qs << QString()
+                                             << QStringList { u"DOS: Génesis 1:1 es distinto"_qs };
+        QTest::newRow("mayusculas") << u"texto"_qs << u"Texto"_qs << QString()
+                                    << QStringList { u"DOS: Génesis 1:1 es distinto"_qs };
+        QTest::newRow("blancos al final") << u"Texto"_qs << u"Texto "_qs << QString()
+                                          << QStringList { u"DOS: Génesis 1:1 es distinto"_qs };
+        QTest::newRow("iguales") << u"Texto"_qs << u"Texto"_qs << QString() << QStringList();
+        QTest::newRow("4 a 5: 25")
+            << u"abcd"_qs << u"abcde"_qs << u"25"_qs
+            << QStringList { u"DOS: Génesis 1:1 es distinto en un 25.00%"_qs };
+        QTest::newRow("4 a 3: 0") << u"abcd"_qs << u"abc"_qs << u"25"_qs << QStringList();
+        QTest::newRow("origen vacio: 0") << u""_qs << u"abc"_qs << u"25"_qs << QStringList();
+        QTest::newRow("bajo el umbral") << u"abcde"_qs << u"abcdef"_qs << u"25"_qs << QStringList();
+        QTest::newRow("1500") << u"ab"_qs << QString(32, u'x') << u"25"_qs
+                              << QStringList { u"DOS: Génesis 1:1 es distinto en un 1500.00%"_qs };
+        QTest::newRow("caracteres, no bytes")
+            << u"ñandú"_qs << u"ñandúes"_qs << u"25"_qs
+            << QStringList { u"DOS: Génesis 1:1 es distinto en un 40.00%"_qs };
+    }
+
+    void contenido()
+    {
+        QFETCH(QString, origen);
+        QFETCH(QString, comparar);
+        QFETCH(QString, porcentaje);
+        QFETCH(QStringList, hallazgos);
+        TCorridaPrueba corrida;
+        corrida.Origen.Versiculos = { V(1, 1, 1, origen) };
+        corrida.Comparar.Versiculos = { V(1, 1, 1, comparar) };
+        corrida.Datos.Opciones = { false, false, true, !porcentaje.isEmpty(), true, false };
+        if (!porcentaje.isEmpty())
+            corrida.Datos.Opciones.TextoPorcentaje = porcentaje;
+        corrida.Marcar({ 1 });
+        corrida.Ejecutar();
+        QCOMPARE(corrida.Ventana.Hallazgos(), hallazgos);
+    }
+
+    void separadorDecimalDelLugar()
+    {
+        TCorridaPrueba corrida;
+        corrida.Regional.SeparadorDecimal = u',';
+        corrida.Origen.Versiculos = { V(1, 1, 1, u"abc"_qs) };
+        corrida.Comparar.Versiculos = { V(1, 1, 1, u"abcd"_qs) };
+        corrida.Datos.Opciones = TCorridaPrueba::Todas(u"1"_qs);
+        corrida.Marcar({ 1 });
+        corrida.Ejecutar();
+        QCOMPARE(corrida.Ventana.Hallazgos(),
+            QStringList { u"DOS: Génesis 1:1 es distinto en un 33,33%"_qs });
+    }
+
+    void sinLibrosSoloAdvierte()
+    {
+        TCorridaPrueba corrida;
+        corrida.Origen.Versiculos = Libro(1, { { 1 } });
+        corrida.Comparar.Versiculos = Libro(1, { { 1 } });
+        corrida.Datos.Opciones = TCorridaPrueba::Todas();
+        corrida.Datos.Libros = { { 1, false, u"Génesis"_qs } };
+        corrida.Ejecutar();
+        QCOMPARE(corrida.Ventana.Advertencias,
+            QStringList { u"Debe seleccionar por lo menos un libro para comparar."_qs });
+        QVERIFY(corrida.Ventana.Estados.isEmpty());
+        QVERIFY(corrida.Ventana.Lineas.isEmpty());
+    }
+
+    void igualesTerminaSinDiferencias()
+    {
+        TCorridaPrueba corrida;
+        corrida.Origen.Versiculos = Libro(1, { { 1, 2 }, { 1 } });
+        corrida.Comparar.Versiculos = Libro(1, { { 1, 2 }, { 1 } });
+        corrida.Datos.Opciones = TCorridaPrueba::Todas();
+        corrida.Marcar({ 1 });
+        corrida.Ejecutar();
+        QCOMPARE(corrida.Ventana.Textos().mid(corrida.Ventana.Lineas.size() - 3),
+            (QStringList { u"No hubo diferencias en la comparación."_qs, QString(),
+                u"El proceso de comparación tardó: 00:00:00"_qs }));
+        QCOMPARE(corrida.Ventana.Etiquetas,
+            (QStringList { u"Génesis"_qs, u"Génesis, capítulo:  1"_qs, u"Génesis, capítulo:  2"_qs,
+                u"Génesis"_qs, u"Génesis, capítulo:  1"_qs, u"Génesis, capítulo:  2"_qs }));
+    }
+
+    void cancelar_data()
+    {
+        QTest::addColumn<int>("evento");
+        QTest::addColumn<QString>("libro");
+        QTest::addColumn<QStringList>("hallazgos");
+
+        // the first pass meets three chapters (Génesis 1 and 2, Éxodo 1)
+        QTest::newRow("primera pasada") << 2 << u"Génesis"_qs << QStringList();
+        QTest::newRow("pasada inversa")
+            << 6 << u"Éxodo"_qs << QStringList { u"UNO: Génesis 1:2 no existe"_qs };
+    }
+
+    void cancelar()
+    {
+        QFETCH(int, evento);
+        QFETCH(QString, libro);
+        QFETCH(QStringList, hallazgos);
+        TCorridaPrueba corrida;
+        corrida.Origen.Versiculos = Libro(1, { { 1 }, { 1 } }) + Libro(2, { { 1 } });
+        corrida.Comparar.Versiculos = Libro(1, { { 1, 2 }, { 1 } }) + Libro(2, { { 1 } });
+        corrida.Datos.Opciones = TCorridaPrueba::Todas();
+        corrida.Marcar({ 1, 2 });
+        corrida.Ventana.CancelarEnEvento = evento;
+        corrida.Ejecutar();
+
+        QCOMPARE(corrida.Ventana.Eventos, evento);
+        QCOMPARE(corrida.Ventana.Hallazgos(), hallazgos);
+        QStringList cola { QString(),
+            u"El usuario canceló el porceso de comparación en el libro: "_qs + libro };
+        if (hallazgos.isEmpty())
+            cola.append(u"No hubo diferencias en la comparación."_qs);
+        cola += QStringList { QString(), u"El proceso de comparación tardó: 00:00:00"_qs };
+        const QStringList textos = corrida.Ventana.Textos();
+        QCOMPARE(textos.mid(textos.size() - cola.size()), cola);
+        QCOMPARE(corrida.Ventana.Estados, (QVector<bool> { true, false }));
+        // the modules are back in the roles they had
+        QCOMPARE(corrida.Biblias.RutaOrigen(), corrida.RutaOrigen);
+        QCOMPARE(corrida.Biblias.RutaComparar(), corrida.RutaComparar);
+        QCOMPARE(corrida.Biblias.DetallesComparar.Campo(u"Abbreviation"_qs).ComoTexto(), u"DOS"_qs);
+    }
+
+    void fallaConservaLineas_data()
+    {
+        ColumnasModulos();
+
+        QTest::newRow("primera pasada")
+            << QVector<TVersiculoPrueba> { V(1, 1, 1, u"a"_qs), V(1, 1, 2, u"b"_qs) }
+            << QVector<TVersiculoPrueba> { V(1, 1, 1, u"x"_qs), V(1, 1, 2, QVariant()) }
+            << QStringList { u"DOS: Génesis 1:1 es distinto"_qs };
+        // the second row of a duplicate is only read when the module is walked
+        QTest::newRow("pasada inversa")
+            << QVector<TVersiculoPrueba> { V(1, 1, 1, u"a"_qs) }
+            << QVector<TVersiculoPrueba> { V(1, 1, 1, u"a"_qs), V(1, 1, 1, QVariant()) }
+            << QStringList();
+    }
+
+    void fallaConservaLineas()
+    {
+        QFETCH(QStringList, hallazgos);
+        TCorridaPrueba corrida;
+        ModulosDeLaFila(corrida);
+        corrida.Datos.Opciones = { false, false, true, false, false, true };
+        corrida.Marcar({ 1 });
+        corrida.Ejecutar();
+
+        QCOMPARE(corrida.Ventana.Errores,
+            QStringList { u"Ocurrió un error mientras se comparaba las biblias. Error: [Could "
+                          u"not convert variant of type (Null) into type (String)]"_qs });
+        QCOMPARE(corrida.Ventana.Estados, (QVector<bool> { true, false }));
+        QCOMPARE(corrida.Ventana.Hallazgos(), hallazgos);
+        const QStringList textos = corrida.Ventana.Textos();
+        QCOMPARE(textos.first(), u"Informe de comparación de biblias e-Sword"_qs);
+        QVERIFY(!textos.last().startsWith(u"El proceso"_qs));
+        QCOMPARE(corrida.Biblias.RutaOrigen(), corrida.RutaOrigen);
+        QCOMPARE(corrida.Biblias.RutaComparar(), corrida.RutaComparar);
+        QVERIFY_THROWS_EXCEPTION(ErrorQuelvaro, corrida.Biblias.VersiculosOrigen.FinDeDatos());
+        QVERIFY_THROWS_EXCEPTION(ErrorQuelvaro, corrida.Biblias.VersiculosComparar.FinDeDatos());
+    }
+
+    void abreviaturaNulaSoloAlEscribir()
+    {
+        TCorridaPrueba corrida;
+        corrida.Origen.Versiculos = Libro(1, { { 1 } });
+        corrida.Comparar.Versiculos = Libro(1, { { 1 } });
+        corrida.Comparar.Abreviatura = QString();
+        corrida.Datos.Opciones = TCorridaPrueba::Todas();
+        corrida.Marcar({ 1 });
+        corrida.Ejecutar();
+        QVERIFY(corrida.Ventana.Errores.isEmpty());
+        QVERIFY(corrida.Ventana.Hallazgos().isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEjecucion)
+#include "test_ejecucion.moc"
