@@ -40,11 +40,15 @@ TPaginasJet::~TPaginasJet()
 
 QByteArray TPaginasJet::Pagina(qint64 numero) const
 {
+    if (numero == NumeroUltima)
+        return Ultima;
     if (!PaginaValida(numero))
         ArchivoJetDanado(u"page %1 lies outside the file"_s.arg(numero));
     if (mdb_read_alt_pg(Handle, numero) != Datos.TamanoPagina)
         ArchivoJetDanado(u"page %1 cannot be read"_s.arg(numero));
-    return QByteArray(reinterpret_cast<const char*>(Handle->alt_pg_buf), Datos.TamanoPagina);
+    Ultima = QByteArray(reinterpret_cast<const char*>(Handle->alt_pg_buf), Datos.TamanoPagina);
+    NumeroUltima = numero;
+    return Ultima;
 }
 
 std::optional<QByteArray> TPaginasJet::Fila(const QByteArray& pagina, int fila) const

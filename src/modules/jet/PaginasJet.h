@@ -36,4 +36,7 @@ public:
 private:
     MdbHandle* Handle = nullptr;
     TEncabezadoJet Datos;
+    // Memo rows of neighbouring rows mostly share a page: one read serves them all.
+    mutable qint64 NumeroUltima = -1;
+    mutable QByteArray Ultima;
 };

@@ -12,33 +12,35 @@ namespace {
 // switches between that mode and plain UTF-16LE pairs.
 QString DescomprimirUnicode(QByteArrayView bytes)
 {
-    QString texto;
-    texto.reserve(bytes.size());
+    QString texto(bytes.size(), Qt::Uninitialized);
+    char16_t* destino = reinterpret_cast<char16_t*>(texto.data());
+    qsizetype largo = 0;
     bool comprimido = true;
-    qsizetype i = 2;
-    while (i < bytes.size()) {
+    for (qsizetype i = 2; i < bytes.size();) {
         const quint8 b = quint8(bytes[i]);
         if (b == 0) {
             comprimido = !comprimido;
             ++i;
         } else if (comprimido) {
-            texto.append(QChar(char16_t(b)));
+            destino[largo++] = b;
             ++i;
         } else if (i + 1 < bytes.size()) {
-            texto.append(QChar(char16_t(b | (quint8(bytes[i + 1]) << 8))));
+            destino[largo++] = char16_t(b | (quint8(bytes[i + 1]) << 8));
             i += 2;
         } else {
             break;
         }
     }
+    texto.truncate(largo);
     return texto;
 }
 
 QString Utf16(QByteArrayView bytes)
 {
     QString texto(bytes.size() / 2, Qt::Uninitialized);
+    char16_t* destino = reinterpret_cast<char16_t*>(texto.data());
     for (qsizetype i = 0; i < texto.size(); ++i)
-        texto[i] = QChar(char16_t(quint8(bytes[2 * i]) | (quint8(bytes[2 * i + 1]) << 8)));
+        destino[i] = char16_t(quint8(bytes[2 * i]) | (quint8(bytes[2 * i + 1]) << 8));
     return texto;
 }
 
