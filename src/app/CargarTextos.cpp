@@ -1,13 +1,187 @@
 // Texts from the language file: the main window's captions, messages, book names and saved
 // options, and each dialog's texts at its creation.
+#include "app/Aplicacion.h"
 #include "app/DefinirFormatoBiblia.h"
+#include "app/Dialogos.h"
 #include "app/IngresoPassword.h"
 #include "app/Principal.h"
+#include "compare/OpcionesGuardadas.h"
+#include "modules/LibrosBiblia.h"
+#include "texts/ArchivoIdioma.h"
+#include "texts/ArchivoIni.h"
+#include "texts/CargarMensajes.h"
+#include "texts/Errores.h"
+#include "texts/Formato.h"
 
-// Called first while the window is created, before Biblias exists. Setting the two coupled
-// option boxes must not run their coupling: block their signals meanwhile (QSignalBlocker).
-void TFormPrincipal::CargarTextosYOpciones() {}
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
 
-void TFormDefinirFormatoBiblia::CargarTextos() {}
+#include <optional>
 
-void TFormIngresoPassword::CargarTextos() {}
+using Constantes::Msj;
+
+namespace {
+
+const QString SeccionComponentes = QStringLiteral("COMPONENTES FORMULARIO");
+
+std::optional<TArchivoIni> AbrirArchivoIdioma()
+{
+    const QString ruta = RutaArchivoIdioma();
+    if (!QFileInfo(ruta).isFile())
+        return std::nullopt;
+    return std::make_optional<TArchivoIni>(ruta);
+}
+
+// Reads one text with the current one as default and stores it back.
+template <typename Leer, typename Escribir>
+void Reemplazar(const TArchivoIni& ini, const QString& seccion, const char* clave, Leer leer,
+                Escribir escribir)
+{
+    escribir(ini.LeerTexto(seccion, QString::fromLatin1(clave), leer()));
+}
+
+void ReemplazarTexto(const TArchivoIni& ini, const QString& seccion, const char* clave,
+                     QLabel* control)
+{
+    Reemplazar(ini, seccion, clave, [&] { return control->text(); },
+               [&](const QString& t) { control->setText(t); });
+}
+
+void ReemplazarTexto(const TArchivoIni& ini, const QString& seccion, const char* clave,
+                     QAbstractButton* control)
+{
+    Reemplazar(ini, seccion, clave, [&] { return control->text(); },
+               [&](const QString& t) { control->setText(t); });
+}
+
+void ReemplazarTexto(const TArchivoIni& ini, const QString& seccion, const char* clave, QString& texto)
+{
+    Reemplazar(ini, seccion, clave, [&] { return texto; }, [&](const QString& t) { texto = t; });
+}
+
+void ReemplazarTitulo(const TArchivoIni& ini, const QString& seccion, QWidget* ventana)
+{
+    Reemplazar(ini, seccion, "TITULOVENTANA", [&] { return ventana->windowTitle(); },
+               [&](const QString& t) { ventana->setWindowTitle(t); });
+}
+
+void ReemplazarMensaje(const TArchivoIni& ini, Msj mensaje)
+{
+    Constantes::FijarTexto(mensaje, ini.LeerTexto(Constantes::Seccion(mensaje),
+                                                  Constantes::Clave(mensaje),
+                                                  Constantes::Texto(mensaje)));
+}
+
+} // namespace
+
+void TFormPrincipal::CargarTextosYOpciones()
+{
+    const std::optional<TArchivoIni> ini = AbrirArchivoIdioma();
+    if (!ini)
+        return;
+
+    Reemplazar(*ini, QStringLiteral("APLICACION"), "TITULO", [&] { return windowTitle(); },
+               [&](const QString& t) { setWindowTitle(t); });
+    FijarTituloAplicacion(windowTitle());
+
+    const QString& s = SeccionComponentes;
+    for (int pagina = 0; pagina < 3; ++pagina) {
+        const char* claves[] = {"SOLAPASELECCIONLIBROS", "SOLAPAOPCIONES", "SOLAPAINFORME"};
+        Reemplazar(*ini, s, claves[pagina], [&] { return PgCntrlPrincipal->tabText(pagina); },
+                   [&](const QString& t) { PgCntrlPrincipal->setTabText(pagina, t); });
+    }
+    ReemplazarTexto(*ini, s, "CHECKANTIGUOTESTAMENTO", ChckBxAntiguoTestamento);
+    ReemplazarTexto(*ini, s, "CHECKNUEVOTESTAMENTO", ChckBxNuevoTestamento);
+    ReemplazarTexto(*ini, s, "LABELSELECCIONBIBLIAORIGEN", LblSeleccioneBibliaOrigen);
+    Reemplazar(*ini, s, "GRUPOVERIFICAR", [&] { return GrpBxVerificar->title(); },
+               [&](const QString& t) { GrpBxVerificar->setTitle(t); });
+    ReemplazarTexto(*ini, s, "CHECKVERIFICAREXISTENCIA", ChckBxExistenciaLibCapVer);
+    ReemplazarTexto(*ini, s, "CHECKVERIFICARDUPLICADOS", ChckBxVersiculosDuplicados);
+    ReemplazarTexto(*ini, s, "CHECKVERIFICARIGUALDAD", ChckBxIgualdadVersiculos);
+    ReemplazarMensaje(*ini, Msj::CHECKVERIFICARDISTNTOSLARGO);
+    ReemplazarMensaje(*ini, Msj::LABELOMAS);
+    ReemplazarTexto(*ini, s, "CHECKDETECTARVERSICULOSBLANDO", ChckBxDetectarVersiculosBlanco);
+    ReemplazarTexto(*ini, s, "CHECKINVERTIRCOMPARACION", ChckBxInvertirComparacion);
+    ReemplazarTexto(*ini, s, "BOTONGUARDARINFORME", BttnGuardarInforme);
+    ReemplazarTexto(*ini, s, "BOTONCOMPARAR", BtBtnComparar);
+    Reemplazar(*ini, s, "HINTCANCELARCOMPARACION", [&] { return BtBtnCancelarComparacion->toolTip(); },
+               [&](const QString& t) { BtBtnCancelarComparacion->setToolTip(t); });
+    ReemplazarTexto(*ini, s, "TITULOBUSCARBIBLIA", TituloBuscarBiblia);
+    ReemplazarTexto(*ini, s, "FILTROBUSCARBIBLIA", FiltroBuscarBiblia);
+    ReemplazarTexto(*ini, s, "TITULOGUARDARINFORME", TituloGuardarInforme);
+    ReemplazarTexto(*ini, s, "FILTROGUARDARBIBLIA", FiltroGuardarInforme);
+    ReemplazarTexto(*ini, s, "BOTONGUARDARCONFIGURACION", TrnsprntBttnGuardarConfiguracion);
+
+    CargarMensajes(*ini);
+    CargarNombresLibros(*ini);
+    const TOpcionesGuardadas guardadas = LeerOpcionesGuardadas(*ini);
+    FijarOpciones(guardadas.Opciones);
+    MaxPorcentajeLargo = guardadas.MaxPorcentajeLargo;
+
+    try {
+        ChckBxPorcentajeLargo->setText(
+            Formatear(Constantes::Texto(Msj::CHECKVERIFICARDISTNTOSLARGO), {QString()}));
+    } catch (const ErrorFormato& error) {
+        // the caption keeps its built-in text; the window stays usable
+        Dialogos().Error(MensajeConPunto(error.mensaje()));
+    }
+    LblOmas->setText(Constantes::Texto(Msj::LABELOMAS));
+    LblBibliaOrigen->setText(Constantes::Texto(Msj::BIBLIAORIGEN));
+    LblBibliaComparar->setText(Constantes::Texto(Msj::BIBLIACOMPARAR));
+}
+
+// The saved options are restored exactly as stored, also a combination that the coupled
+// handlers would not produce: those two boxes are set with their signals blocked.
+void TFormPrincipal::FijarOpciones(const TOpcionesComparacion& opciones)
+{
+    const QSignalBlocker igualdad(ChckBxIgualdadVersiculos);
+    const QSignalBlocker largo(ChckBxPorcentajeLargo);
+    ChckBxExistenciaLibCapVer->setChecked(opciones.ExistenciaLibCapVer);
+    ChckBxVersiculosDuplicados->setChecked(opciones.VersiculosDuplicados);
+    ChckBxIgualdadVersiculos->setChecked(opciones.IgualdadVersiculos);
+    ChckBxPorcentajeLargo->setChecked(opciones.PorcentajeLargo);
+    dtPorcentaje->setText(opciones.TextoPorcentaje);
+    ChckBxDetectarVersiculosBlanco->setChecked(opciones.DetectarVersiculosBlanco);
+    ChckBxInvertirComparacion->setChecked(opciones.InvertirComparacion);
+}
+
+void TFormPrincipal::TrnsprntBttnGuardarConfiguracionClick()
+{
+    const QString ruta = RutaArchivoIdioma();
+    if (!QFileInfo(ruta).isFile())
+        return; // saving needs an existing language file; none is created
+    TArchivoIni ini(ruta);
+    GuardarOpciones(ini, DatosComparacion().Opciones);
+}
+
+void TFormDefinirFormatoBiblia::CargarTextos()
+{
+    const std::optional<TArchivoIni> ini = AbrirArchivoIdioma();
+    if (!ini)
+        return;
+    const QString s = QStringLiteral("FORMULARIO DEFINR FORMATO BIBLIA");
+    ReemplazarTitulo(*ini, s, this);
+    ReemplazarTexto(*ini, s, "LABELPRINCIPAL", LblDescripcionPrincipal);
+    ReemplazarTexto(*ini, s, "ITEMSELECCIONESW8", ItemESword8);
+    ReemplazarTexto(*ini, s, "ITEMSELECCIONESW9", ItemESword9);
+    ReemplazarTexto(*ini, s, "BOTONACEPTAR", BttnAceptar);
+}
+
+void TFormIngresoPassword::CargarTextos()
+{
+    const std::optional<TArchivoIni> ini = AbrirArchivoIdioma();
+    if (!ini)
+        return;
+    const QString s = QStringLiteral("FORMULARIO INGRESO PASSWORD");
+    ReemplazarTitulo(*ini, s, this);
+    ReemplazarTexto(*ini, s, "LABELESCRIBAPASSWORD", LblEscribaPassword);
+    ReemplazarTexto(*ini, s, "BOTONACEPTARPASSWORD", BttnAceptar);
+    ReemplazarTexto(*ini, s, "BOTONCANCELARPASSWORD", BttnCancelar);
+}

@@ -282,6 +282,8 @@ void TFormPrincipal::Conectar()
     Manejar(BtBtnCancelarComparacion, &QPushButton::clicked,
             &TFormPrincipal::BtBtnCancelarComparacionClick);
     Manejar(BttnGuardarInforme, &QPushButton::clicked, &TFormPrincipal::BttnGuardarInformeClick);
+    Manejar(TrnsprntBttnGuardarConfiguracion, &QPushButton::clicked,
+            &TFormPrincipal::TrnsprntBttnGuardarConfiguracionClick);
 }
 
 void TFormPrincipal::FormCreate()

@@ -83,6 +83,8 @@ private:
     void Manejar(Emisor* emisor, Senal senal, void (TFormPrincipal::*manejador)());
 
     void CargarTextosYOpciones();
+    void FijarOpciones(const TOpcionesComparacion& opciones);
+    void TrnsprntBttnGuardarConfiguracionClick();
     void FormCreate();
     void FormActivate();
     bool FormCloseQuery();

@@ -1,0 +1,209 @@
+#include "DialogosFalsos.h"
+#include "PreguntasFalsas.h"
+
+#include "app/Aplicacion.h"
+#include "app/DefinirFormatoBiblia.h"
+#include "app/IngresoPassword.h"
+#include "app/Principal.h"
+#include "modules/LibrosBiblia.h"
+#include "texts/ArchivoIdioma.h"
+#include "texts/Constantes.h"
+#include "texts/Windows1252.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <memory>
+
+using Constantes::Msj;
+
+// The language file lies beside the test executable, named after it, as it does beside the
+// program; each test writes it (or not) before the window is made.
+class TestIdiomaVentana : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TDialogosFalsos> Cajas;
+    TPreguntasFalsas Preguntas;
+    std::unique_ptr<TFormPrincipal> Ventana;
+
+    static QString Ruta() { return RutaArchivoIdioma(); }
+
+    static void Escribir(const QString& contenido)
+    {
+        QFile archivo(Ruta());
+        QVERIFY(archivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        archivo.write(Windows1252::Codificar(contenido));
+    }
+
+    static QByteArray Leer()
+    {
+        QFile archivo(Ruta());
+        return archivo.open(QIODevice::ReadOnly) ? archivo.readAll() : QByteArray();
+    }
+
+    void Crear() { Ventana = std::make_unique<TFormPrincipal>(Preguntas); }
+
+    template <typename T>
+    T* Control(const char* nombre) const
+    {
+        T* control = Ventana->findChild<T*>(QString::fromLatin1(nombre));
+        Q_ASSERT(control);
+        return control;
+    }
+
+    QString Opciones() const
+    {
+        QString estado;
+        for (const char* nombre :
+             {"ChckBxExistenciaLibCapVer", "ChckBxVersiculosDuplicados", "ChckBxIgualdadVersiculos",
+              "ChckBxPorcentajeLargo", "ChckBxDetectarVersiculosBlanco", "ChckBxInvertirComparacion"})
+            estado += Control<QCheckBox>(nombre)->isChecked() ? u'1' : u'0';
+        return estado + u' ' + Control<QLineEdit>("dtPorcentaje")->text() + u' '
+               + QString::number(Ventana->MaxPorcentajeLargo);
+    }
+
+private slots:
+    void init()
+    {
+        Constantes::RestaurarTextosIncorporados();
+        RestaurarNombresLibros();
+        FijarTituloAplicacion(QStringLiteral("Quelvaro"));
+        QFile::setPermissions(Ruta(), QFile::ReadOwner | QFile::WriteOwner);
+        QFile::remove(Ruta());
+        Cajas = std::make_unique<TDialogosFalsos>();
+    }
+
+    void cleanup()
+    {
+        Ventana.reset();
+        Cajas.reset();
+        QFile::setPermissions(Ruta(), QFile::ReadOwner | QFile::WriteOwner);
+        QFile::remove(Ruta());
+    }
+
+    void sinArchivo()
+    {
+        Crear();
+        QCOMPARE(Opciones(), u"000000 100 100"_qs);
+        QCOMPARE(Ventana->windowTitle(), u"Quelvaro"_qs);
+        QCOMPARE(Control<QCheckBox>("ChckBxPorcentajeLargo")->text(),
+                 QString::fromUtf8("Versículos que sean distintos en su largo en un "));
+        Control<QPushButton>("TrnsprntBttnGuardarConfiguracion")->click();
+        QVERIFY(!QFile::exists(Ruta())); // never created
+        QCOMPARE(Cajas->Cajas(), 0);
+    }
+
+    void archivoVacio()
+    {
+        Escribir({});
+        Crear();
+        QCOMPARE(Opciones(), u"110011 100 100"_qs);
+        QCOMPARE(Control<QLabel>("LblOmas")->text(), QString::fromUtf8("% o más"));
+    }
+
+    void traduceVentanaYDialogos()
+    {
+        Escribir(QString::fromUtf8(
+            "[aplicacion]\ntitulo=Comparador\n"
+            "[COMPONENTES FORMULARIO]\nSOLAPAOPCIONES=Options\nGRUPOVERIFICAR=\" Check \"\n"
+            "CHECKVERIFICARDISTNTOSLARGO=Verses whose length differs by %s\nLABELOMAS=% or more\n"
+            "BOTONCOMPARAR=Compare\nHINTCANCELARCOMPARACION=Cancel it\nTITULOBUSCARBIBLIA=Find\n"
+            "[MENSAJES]\nBIBLIAORIGEN=Compare the Bible\nNOEXISTE=is missing\n"
+            "[NOMBRES LIBROS]\nAGEO=Haggai\nHAGEO=Nada\n"
+            "[FORMULARIO DEFINR FORMATO BIBLIA]\nTITULOVENTANA=Module format\nITEMSELECCIONESW9=Nine\n"
+            "[FORMULARIO INGRESO PASSWORD]\nBOTONCANCELARPASSWORD=Cancel\n"));
+        Crear();
+        QCOMPARE(Ventana->windowTitle(), u"Comparador"_qs);
+        QCOMPARE(TituloAplicacion(), u"Comparador"_qs);
+        QCOMPARE(Control<QTabWidget>("PgCntrlPrincipal")->tabText(1), u"Options"_qs);
+        QCOMPARE(Control<QTabWidget>("PgCntrlPrincipal")->tabText(0),
+                 QString::fromUtf8("Selección de libros"));
+        QCOMPARE(Control<QGroupBox>("GrpBxVerificar")->title(), u" Check "_qs);
+        QCOMPARE(Control<QCheckBox>("ChckBxPorcentajeLargo")->text(), u"Verses whose length differs by "_qs);
+        QCOMPARE(Control<QLabel>("LblOmas")->text(), u"% or more"_qs);
+        QCOMPARE(Control<QPushButton>("BtBtnComparar")->text(), u"Compare"_qs);
+        QCOMPARE(Control<QPushButton>("BtBtnCancelarComparacion")->toolTip(), u"Cancel it"_qs);
+        QCOMPARE(Ventana->TituloBuscarBiblia, u"Find"_qs);
+        QCOMPARE(Ventana->TituloGuardarInforme, u"Guardar informe de comparacion"_qs);
+        QCOMPARE(Control<QLabel>("LblBibliaOrigen")->text(), u"Compare the Bible"_qs);
+        QCOMPARE(Constantes::Texto(Msj::NOEXISTE), u"is missing"_qs);
+        QCOMPARE(DatosLibro(LibrosConApocrifos(), 37).Nombre, u"Haggai"_qs);
+
+        TFormDefinirFormatoBiblia formato;
+        QCOMPARE(formato.windowTitle(), u"Module format"_qs);
+        QCOMPARE(formato.findChild<QRadioButton*>(u"ItemESword9"_qs)->text(), u"Nine"_qs);
+        QCOMPARE(formato.findChild<QRadioButton*>(u"ItemESword8"_qs)->text(), u"e-Sword 8"_qs);
+        TFormIngresoPassword password;
+        QCOMPARE(password.findChild<QPushButton*>(u"BttnCancelar"_qs)->text(), u"Cancel"_qs);
+        QCOMPARE(password.windowTitle(), QString::fromUtf8("Contraseña biblia"));
+    }
+
+    void plantillaQueNoEncaja()
+    {
+        Escribir(u"[COMPONENTES FORMULARIO]\nCHECKVERIFICARDISTNTOSLARGO=%d percent\n"_qs);
+        Crear();
+        QCOMPARE(Cajas->Errores.size(), 1);
+        QVERIFY(Cajas->Errores.first().contains(u"%d percent"_qs));
+        QCOMPARE(Control<QCheckBox>("ChckBxPorcentajeLargo")->text(),
+                 QString::fromUtf8("Versículos que sean distintos en su largo en un "));
+        QVERIFY(Ventana->Biblias()); // the window was built all the same
+    }
+
+    void guardarYRestaurar()
+    {
+        const QByteArray antes = "; mine\r\n[APLICACION]\r\nTITULO=Quelvaro\r\n\r\n"
+                                 "[CONFIGURACION GUARDADA]\r\nMAXPORCENTAJELARGO=200\r\n\r\n"
+                                 "[MENSAJES]\r\n";
+        Escribir(QString::fromLatin1(antes));
+        Crear();
+        QCOMPARE(Opciones(), u"110011 100 200"_qs);
+        for (const char* nombre : {"ChckBxVersiculosDuplicados", "ChckBxDetectarVersiculosBlanco",
+                                   "ChckBxInvertirComparacion"})
+            Control<QCheckBox>(nombre)->setChecked(false);
+        Control<QLineEdit>("dtPorcentaje")->setText(u"50"_qs);
+        Control<QPushButton>("TrnsprntBttnGuardarConfiguracion")->click();
+        QCOMPARE(Cajas->Cajas(), 0);
+        QCOMPARE(Leer(), QByteArray("; mine\r\n[APLICACION]\r\nTITULO=Quelvaro\r\n\r\n"
+                                    "[CONFIGURACION GUARDADA]\r\nMAXPORCENTAJELARGO=200\r\n"
+                                    "EXISTENCIALIBRO=1\r\nVESICULOSDUPLICADOS=0\r\n"
+                                    "IGUALDADVERSICULOS=0\r\nVERSICULOSDISTINTOSLARGO=0\r\n"
+                                    "PORCENTAJELARGO=50\r\nVERSICULOSBLANCO=0\r\n"
+                                    "INVERTIRCOMPARACION=0\r\n\r\n[MENSAJES]\r\n"));
+        Ventana.reset();
+        Crear();
+        QCOMPARE(Opciones(), u"100000 50 200"_qs);
+    }
+
+    void largoSinIgualdadSeRestauraTalCual()
+    {
+        Escribir(u"[CONFIGURACION GUARDADA]\nIGUALDADVERSICULOS=0\nVERSICULOSDISTINTOSLARGO=1\n"_qs);
+        Crear();
+        QVERIFY(Control<QCheckBox>("ChckBxPorcentajeLargo")->isChecked());
+        QVERIFY(!Control<QCheckBox>("ChckBxIgualdadVersiculos")->isChecked());
+        // the coupling works again afterwards
+        Control<QCheckBox>("ChckBxIgualdadVersiculos")->setChecked(true);
+        Control<QCheckBox>("ChckBxIgualdadVersiculos")->setChecked(false);
+        QVERIFY(!Control<QCheckBox>("ChckBxPorcentajeLargo")->isChecked());
+    }
+
+    void guardarEnArchivoDeSoloLectura()
+    {
+        Escribir(u"[CONFIGURACION GUARDADA]\n"_qs);
+        QFile::setPermissions(Ruta(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        Crear();
+        Control<QPushButton>("TrnsprntBttnGuardarConfiguracion")->click();
+        QCOMPARE(Cajas->Errores.size(), 1);
+        QVERIFY2(Cajas->Errores.first().startsWith(u"Unable to write to "_qs), qPrintable(Cajas->Errores.first()));
+        QVERIFY(Ventana->isEnabled());
+    }
+};
+
+QTEST_MAIN(TestIdiomaVentana)
+#include "test_idioma_ventana.moc"
