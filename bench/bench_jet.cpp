@@ -36,7 +36,8 @@ qint64 LeerVersiculos(QSqlDatabase& base, const QString& libro)
 {
     QSqlQuery consulta(base);
     consulta.setForwardOnly(true);
-    consulta.exec(QStringLiteral("select %1, Chapter, Verse, Scripture from Bible order by %1, Chapter, Verse")
+    consulta.exec(QStringLiteral(
+        "select %1, Chapter, Verse, Scripture from Bible order by %1, Chapter, Verse")
                       .arg(libro));
     qint64 filas = 0;
     while (consulta.next()) {
@@ -71,8 +72,14 @@ void Abrir(benchmark::State& estado, bool jet)
     estado.SetItemsProcessed(filas);
 }
 
-void BM_AbrirYLeerBbl(benchmark::State& estado) { Abrir(estado, true); }
-void BM_AbrirYLeerBblx(benchmark::State& estado) { Abrir(estado, false); }
+void BM_AbrirYLeerBbl(benchmark::State& estado)
+{
+    Abrir(estado, true);
+}
+void BM_AbrirYLeerBblx(benchmark::State& estado)
+{
+    Abrir(estado, false);
+}
 
 } // namespace
 

@@ -99,12 +99,13 @@ TModuloPrueba ModuloPequeno()
     modulo.Comentarios = QString();
     modulo.Apocrifos = true;
     modulo.Versiculos = {
-        {1, 1, 1, u"En el principio creó Dios los cielos y la tierra."_s},
-        {1, 1, 2, QVariant()},
-        {1, 1, 3, u""_s},
-        {1, 1, 4, u"Ἐν ἀρχῇ ἦν ὁ λόγος — בְּרֵאשִׁית 😀"_s},
-        {19, 119, 176, QString(5000, u'ñ')},
-        {66, 22, 21, u"La gracia de nuestro Señor Jesucristo sea con todos vosotros. "_s.repeated(150)},
+        { 1, 1, 1, u"En el principio creó Dios los cielos y la tierra."_s },
+        { 1, 1, 2, QVariant() },
+        { 1, 1, 3, u""_s },
+        { 1, 1, 4, u"Ἐν ἀρχῇ ἦν ὁ λόγος — בְּרֵאשִׁית 😀"_s },
+        { 19, 119, 176, QString(5000, u'ñ') },
+        { 66, 22, 21,
+            u"La gracia de nuestro Señor Jesucristo sea con todos vosotros. "_s.repeated(150) },
     };
     return modulo;
 }
@@ -144,7 +145,7 @@ void TestJet::passwordDeArchivosReales_data()
     QTest::addColumn<QString>("archivo");
     QTest::addColumn<QString>("tecleado");
     QTest::addColumn<bool>("abre");
-    for (const char* archivo : {"V2000_with-password.mdb", "V2003_with-password.mdb"}) {
+    for (const char* archivo : { "V2000_with-password.mdb", "V2003_with-password.mdb" }) {
         const QString nombre = QString::fromLatin1(archivo);
         QTest::addRow("%s correcto", archivo) << nombre << u"password"_s << true;
         QTest::addRow("%s vacío", archivo) << nombre << u""_s << false;
@@ -169,8 +170,8 @@ void TestJet::passwordDeArchivosReales()
     QCOMPARE(tabla.Columnas.size(), 2);
     QCOMPARE(tabla.Columnas[1].Nombre, u"Data"_s);
     QVERIFY(tabla.Filas.size() >= 3);
-    QCOMPARE(tabla.Filas[0], (QVariantList{1, u"One"_s}));
-    QCOMPARE(tabla.Filas[2], (QVariantList{3, u"Three"_s}));
+    QCOMPARE(tabla.Filas[0], (QVariantList { 1, u"One"_s }));
+    QCOMPARE(tabla.Filas[2], (QVariantList { 3, u"Three"_s }));
 }
 
 void TestJet::valoresDeArchivosReales_data()
@@ -179,23 +180,24 @@ void TestJet::valoresDeArchivosReales_data()
     QTest::addColumn<QString>("tabla");
     QTest::addColumn<int>("fila");
     QTest::addColumn<QVariantList>("valores");
-    QTest::addRow("Jet 4, páginas RC4") << u"db-enc.mdb"_s << u"Table1"_s << 1
-                                        << QVariantList{2, u"world"_s, 42};
-    QTest::addRow("Jet 3, páginas RC4") << u"db97-enc.mdb"_s << u"Table1"_s << 0
-                                        << QVariantList{1, u"hello"_s, 0};
+    QTest::addRow("Jet 4, páginas RC4")
+        << u"db-enc.mdb"_s << u"Table1"_s << 1 << QVariantList { 2, u"world"_s, 42 };
+    QTest::addRow("Jet 3, páginas RC4")
+        << u"db97-enc.mdb"_s << u"Table1"_s << 0 << QVariantList { 1, u"hello"_s, 0 };
     QTest::addRow("Jet 3, todos los tipos")
         << u"V1997_no-password.mdb"_s << u"Table1"_s << 1
-        << QVariantList{u"abcdefg"_s, u"hijklmnop"_s, 2, 222, 333333333, 444.555,
-                        u"1974-09-21 00:00:00"_s, 3.5, 1};
+        << QVariantList { u"abcdefg"_s, u"hijklmnop"_s, 2, 222, 333333333, 444.555,
+               u"1974-09-21 00:00:00"_s, 3.5, 1 };
     QTest::addRow("Jet 3, Boolean falso")
         << u"V1997_no-password.mdb"_s << u"table1"_s << 0
-        << QVariantList{u"a"_s, u"b"_s, 0, 0, 0, 0.0, u"1981-12-12 00:00:00"_s, 0.0, 0};
+        << QVariantList { u"a"_s, u"b"_s, 0, 0, 0, 0.0, u"1981-12-12 00:00:00"_s, 0.0, 0 };
     // The Greek keeps its oxia accents (U+1F79, U+1F7B): text is decoded, never normalised.
-    const QStringList unicode{u"only ascii chars"_s, u"ääkkösiä"_s, u"Мир"_s,
-                              u"\u03F0\u03B1\u1F76 \u03C4\u1F79\u03C4' \u1F10\u03B3\u1F7C \u039A\u1F7B\u03F0\u03BB\u03C9\u03C0\u03B1"_s, u"漢字仮名交じり文"_s};
+    const QStringList unicode { u"only ascii chars"_s, u"ääkkösiä"_s, u"Мир"_s,
+        u"\u03F0\u03B1\u1F76 \u03C4\u1F79\u03C4' \u1F10\u03B3\u1F7C \u039A\u1F7B\u03F0\u03BB\u03C9\u03C0\u03B1"_s,
+        u"漢字仮名交じり文"_s };
     for (int i = 0; i < unicode.size(); ++i)
-        QTest::addRow("Unicode comprimido %d", i)
-            << u"testUnicodeCompV2003.mdb"_s << u"Table"_s << i << QVariantList{i + 1, unicode[i]};
+        QTest::addRow("Unicode comprimido %d", i) << u"testUnicodeCompV2003.mdb"_s << u"Table"_s
+                                                  << i << QVariantList { i + 1, unicode[i] };
 }
 
 void TestJet::valoresDeArchivosReales()
@@ -249,10 +251,10 @@ void TestJet::archivoSinDetailsNiBible()
     QFETCH(QString, error);
     QVector<TTablaEscritorJet4> tablas;
     if (conDetails)
-        tablas.append({u"Details"_s, {{u"Description"_s, TipoJetTexto}}, {{u"x"_s}}});
+        tablas.append({ u"Details"_s, { { u"Description"_s, TipoJetTexto } }, { { u"x"_s } } });
     if (conBible)
-        tablas.append({u"Bible"_s, {{u"Book ID"_s, TipoJetLargo}}, {{1}}});
-    tablas.append({u"Otra"_s, {{u"A"_s, TipoJetLargo}}, {{1}}});
+        tablas.append({ u"Bible"_s, { { u"Book ID"_s, TipoJetLargo } }, { { 1 } } });
+    tablas.append({ u"Otra"_s, { { u"A"_s, TipoJetLargo } }, { { 1 } } });
     const QString ruta = Temporal.filePath(u"incompleto.bbl"_s);
     EscribirJet4(ruta, tablas);
     QCOMPARE(ErrorAlImportar(ruta), error);
@@ -276,8 +278,10 @@ void TestJet::noEsUnaBaseJet_data()
                            << u"The file is not a Jet database"_s;
     QTest::addRow("SQLite") << QByteArray("SQLite format 3\0", 16) + QByteArray(4080, '\0')
                             << u"The file is not a Jet database"_s;
-    QTest::addRow("ACE") << ace << u"The file is an Access 2007 or later database (ACE), not a Jet database"_s;
-    QTest::addRow("versión desconocida") << version << u"The Jet database version 5 is not supported"_s;
+    QTest::addRow("ACE")
+        << ace << u"The file is an Access 2007 or later database (ACE), not a Jet database"_s;
+    QTest::addRow("versión desconocida")
+        << version << u"The Jet database version 5 is not supported"_s;
 }
 
 void TestJet::noEsUnaBaseJet()
@@ -291,17 +295,20 @@ void TestJet::noEsUnaBaseJet()
 
 void TestJet::archivoDanado_data()
 {
-    QTest::addColumn<int>("largo");  // bytes kept from the start of a good module
+    QTest::addColumn<int>("largo"); // bytes kept from the start of a good module
     QTest::addColumn<int>("pagina"); // page whose first byte is spoiled, or -1
     QTest::addColumn<QString>("error");
-    QTest::addRow("media página") << 2048 << -1 << u"The file is damaged: it is shorter than one page"_s;
-    QTest::addRow("sólo la página 0") << 4096 << -1 << u"The file is damaged: it ends before its catalog"_s;
-    QTest::addRow("cortado a mitad de página")
-        << 4096 * 5 + 100 << -1 << u"The file is damaged: its size is not a whole number of pages"_s;
+    QTest::addRow("media página") << 2048 << -1
+                                  << u"The file is damaged: it is shorter than one page"_s;
+    QTest::addRow("sólo la página 0")
+        << 4096 << -1 << u"The file is damaged: it ends before its catalog"_s;
+    QTest::addRow("cortado a mitad de página") << 4096 * 5
+            + 100 << -1 << u"The file is damaged: its size is not a whole number of pages"_s;
     QTest::addRow("catálogo no es una definición")
         << -1 << 2 << u"The file is damaged: page 2 is not the definition of table MSysObjects"_s;
     QTest::addRow("cortado antes de los datos")
-        << 4096 * 4 << -1 << u"The file is damaged: the definition of table MSysObjects cannot be read"_s;
+        << 4096 * 4 << -1
+        << u"The file is damaged: the definition of table MSysObjects cannot be read"_s;
 }
 
 void TestJet::archivoDanado()
@@ -339,21 +346,23 @@ void TestJet::moduloEscritoSeLeeIgual()
 
     TBaseEnMemoria base;
     ImportarModuloJet(ruta, password, base.Base);
-    QCOMPARE(base.Filas(u"select Description, Abbreviation, typeof(Comments), Apocrypha = 1 from Details"_s),
-             (QVector<QVariantList>{{modulo.Descripcion, modulo.Abreviatura, u"null"_s, 1}}));
+    QCOMPARE(
+        base.Filas(
+            u"select Description, Abbreviation, typeof(Comments), Apocrypha = 1 from Details"_s),
+        (QVector<QVariantList> { { modulo.Descripcion, modulo.Abreviatura, u"null"_s, 1 } }));
     const auto versiculos = base.Filas(
         u"select [Book ID], Chapter, Verse, Scripture, typeof(Scripture) from Bible order by rowid"_s);
     QCOMPARE(versiculos.size(), modulo.Versiculos.size());
     for (int i = 0; i < versiculos.size(); ++i) {
         const TVersiculoPrueba& v = modulo.Versiculos[i];
-        QCOMPARE(versiculos[i].mid(0, 3), (QVariantList{v.Libro, v.Capitulo, v.Versiculo}));
+        QCOMPARE(versiculos[i].mid(0, 3), (QVariantList { v.Libro, v.Capitulo, v.Versiculo }));
         QCOMPARE(versiculos[i][3].toString(), v.Texto.toString());
         QCOMPARE(versiculos[i][4].toString(), v.Texto.isNull() ? u"null"_s : u"text"_s);
     }
     QCOMPARE(base.Filas(u"select typeof([Book ID]), typeof(Verse) from Bible limit 1"_s),
-             (QVector<QVariantList>{{u"integer"_s, u"integer"_s}}));
+        (QVector<QVariantList> { { u"integer"_s, u"integer"_s } }));
     QCOMPARE(base.Filas(u"select   [Book ID] from      Bible group by [Book ID];"_s),
-             (QVector<QVariantList>{{1}, {19}, {66}}));
+        (QVector<QVariantList> { { 1 }, { 19 }, { 66 } }));
 }
 
 void TestJet::passwordDelModuloEscrito_data()
@@ -365,7 +374,8 @@ void TestJet::passwordDelModuloEscrito_data()
     QTest::addRow("otra mayúscula") << u"Salmo23"_s << u"salmo23"_s << false;
     QTest::addRow("ninguno tecleado") << u"Salmo23"_s << QString() << false;
     QTest::addRow("con espacio de más") << u"Salmo23"_s << u"Salmo23 "_s << false;
-    QTest::addRow("veinte caracteres") << u"ñandú-ñandú-ñandú-20"_s << u"ñandú-ñandú-ñandú-20"_s << true;
+    QTest::addRow("veinte caracteres")
+        << u"ñandú-ñandú-ñandú-20"_s << u"ñandú-ñandú-ñandú-20"_s << true;
     QTest::addRow("sin password guardado") << QString() << u"cualquiera"_s << true;
 }
 
@@ -386,12 +396,14 @@ void TestJet::bibliaCompleta()
     EscribirBbl(ruta, modulo, {}, true);
     TBaseEnMemoria base;
     ImportarModuloJet(ruta, {}, base.Base);
-    const auto versiculos = base.Filas(u"select [Book ID], Chapter, Verse, Scripture from Bible order by rowid"_s);
+    const auto versiculos
+        = base.Filas(u"select [Book ID], Chapter, Verse, Scripture from Bible order by rowid"_s);
     QCOMPARE(versiculos.size(), 31102);
     for (int i = 0; i < versiculos.size(); ++i) {
         const TVersiculoPrueba& v = modulo.Versiculos[i];
-        if (versiculos[i] != QVariantList{v.Libro, v.Capitulo, v.Versiculo, v.Texto.toString()})
-            QFAIL(qPrintable(u"verse %1 %2:%3 differs"_s.arg(v.Libro).arg(v.Capitulo).arg(v.Versiculo)));
+        if (versiculos[i] != QVariantList { v.Libro, v.Capitulo, v.Versiculo, v.Texto.toString() })
+            QFAIL(qPrintable(
+                u"verse %1 %2:%3 differs"_s.arg(v.Libro).arg(v.Capitulo).arg(v.Versiculo)));
     }
 }
 
@@ -402,21 +414,24 @@ void TestJet::mdbExportLeeLoEscrito()
         QSKIP("mdb-export (package mdbtools) is not installed");
     TModuloPrueba modulo;
     modulo.Apocrifos = false;
-    modulo.Versiculos = {{1, 1, 1, u"Génesis uno"_s}, {1, 1, 2, QVariant()}, {2, 3, 14, QString(3000, u'a')}};
+    modulo.Versiculos = { { 1, 1, 1, u"Génesis uno"_s }, { 1, 1, 2, QVariant() },
+        { 2, 3, 14, QString(3000, u'a') } };
     const QString ruta = Temporal.filePath(u"export.bbl"_s);
     EscribirBbl(ruta, modulo, {}, true);
     const auto exportar = [&](const QString& tabla) {
         QProcess proceso;
-        proceso.start(mdbExport, {ruta, tabla});
+        proceso.start(mdbExport, { ruta, tabla });
         proceso.waitForFinished();
         return QString::fromUtf8(proceso.readAllStandardOutput());
     };
-    QCOMPARE(exportar(u"Details"_s), u"Description,Abbreviation,Comments,Apocrypha\n"
-                                     "\"Biblia de prueba\",\"BP\",,0\n"_s);
-    QCOMPARE(exportar(u"Bible"_s), u"Book ID,Chapter,Verse,Scripture\n"
-                                   "1,1,1,\"Génesis uno\"\n"
-                                   "1,1,2,\n"
-                                   "2,3,14,\"%1\"\n"_s.arg(QString(3000, u'a')));
+    QCOMPARE(exportar(u"Details"_s),
+        u"Description,Abbreviation,Comments,Apocrypha\n"
+        "\"Biblia de prueba\",\"BP\",,0\n"_s);
+    QCOMPARE(exportar(u"Bible"_s),
+        u"Book ID,Chapter,Verse,Scripture\n"
+        "1,1,1,\"Génesis uno\"\n"
+        "1,1,2,\n"
+        "2,3,14,\"%1\"\n"_s.arg(QString(3000, u'a')));
 }
 
 void TestJet::elArchivoNoSeEscribe()
@@ -445,7 +460,8 @@ void TestJet::archivosMutadosNoRompenNada()
         const int cambios = 1 + int(azar.bounded(8));
         for (int c = 0; c < cambios; ++c) {
             // Mostly the headers and row tables, where the structure is.
-            const int desde = azar.bounded(4) == 0 ? int(azar.bounded(4096)) : int(azar.bounded(80));
+            const int desde
+                = azar.bounded(4) == 0 ? int(azar.bounded(4096)) : int(azar.bounded(80));
             bytes[pagina * 4096 + desde] = char(azar.bounded(256));
         }
         Escribir(ruta, bytes);

@@ -18,7 +18,7 @@ constexpr int TamanoPagina = 4096;
 constexpr int CuentaFilas = 12; // data page: row count, then one offset per row
 constexpr int InicioFilas = 14;
 constexpr int MaximoFilasPagina = 255; // a row pointer keeps the row number in one byte
-constexpr int MaximoEnLinea = 64;      // longer memo values go to long-value pages
+constexpr int MaximoEnLinea = 64; // longer memo values go to long-value pages
 constexpr int MaximoFilaLarga = TamanoPagina - InicioFilas - 2;
 constexpr int MaximoComprimido = 1024; // Access compresses only memos this short
 constexpr int PaginaCatalogo = 2;
@@ -68,7 +68,8 @@ public:
 
     quint32 Agregar(const QByteArray& fila)
     {
-        if (Actual < 0 || Filas >= MaximoFilasPagina || Libre - fila.size() < InicioFilas + 2 * (Filas + 1))
+        if (Actual < 0 || Filas >= MaximoFilasPagina
+            || Libre - fila.size() < InicioFilas + 2 * (Filas + 1))
             Empezar();
         if (Libre - fila.size() < InicioFilas + 2)
             throw ErrorQuelvaro(u"a row of %1 bytes does not fit in a page"_s.arg(fila.size()));
@@ -188,7 +189,7 @@ struct TDiseno {
 };
 
 QByteArray Fila(const TTablaEscritorJet4& tabla, const TDiseno& diseno, const QVariantList& valores,
-                TLlenador& largos)
+    TLlenador& largos)
 {
     const int columnas = int(tabla.Columnas.size());
     QByteArray fila = Le16(quint16(columnas)) + QByteArray(diseno.Fijos, '\0');
@@ -206,7 +207,8 @@ QByteArray Fila(const TTablaEscritorJet4& tabla, const TDiseno& diseno, const QV
         } else if (tamano > 0) {
             if (!nulo) {
                 marcar();
-                std::memcpy(fila.data() + 2 + diseno.Posicion[i], Le32(quint32(valor.toInt())).constData(), tamano);
+                std::memcpy(fila.data() + 2 + diseno.Posicion[i],
+                    Le32(quint32(valor.toInt())).constData(), tamano);
             }
         } else {
             inicios.append(quint16(fila.size()));
@@ -232,8 +234,8 @@ QByteArray Fila(const TTablaEscritorJet4& tabla, const TDiseno& diseno, const QV
     return fila + mascara;
 }
 
-QByteArray Definicion(const TTablaEscritorJet4& tabla, const TDiseno& diseno, quint32 mapa,
-                      bool sistema)
+QByteArray Definicion(
+    const TTablaEscritorJet4& tabla, const TDiseno& diseno, quint32 mapa, bool sistema)
 {
     const int columnas = int(tabla.Columnas.size());
     QByteArray d(63, '\0');
@@ -257,7 +259,7 @@ QByteArray Definicion(const TTablaEscritorJet4& tabla, const TDiseno& diseno, qu
         Poner16(c, 9, quint16(i));
         if (texto) {
             Poner16(c, 11, 0x0409); // General sort order
-            c[16] = char(0x01);     // compressed Unicode allowed
+            c[16] = char(0x01); // compressed Unicode allowed
         }
         c[15] = char((tamano >= 0 ? 0x01 : 0x00) | (tipo == TipoJetBooleano ? 0x00 : 0x02));
         Poner16(c, 21, quint16(tamano >= 0 ? diseno.Posicion[i] : 0));
@@ -269,7 +271,8 @@ QByteArray Definicion(const TTablaEscritorJet4& tabla, const TDiseno& diseno, qu
         d += Le16(quint16(nombre.size())) + nombre;
     }
     if (d.size() > TamanoPagina)
-        throw ErrorQuelvaro(u"the definition of table %1 does not fit in a page"_s.arg(tabla.Nombre));
+        throw ErrorQuelvaro(
+            u"the definition of table %1 does not fit in a page"_s.arg(tabla.Nombre));
     Poner32(d, 8, quint32(d.size()));
     Poner16(d, 2, quint16(TamanoPagina - d.size()));
     d.resize(TamanoPagina, '\0');
@@ -284,7 +287,8 @@ QByteArray MapaUso(const QVector<int>& paginas)
     QByteArray mapa = QByteArray(1, '\0') + Le32(quint32(primera));
     QByteArray bits((ultima - primera) / 8 + 1, '\0');
     for (int pagina : paginas)
-        bits[(pagina - primera) / 8] = char(bits[(pagina - primera) / 8] | (1 << ((pagina - primera) % 8)));
+        bits[(pagina - primera) / 8]
+            = char(bits[(pagina - primera) / 8] | (1 << ((pagina - primera) % 8)));
     return mapa + bits;
 }
 
@@ -301,26 +305,23 @@ QByteArray Encabezado(const TOpcionesEscritorJet4& opciones)
     Poner32(p, D::ClaveBaseDatos, opciones.ClaveBaseDatos);
     for (int i = 0; i < opciones.Password.size(); ++i)
         Poner16(p, D::Password + 2 * i, opciones.Password[i].unicode());
-    AplicarMascaraFechaJet4(p.data() + D::Password, LargoCampoPasswordJet(VersionJet4),
-                            opciones.FechaCreacion);
+    AplicarMascaraFechaJet4(
+        p.data() + D::Password, LargoCampoPasswordJet(VersionJet4), opciones.FechaCreacion);
     qToLittleEndian(opciones.FechaCreacion, p.data() + D::FechaCreacion);
     AplicarRc4(QByteArrayView(ClaveRc4EncabezadoJet, 4), p.data() + D::InicioCifrado,
-               LargoBloqueCifradoJet(VersionJet4));
+        LargoBloqueCifradoJet(VersionJet4));
     return p;
 }
 
-const TTablaEscritorJet4 Catalogo{u"MSysObjects"_s,
-                                  {{u"Id"_s, TipoJetLargo},
-                                   {u"Name"_s, TipoJetTexto},
-                                   {u"Type"_s, TipoJetEntero},
-                                   {u"Flags"_s, TipoJetLargo},
-                                   {u"LvProp"_s, TipoJetOle}},
-                                  {}};
+const TTablaEscritorJet4 Catalogo { u"MSysObjects"_s,
+    { { u"Id"_s, TipoJetLargo }, { u"Name"_s, TipoJetTexto }, { u"Type"_s, TipoJetEntero },
+        { u"Flags"_s, TipoJetLargo }, { u"LvProp"_s, TipoJetOle } },
+    {} };
 
 } // namespace
 
 void EscribirJet4(const QString& ruta, const QVector<TTablaEscritorJet4>& tablas,
-                  const TOpcionesEscritorJet4& opciones)
+    const TOpcionesEscritorJet4& opciones)
 {
     TPaginas paginas;
     NuevaPagina(paginas); // page 0, the header
@@ -339,7 +340,7 @@ void EscribirJet4(const QString& ruta, const QVector<TTablaEscritorJet4>& tablas
         for (const QVariantList& valores : tablas[i].Filas)
             datos.Agregar(Fila(tablas[i], diseno, valores, largos));
         paginasDeDatos.append(datos.Usadas);
-        catalogo.Filas.append({definiciones[i], tablas[i].Nombre, 1, 0, QVariant()});
+        catalogo.Filas.append({ definiciones[i], tablas[i].Nombre, 1, 0, QVariant() });
     }
     const TDiseno disenoCatalogo(catalogo.Columnas);
     TLlenador datosCatalogo(paginas, PaginaCatalogo);
@@ -347,11 +348,11 @@ void EscribirJet4(const QString& ruta, const QVector<TTablaEscritorJet4>& tablas
         datosCatalogo.Agregar(Fila(catalogo, disenoCatalogo, valores, largos));
 
     TLlenador mapas(paginas, 0);
-    paginas[PaginaCatalogo] =
-        Definicion(catalogo, disenoCatalogo, mapas.Agregar(MapaUso(datosCatalogo.Usadas)), true);
+    paginas[PaginaCatalogo]
+        = Definicion(catalogo, disenoCatalogo, mapas.Agregar(MapaUso(datosCatalogo.Usadas)), true);
     for (qsizetype i = 0; i < tablas.size(); ++i)
         paginas[definiciones[i]] = Definicion(tablas[i], TDiseno(tablas[i].Columnas),
-                                              mapas.Agregar(MapaUso(paginasDeDatos[i])), false);
+            mapas.Agregar(MapaUso(paginasDeDatos[i])), false);
     paginas[0] = Encabezado(opciones);
 
     if (opciones.ClaveBaseDatos != 0) {

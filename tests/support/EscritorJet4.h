@@ -21,10 +21,10 @@ struct TTablaEscritorJet4 {
 };
 
 struct TOpcionesEscritorJet4 {
-    QString Password;            // at most 20 characters; empty: none
-    quint32 ClaveBaseDatos = 0;  // non-zero: every page after page 0 is RC4-encoded
+    QString Password; // at most 20 characters; empty: none
+    quint32 ClaveBaseDatos = 0; // non-zero: every page after page 0 is RC4-encoded
     double FechaCreacion = 44568.5; // days since 1899-12-30; masks the password
 };
 
 void EscribirJet4(const QString& ruta, const QVector<TTablaEscritorJet4>& tablas,
-                  const TOpcionesEscritorJet4& opciones = {});
+    const TOpcionesEscritorJet4& opciones = {});

@@ -60,8 +60,8 @@ TArchivoJet::TArchivoJet(const QString& ruta, const QString& password)
 TArchivoJet::~TArchivoJet() = default;
 
 void TArchivoJet::RecorrerTabla(const QString& nombre,
-                                const std::function<void(const QVector<TColumnaJet>&)>& alAbrir,
-                                const std::function<void(const QVariantList&)>& porFila)
+    const std::function<void(const QVector<TColumnaJet>&)>& alAbrir,
+    const std::function<void(const QVariantList&)>& porFila)
 {
     const auto tabla = Catalogo.constFind(nombre.toCaseFolded());
     if (tabla == Catalogo.constEnd())

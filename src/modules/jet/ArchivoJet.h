@@ -29,8 +29,8 @@ public:
     // invalid QVariant. The table name is matched without regard to case, as Jet does; a
     // missing table raises ErrorBaseDatos "no such table: <name>".
     void RecorrerTabla(const QString& nombre,
-                       const std::function<void(const QVector<TColumnaJet>&)>& alAbrir,
-                       const std::function<void(const QVariantList&)>& porFila);
+        const std::function<void(const QVector<TColumnaJet>&)>& alAbrir,
+        const std::function<void(const QVariantList&)>& porFila);
 
 private:
     std::unique_ptr<class TPaginasJet> Paginas;

@@ -37,7 +37,9 @@ public:
     {
         Asegurar(desde + largo);
         const char* p = Bytes.constData() + desde;
-        return largo == 1 ? quint8(*p) : largo == 2 ? qFromLittleEndian<quint16>(p) : qFromLittleEndian<quint32>(p);
+        return largo == 1 ? quint8(*p)
+            : largo == 2  ? qFromLittleEndian<quint16>(p)
+                          : qFromLittleEndian<quint32>(p);
     }
 
 private:
@@ -74,8 +76,9 @@ void ValidarDefinicionTablaJet(const TPaginasJet& paginas, qint64 pagina, const 
     if (indicesReales > 1000)
         ArchivoJetDanado(u"table %1 has an impossible number of indexes"_s.arg(tabla));
 
-    qint64 posicion = formato.tab_cols_start_offset + qint64(indicesReales) * formato.tab_ridx_entry_size
-                      + qint64(columnas) * formato.tab_col_entry_size;
+    qint64 posicion = formato.tab_cols_start_offset
+        + qint64(indicesReales) * formato.tab_ridx_entry_size
+        + qint64(columnas) * formato.tab_col_entry_size;
     const int largoLongitudNombre = paginas.Encabezado().Version == VersionJet3 ? 1 : 2;
     for (quint32 i = 0; i < columnas; ++i) {
         const quint32 largoNombre = definicion.Entero(posicion, largoLongitudNombre);

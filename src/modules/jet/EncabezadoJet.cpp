@@ -18,7 +18,8 @@ constexpr qint64 MaximoPaginas = qint64(1) << 24;
 
 bool Empieza(const QByteArray& datos, int desde, const char* texto, int largo)
 {
-    return datos.size() >= desde + largo && std::memcmp(datos.constData() + desde, texto, largo) == 0;
+    return datos.size() >= desde + largo
+        && std::memcmp(datos.constData() + desde, texto, largo) == 0;
 }
 
 } // namespace
@@ -65,7 +66,8 @@ TEncabezadoJet LeerEncabezadoJet(const QByteArray& inicioArchivo, qint64 tamanoA
     TEncabezadoJet encabezado;
     encabezado.Version = quint8(inicioArchivo[D::Version]);
     if (encabezado.Version != VersionJet3 && encabezado.Version != VersionJet4)
-        throw ErrorBaseDatos(u"The Jet database version %1 is not supported"_s.arg(encabezado.Version));
+        throw ErrorBaseDatos(
+            u"The Jet database version %1 is not supported"_s.arg(encabezado.Version));
     encabezado.TamanoPagina = TamanoPaginaJet(encabezado.Version);
     if (tamanoArchivo < encabezado.TamanoPagina || inicioArchivo.size() < encabezado.TamanoPagina)
         throw ErrorBaseDatos(u"The file is damaged: it is shorter than one page"_s);
@@ -80,7 +82,7 @@ TEncabezadoJet LeerEncabezadoJet(const QByteArray& inicioArchivo, qint64 tamanoA
 
     QByteArray pagina = inicioArchivo.left(encabezado.TamanoPagina);
     AplicarRc4(QByteArrayView(ClaveRc4EncabezadoJet, 4), pagina.data() + D::InicioCifrado,
-               LargoBloqueCifradoJet(encabezado.Version));
+        LargoBloqueCifradoJet(encabezado.Version));
     const char* p = pagina.constData();
     encabezado.PaginaCodigos = qFromLittleEndian<quint16>(p + D::PaginaCodigos);
     encabezado.ClaveBaseDatos = qFromLittleEndian<quint32>(p + D::ClaveBaseDatos);
@@ -88,7 +90,7 @@ TEncabezadoJet LeerEncabezadoJet(const QByteArray& inicioArchivo, qint64 tamanoA
     if (encabezado.Version == VersionJet4) {
         encabezado.FechaCreacion = qFromLittleEndian<double>(p + D::FechaCreacion);
         AplicarMascaraFechaJet4(encabezado.CampoPassword.data(),
-                                int(encabezado.CampoPassword.size()), encabezado.FechaCreacion);
+            int(encabezado.CampoPassword.size()), encabezado.FechaCreacion);
     }
     return encabezado;
 }

@@ -27,8 +27,8 @@ struct TEncabezadoJet {
     qint64 Paginas = 0;
     quint16 PaginaCodigos = 0;
     quint32 ClaveBaseDatos = 0; // non-zero: every page n >= 1 is RC4-encoded
-    double FechaCreacion = 0;   // Jet 4 only
-    QByteArray CampoPassword;   // decoded; all zeros when the database has none
+    double FechaCreacion = 0; // Jet 4 only
+    QByteArray CampoPassword; // decoded; all zeros when the database has none
 };
 
 int TamanoPaginaJet(int version);

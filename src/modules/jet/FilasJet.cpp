@@ -35,8 +35,8 @@ MdbColumn* Columna(MdbTableDef* tabla, unsigned i)
 
 // mdb_crack_row trusts the counts at both ends of a row; a damaged count would make it read
 // outside the row (before the page, for Jet 3). Returns the row's column count.
-int ValidarFila(const TPaginasJet& paginas, const MdbTableDef* tabla, const uchar* pagina,
-                int inicio, int fin)
+int ValidarFila(
+    const TPaginasJet& paginas, const MdbTableDef* tabla, const uchar* pagina, int inicio, int fin)
 {
     const bool jet3 = paginas.Encabezado().Version == VersionJet3;
     const int largo = fin - inicio;
@@ -80,7 +80,8 @@ QVariant Valor(const TPaginasJet& paginas, MdbColumn* columna, QByteArrayView by
     const char* p = bytes.data();
     const auto exigir = [&](qsizetype largo) {
         if (bytes.size() < largo)
-            ArchivoJetDanado(u"a value of column %1 is cut short"_s.arg(QString::fromUtf8(columna->name)));
+            ArchivoJetDanado(
+                u"a value of column %1 is cut short"_s.arg(QString::fromUtf8(columna->name)));
     };
     const TEncabezadoJet& encabezado = paginas.Encabezado();
     switch (columna->col_type) {
@@ -108,21 +109,21 @@ QVariant Valor(const TPaginasJet& paginas, MdbColumn* columna, QByteArrayView by
     case TipoJetTexto:
         return DecodificarTextoJet(bytes, encabezado.Version, encabezado.PaginaCodigos);
     case TipoJetMemo:
-        return DecodificarTextoJet(LeerValorLargoJet(paginas, bytes), encabezado.Version,
-                                   encabezado.PaginaCodigos);
+        return DecodificarTextoJet(
+            LeerValorLargoJet(paginas, bytes), encabezado.Version, encabezado.PaginaCodigos);
     case TipoJetOle:
         return LeerValorLargoJet(paginas, bytes);
     case TipoJetGuid:
         exigir(16);
         return QUuid(qFromLittleEndian<quint32>(p), qFromLittleEndian<quint16>(p + 4),
-                     qFromLittleEndian<quint16>(p + 6), uchar(p[8]), uchar(p[9]), uchar(p[10]),
-                     uchar(p[11]), uchar(p[12]), uchar(p[13]), uchar(p[14]), uchar(p[15]))
+            qFromLittleEndian<quint16>(p + 6), uchar(p[8]), uchar(p[9]), uchar(p[10]), uchar(p[11]),
+            uchar(p[12]), uchar(p[13]), uchar(p[14]), uchar(p[15]))
             .toString()
             .toUpper();
     case TipoJetNumerico: {
         exigir(17);
-        char* texto = mdb_numeric_to_string(paginas.Mdb(), inicio, columna->col_scale,
-                                            columna->col_prec);
+        char* texto
+            = mdb_numeric_to_string(paginas.Mdb(), inicio, columna->col_scale, columna->col_prec);
         const QString numero = QString::fromUtf8(texto);
         g_free(texto);
         return numero;
@@ -135,8 +136,8 @@ QVariant Valor(const TPaginasJet& paginas, MdbColumn* columna, QByteArrayView by
 } // namespace
 
 void RecorrerFilasJet(TPaginasJet& paginas, qint64 paginaDefinicion, const QString& tabla,
-                      const std::function<void(const QVector<TColumnaJet>&)>& alAbrir,
-                      const std::function<void(const QVariantList&)>& porFila)
+    const std::function<void(const QVector<TColumnaJet>&)>& alAbrir,
+    const std::function<void(const QVariantList&)>& porFila)
 {
     MdbHandle* mdb = paginas.Mdb();
     ValidarDefinicionTablaJet(paginas, paginaDefinicion, tabla);
@@ -148,7 +149,7 @@ void RecorrerFilasJet(TPaginasJet& paginas, qint64 paginaDefinicion, const QStri
     entrada.table_pg = paginaDefinicion;
     qstrncpy(entrada.object_name, tabla.toUtf8().constData(), sizeof entrada.object_name);
 
-    TTablaMdb definicion{mdb_read_table(&entrada)};
+    TTablaMdb definicion { mdb_read_table(&entrada) };
     MdbTableDef* t = definicion.Tabla;
     if (!t || !mdb_read_columns(t) || t->columns->len != t->num_cols)
         ArchivoJetDanado(u"the definition of table %1 cannot be read"_s.arg(tabla));
@@ -157,7 +158,7 @@ void RecorrerFilasJet(TPaginasJet& paginas, qint64 paginaDefinicion, const QStri
 
     QVector<TColumnaJet> columnas;
     for (unsigned i = 0; i < t->num_cols; ++i)
-        columnas.append({QString::fromUtf8(Columna(t, i)->name), Columna(t, i)->col_type});
+        columnas.append({ QString::fromUtf8(Columna(t, i)->name), Columna(t, i)->col_type });
     alAbrir(columnas);
 
     const int tamanoPagina = paginas.TamanoPagina();
@@ -170,18 +171,24 @@ void RecorrerFilasJet(TPaginasJet& paginas, qint64 paginaDefinicion, const QStri
         const int filas = qFromLittleEndian<quint16>(pagina + desplazamientoFilas);
         const int finTabla = desplazamientoFilas + 2 + 2 * filas;
         if (finTabla > tamanoPagina)
-            ArchivoJetDanado(u"data page %1 of table %2 is overfull"_s.arg(t->cur_phys_pg).arg(tabla));
+            ArchivoJetDanado(
+                u"data page %1 of table %2 is overfull"_s.arg(t->cur_phys_pg).arg(tabla));
         for (int n = 0; n < filas; ++n) {
-            const quint16 desplazamiento = qFromLittleEndian<quint16>(pagina + desplazamientoFilas + 2 + 2 * n);
+            const quint16 desplazamiento
+                = qFromLittleEndian<quint16>(pagina + desplazamientoFilas + 2 + 2 * n);
             if (desplazamiento & FilaOmitida)
                 continue;
             const int inicio = desplazamiento & MascaraDesplazamiento;
-            const int fin = n == 0 ? tamanoPagina
-                                   : qFromLittleEndian<quint16>(pagina + desplazamientoFilas + 2 * n) & MascaraDesplazamiento;
+            const int fin = n == 0
+                ? tamanoPagina
+                : qFromLittleEndian<quint16>(pagina + desplazamientoFilas + 2 * n)
+                    & MascaraDesplazamiento;
             if (inicio == fin)
                 continue;
             const auto danada = [&] {
-                ArchivoJetDanado(u"row %1 of data page %2 of table %3 cannot be read"_s.arg(n).arg(t->cur_phys_pg).arg(tabla));
+                ArchivoJetDanado(u"row %1 of data page %2 of table %3 cannot be read"_s.arg(n)
+                                     .arg(t->cur_phys_pg)
+                                     .arg(tabla));
             };
             if (inicio < finTabla || inicio > fin || fin > tamanoPagina)
                 danada();
@@ -200,9 +207,11 @@ void RecorrerFilasJet(TPaginasJet& paginas, qint64 paginaDefinicion, const QStri
                 } else if (nulo) {
                     fila.append(QVariant());
                 } else {
-                    if (campos[i].siz < 0 || campos[i].start < inicio || campos[i].start + campos[i].siz > fin)
+                    if (campos[i].siz < 0 || campos[i].start < inicio
+                        || campos[i].start + campos[i].siz > fin)
                         danada();
-                    const QByteArrayView bytes(reinterpret_cast<const char*>(pagina) + campos[i].start, campos[i].siz);
+                    const QByteArrayView bytes(
+                        reinterpret_cast<const char*>(pagina) + campos[i].start, campos[i].siz);
                     fila.append(Valor(paginas, columna, bytes, campos[i].start));
                 }
             }

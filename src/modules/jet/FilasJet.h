@@ -6,8 +6,8 @@
 // Walks the live rows of the table defined at `paginaDefinicion` (see TArchivoJet). Only one
 // table is walked at a time: libmdb keeps the current data page in its handle.
 void RecorrerFilasJet(TPaginasJet& paginas, qint64 paginaDefinicion, const QString& tabla,
-                      const std::function<void(const QVector<TColumnaJet>&)>& alAbrir,
-                      const std::function<void(const QVariantList&)>& porFila);
+    const std::function<void(const QVector<TColumnaJet>&)>& alAbrir,
+    const std::function<void(const QVariantList&)>& porFila);
 
 // The whole content of a memo or OLE value from its 12-byte field: inline, in one long-value
 // row, or in a chain of them.

@@ -77,7 +77,8 @@ private:
     {
         const QString marcas = u'(' + QStringList(Columnas, u"?"_s).join(u',') + u')';
         QSqlQuery consulta(Destino);
-        if (!consulta.prepare(u"INSERT INTO %1 VALUES %2"_s.arg(Citar(Tabla), QStringList(filas, marcas).join(u','))))
+        if (!consulta.prepare(u"INSERT INTO %1 VALUES %2"_s.arg(
+                Citar(Tabla), QStringList(filas, marcas).join(u','))))
             FalloSqlite(consulta);
         return consulta;
     }
@@ -111,7 +112,8 @@ void CopiarTabla(TArchivoJet& archivo, const QString& tabla, QSqlDatabase& desti
             for (const TColumnaJet& columna : columnas)
                 definiciones.append(Citar(columna.Nombre) + u' ' + TipoSqlite(columna.Tipo));
             QSqlQuery creacion(destino);
-            if (!creacion.exec(u"CREATE TABLE %1 (%2)"_s.arg(Citar(tabla), definiciones.join(u", "_s))))
+            if (!creacion.exec(
+                    u"CREATE TABLE %1 (%2)"_s.arg(Citar(tabla), definiciones.join(u", "_s))))
                 FalloSqlite(creacion);
             insercion = std::make_unique<TInsercion>(destino, tabla, int(columnas.size()));
         },

@@ -60,7 +60,7 @@ std::optional<QByteArray> TPaginasJet::Fila(const QByteArray& pagina, int fila) 
         return std::nullopt;
     const auto desplazamiento = [&](int n) {
         return qFromLittleEndian<quint16>(pagina.constData() + desplazamientoFilas + 2 + 2 * n)
-               & MascaraDesplazamiento;
+            & MascaraDesplazamiento;
     };
     const int inicio = desplazamiento(fila);
     const int fin = fila == 0 ? int(pagina.size()) : desplazamiento(fila - 1);

@@ -10,8 +10,8 @@ QString PasswordGuardadoJet(const TEncabezadoJet& encabezado)
     const QByteArray& campo = encabezado.CampoPassword;
     if (encabezado.Version == VersionJet3) {
         const qsizetype fin = campo.indexOf('\0');
-        return DecodificarPaginaCodigos(QByteArrayView(campo).first(fin < 0 ? campo.size() : fin),
-                                        encabezado.PaginaCodigos);
+        return DecodificarPaginaCodigos(
+            QByteArrayView(campo).first(fin < 0 ? campo.size() : fin), encabezado.PaginaCodigos);
     }
     QString password;
     for (qsizetype i = 0; i + 1 < campo.size(); i += 2) {
