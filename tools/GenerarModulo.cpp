@@ -50,8 +50,10 @@ int main(int argc, char* argv[])
                                      QStringLiteral("clave"));
     const QCommandLineOption alargar(QStringLiteral("alargar"), QStringLiteral("Double verses' text."),
                                      QStringLiteral("clave"));
+    const QCommandLineOption solo(QStringLiteral("solo"), QStringLiteral("Write only this book (repeatable)."),
+                                  QStringLiteral("libro"));
     const QCommandLineOption cambiarTodos(QStringLiteral("cambiar-todos"), QStringLiteral("Change every verse."));
-    opciones.addOptions({apocrifos, abreviatura, quitar, duplicar, enBlanco, cambiar, alargar, cambiarTodos});
+    opciones.addOptions({solo, apocrifos, abreviatura, quitar, duplicar, enBlanco, cambiar, alargar, cambiarTodos});
     opciones.process(aplicacion);
     if (opciones.positionalArguments().size() != 1)
         opciones.showHelp(2);
@@ -66,6 +68,8 @@ int main(int argc, char* argv[])
         sintetico.Cambiar = Claves(opciones.values(cambiar));
         sintetico.Alargar = Claves(opciones.values(alargar));
         sintetico.CambiarTodos = opciones.isSet(cambiarTodos);
+        for (const QString& libro : opciones.values(solo))
+            sintetico.SoloLibros.append(libro.toInt());
         const QString salida = opciones.positionalArguments().constFirst();
         const TModuloPrueba modulo = ModuloSintetico(sintetico);
         if (salida.endsWith(QStringLiteral(".bbl"), Qt::CaseInsensitive))

@@ -136,6 +136,8 @@ TModuloPrueba ModuloSintetico(const TOpcionesSintetico& opciones)
     modulo.Versiculos.reserve(31102 + (opciones.ConApocrifos ? 12 * 200 : 0));
     const int ultimoLibro = opciones.ConApocrifos ? 78 : 66;
     for (int libro = 1; libro <= ultimoLibro; ++libro) {
+        if (!opciones.SoloLibros.isEmpty() && !opciones.SoloLibros.contains(libro))
+            continue;
         const QVector<int> capitulos = VersiculosDeLibro(libro);
         for (int capitulo = 1; capitulo <= capitulos.size(); ++capitulo) {
             for (int versiculo = 1; versiculo <= capitulos.at(capitulo - 1); ++versiculo) {

@@ -13,6 +13,7 @@ struct TOpcionesSintetico {
     QString Descripcion = QString::fromUtf8("Biblia sintética");
     QString Abreviatura = QStringLiteral("SIN");
     bool ConApocrifos = false; // adds books 67 to 78
+    QVector<int> SoloLibros;   // when not empty, only these books
     QVector<TClaveVersiculo> Quitar;
     QVector<TClaveVersiculo> Duplicar;
     QVector<TClaveVersiculo> EnBlanco;

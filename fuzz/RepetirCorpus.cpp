@@ -1,0 +1,30 @@
+// Replays every file of a regression corpus through a fuzz target, for the ordinary build.
+#include <QDir>
+#include <QFile>
+
+#include <cstdint>
+#include <cstdio>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano);
+
+int main(int argc, char* argv[])
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s CORPUS_FOLDER\n", argv[0]);
+        return 2;
+    }
+    const QDir carpeta(QString::fromLocal8Bit(argv[1]));
+    const QStringList archivos = carpeta.entryList(QDir::Files, QDir::Name);
+    for (const QString& nombre : archivos) {
+        QFile archivo(carpeta.filePath(nombre));
+        if (!archivo.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "cannot read %s\n", qPrintable(archivo.fileName()));
+            return 2;
+        }
+        const QByteArray datos = archivo.readAll();
+        LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(datos.constData()),
+                               static_cast<size_t>(datos.size()));
+    }
+    std::printf("%lld inputs replayed\n", static_cast<long long>(archivos.size()));
+    return 0;
+}
