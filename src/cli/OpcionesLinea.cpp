@@ -1,0 +1,165 @@
+#include "cli/OpcionesLinea.h"
+
+#include "modules/LibrosBiblia.h"
+#include "texts/Constantes.h"
+#include "texts/Errores.h"
+#include "texts/Formato.h"
+
+#include <QCommandLineParser>
+
+namespace {
+
+constexpr int MaximoPorcentaje = 100;
+
+const char* const Descripcion
+    = R"(Compara dos biblias de e-Sword y escribe el informe de comparación,
+el mismo texto que muestra la ventana de Quelvaro.
+
+ORIGEN es la biblia que se compara ("Comparar la Biblia"); COMPARAR, aquella
+contra la que se compara ("Contra la Biblia"). Formatos: e-Sword 8 (.bbl) y
+e-Sword 9 (.bblx); otra extensión necesita --formato-origen o --formato-comparar.
+
+Verificaciones: sin ninguna de -e, -d, -i, -p, -b, -a se hacen todas menos el
+porcentaje (-e -d -i -b -a). -p N implica -i.
+
+Libros: por número de e-Sword (1 Génesis ... 66 Apocalipsis, 67-78 apócrifos),
+como lista con rangos, p. ej. 1-5,19,40-66. Sin -l, todos los de la biblia origen.
+
+Contraseña de una biblia e-Sword 8 protegida: se pide en la terminal, sin eco,
+o se lee de la primera línea del archivo que nombra --clave-origen o
+--clave-comparar. Nunca se da en la línea de órdenes.
+
+Salida: el informe va a la salida estándar en UTF-8; con -o se guarda en el
+archivo como lo guarda la ventana (Windows-1252, CR LF, sin BOM).
+Ctrl+C cancela al comenzar el capítulo siguiente, como el botón de la ventana.
+
+Estado de salida: 0 sin diferencias, 1 con diferencias, 2 ante un error
+(el mensaje va a la salida de errores).)";
+
+std::optional<TFormatoBiblia> LeerFormato(const QString& texto, const QString& opcion)
+{
+    if (texto.isEmpty())
+        return std::nullopt;
+    if (texto == u"bbl")
+        return TFormatoBiblia::fbESword8;
+    if (texto == u"bblx")
+        return TFormatoBiblia::fbESword9;
+    throw ErrorQuelvaro(QStringLiteral("--%1: use bbl o bblx, no \"%2\"").arg(opcion, texto));
+}
+
+int LeerNumeroLibro(const QString& texto)
+{
+    bool valido = false;
+    const int libro = texto.trimmed().toInt(&valido);
+    if (!valido || libro < 1 || libro > CantidadLibrosConApocrifos)
+        throw ErrorQuelvaro(QStringLiteral("--libros: \"%1\" no es un libro de 1 a %2")
+                                .arg(texto)
+                                .arg(CantidadLibrosConApocrifos));
+    return libro;
+}
+
+QVector<int> LeerLibros(const QString& texto)
+{
+    QVector<int> libros;
+    for (const QString& parte : texto.split(u',', Qt::SkipEmptyParts)) {
+        const QStringList extremos = parte.split(u'-');
+        const int desde = LeerNumeroLibro(extremos.first());
+        const int hasta = extremos.size() == 2 ? LeerNumeroLibro(extremos.last()) : desde;
+        if (extremos.size() > 2 || hasta < desde)
+            throw ErrorQuelvaro(QStringLiteral("--libros: rango \"%1\" no válido").arg(parte));
+        for (int libro = desde; libro <= hasta; ++libro) {
+            if (!libros.contains(libro))
+                libros.append(libro);
+        }
+    }
+    return libros;
+}
+
+// The window's rule for the percentage edit, with its built-in maximum.
+void ValidarPorcentaje(const QString& texto)
+{
+    bool valido = false;
+    const int valor = texto.toInt(&valido);
+    if (!valido || valor < 1 || valor > MaximoPorcentaje)
+        throw ErrorQuelvaro(Formatear(
+            Constantes::Texto(Constantes::Msj::PORCENTAJEVALORERRONEO), { MaximoPorcentaje }));
+}
+
+} // namespace
+
+TOpcionesLinea LeerOpcionesLinea(const QStringList& argumentos)
+{
+    QCommandLineParser lector;
+    lector.setApplicationDescription(QString::fromUtf8(Descripcion));
+    const QCommandLineOption ayuda(
+        { QStringLiteral("h"), QStringLiteral("help") }, QStringLiteral("Muestra esta ayuda."));
+    const QCommandLineOption existencia({ QStringLiteral("e"), QStringLiteral("existencia") },
+        QStringLiteral("Existencia de libros, capítulos y versículos."));
+    const QCommandLineOption duplicados({ QStringLiteral("d"), QStringLiteral("duplicados") },
+        QStringLiteral("Versículos duplicados."));
+    const QCommandLineOption igualdad({ QStringLiteral("i"), QStringLiteral("igualdad") },
+        QStringLiteral("Igualdad del contenido de los versículos."));
+    const QCommandLineOption porcentaje({ QStringLiteral("p"), QStringLiteral("porcentaje") },
+        QStringLiteral("Solo versículos cuyo largo difiere en N% o más (1 a 100)."),
+        QStringLiteral("N"));
+    const QCommandLineOption blancos({ QStringLiteral("b"), QStringLiteral("blancos") },
+        QStringLiteral("Versículos en blanco."));
+    const QCommandLineOption ambos({ QStringLiteral("a"), QStringLiteral("ambos-sentidos") },
+        QStringLiteral("Compara también en el otro sentido."));
+    const QCommandLineOption libros({ QStringLiteral("l"), QStringLiteral("libros") },
+        QStringLiteral("Libros a comparar, p. ej. 1-39,67."), QStringLiteral("LISTA"));
+    const QCommandLineOption salida({ QStringLiteral("o"), QStringLiteral("salida") },
+        QStringLiteral("Guarda el informe en ARCHIVO."), QStringLiteral("ARCHIVO"));
+    const QCommandLineOption formatoOrigen(QStringLiteral("formato-origen"),
+        QStringLiteral("Formato de ORIGEN: bbl o bblx."), QStringLiteral("FORMATO"));
+    const QCommandLineOption formatoComparar(QStringLiteral("formato-comparar"),
+        QStringLiteral("Formato de COMPARAR: bbl o bblx."), QStringLiteral("FORMATO"));
+    const QCommandLineOption claveOrigen(QStringLiteral("clave-origen"),
+        QStringLiteral("Archivo con la contraseña de ORIGEN."), QStringLiteral("ARCHIVO"));
+    const QCommandLineOption claveComparar(QStringLiteral("clave-comparar"),
+        QStringLiteral("Archivo con la contraseña de COMPARAR."), QStringLiteral("ARCHIVO"));
+    lector.addOptions({ ayuda, existencia, duplicados, igualdad, porcentaje, blancos, ambos, libros,
+        salida, formatoOrigen, formatoComparar, claveOrigen, claveComparar });
+    lector.addPositionalArgument(
+        QStringLiteral("ORIGEN"), QStringLiteral("Biblia que se compara."));
+    lector.addPositionalArgument(
+        QStringLiteral("COMPARAR"), QStringLiteral("Biblia contra la que se compara."));
+
+    TOpcionesLinea leidas;
+    if (!lector.parse(argumentos))
+        throw ErrorQuelvaro(lector.errorText());
+    if (lector.isSet(ayuda)) {
+        leidas.Ayuda = true;
+        leidas.TextoAyuda = lector.helpText();
+        return leidas;
+    }
+    const QStringList archivos = lector.positionalArguments();
+    if (archivos.size() != 2)
+        throw ErrorQuelvaro(QStringLiteral("Se esperan dos biblias, ORIGEN y COMPARAR (--help)."));
+
+    leidas.Origen
+        = { archivos.at(0), LeerFormato(lector.value(formatoOrigen), formatoOrigen.names().first()),
+              lector.value(claveOrigen) };
+    leidas.Comparar = { archivos.at(1),
+        LeerFormato(lector.value(formatoComparar), formatoComparar.names().first()),
+        lector.value(claveComparar) };
+    leidas.Libros = LeerLibros(lector.value(libros));
+    leidas.ArchivoSalida = lector.value(salida);
+
+    TOpcionesComparacion& o = leidas.Opciones;
+    o.ExistenciaLibCapVer = lector.isSet(existencia);
+    o.VersiculosDuplicados = lector.isSet(duplicados);
+    o.PorcentajeLargo = lector.isSet(porcentaje);
+    o.IgualdadVersiculos = lector.isSet(igualdad) || o.PorcentajeLargo;
+    o.DetectarVersiculosBlanco = lector.isSet(blancos);
+    o.InvertirComparacion = lector.isSet(ambos);
+    if (o.PorcentajeLargo) {
+        o.TextoPorcentaje = lector.value(porcentaje);
+        ValidarPorcentaje(o.TextoPorcentaje);
+    }
+    if (!o.ExistenciaLibCapVer && !o.VersiculosDuplicados && !o.IgualdadVersiculos
+        && !o.DetectarVersiculosBlanco && !o.InvertirComparacion)
+        o.ExistenciaLibCapVer = o.VersiculosDuplicados = o.IgualdadVersiculos
+            = o.DetectarVersiculosBlanco = o.InvertirComparacion = true;
+    return leidas;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "compare/EjecucionComparacion.h"
+
+#include <QString>
+#include <QVector>
+
+#include <optional>
+
+// How one module is given on the command line.
+struct TModuloLinea {
+    QString Ruta;
+    std::optional<TFormatoBiblia> Formato; // for a file whose extension does not tell it
+    QString ArchivoClave; // first line: the Jet password; empty: ask on the terminal
+};
+
+struct TOpcionesLinea {
+    bool Ayuda = false;
+    QString TextoAyuda;
+    TModuloLinea Origen;
+    TModuloLinea Comparar;
+    TOpcionesComparacion Opciones;
+    QVector<int> Libros; // empty: every book of the origin module
+    QString ArchivoSalida; // empty: standard output
+};
+
+// Reads the arguments (the program name first); raises ErrorQuelvaro on a wrong one.
+TOpcionesLinea LeerOpcionesLinea(const QStringList& argumentos);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "compare/DiferenciasInforme.h"
+#include "compare/EjecucionComparacion.h"
+
+#include <QStringList>
+
+// The window of a command-line run: keeps the report lines, and takes Ctrl+C as the cancel
+// button.
+class TVentanaTerminal : public IVentanaComparacion {
+public:
+    TVentanaTerminal();
+
+    void EstablecerComparando(bool comparando) override;
+    void AgregarLineaInforme(int libro, int capitulo, const QString& texto, int versiculo) override;
+    void MostrarLibroProcesando(const QString&) override { }
+    void FijarMaximoProgreso(int) override { }
+    void AvanzarProgreso() override { }
+    void ProcesarEventos() override { }
+    bool CancelarComparacion() const override;
+    void MostrarAdvertencia(const QString& mensaje) override { Errores.append(mensaje); }
+    void MostrarError(const QString& mensaje) override { Errores.append(mensaje); }
+
+    QStringList Lineas;
+    QStringList Errores; // warning and error boxes
+    TDiferenciasInforme Diferencias;
+};

@@ -1,0 +1,28 @@
+#include "cli/ComparacionLinea.h"
+#include "texts/Errores.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication aplicacion(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("quelvaro-cli"));
+    QFile salida;
+    QFile errores;
+    salida.open(stdout, QIODevice::WriteOnly);
+    errores.open(stderr, QIODevice::WriteOnly);
+    try {
+        const TOpcionesLinea opciones = LeerOpcionesLinea(QCoreApplication::arguments());
+        if (opciones.Ayuda) {
+            salida.write(opciones.TextoAyuda.toUtf8());
+            return SinDiferencias;
+        }
+        return CompararDesdeLinea(opciones, salida, errores);
+    } catch (const ErrorQuelvaro& error) {
+        errores.write((error.mensaje() + u'\n').toUtf8());
+        return ConError;
+    }
+}

@@ -1,0 +1,162 @@
+#include "ModuloPrueba.h"
+#include "cli/ComparacionLinea.h"
+#include "texts/Errores.h"
+
+#include <QBuffer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+TOpcionesLinea Leer(const QStringList& argumentos)
+{
+    return LeerOpcionesLinea(QStringList { u"quelvaro-cli"_qs } + argumentos);
+}
+
+TModuloPrueba Modulo(const QString& abreviatura, const QString& texto11)
+{
+    TModuloPrueba modulo;
+    modulo.Abreviatura = abreviatura;
+    modulo.Versiculos = { { 1, 1, 1, texto11 }, { 1, 1, 2, u"b"_qs }, { 40, 1, 1, u"c"_qs } };
+    return modulo;
+}
+
+} // namespace
+
+class TestLinea : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir Carpeta;
+    QString Uno;
+    QString Dos;
+    QString Igual;
+
+    struct TSalida {
+        EstadoSalida Estado;
+        QByteArray Salida;
+        QByteArray Errores;
+    };
+
+    TSalida Correr(const QStringList& argumentos)
+    {
+        QBuffer salida;
+        QBuffer errores;
+        salida.open(QIODevice::WriteOnly);
+        errores.open(QIODevice::WriteOnly);
+        const EstadoSalida estado = CompararDesdeLinea(Leer(argumentos), salida, errores);
+        return { estado, salida.data(), errores.data() };
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Uno = Carpeta.filePath(u"uno.bblx"_qs);
+        Dos = Carpeta.filePath(u"dos.bblx"_qs);
+        Igual = Carpeta.filePath(u"igual.bblx"_qs);
+        EscribirBblx(Uno, Modulo(u"UNO"_qs, u"a"_qs));
+        EscribirBblx(Dos, Modulo(u"DOS"_qs, u"á"_qs));
+        EscribirBblx(Igual, Modulo(u"IGU"_qs, u"a"_qs));
+    }
+
+    void verificacionesPorOmision()
+    {
+        const TOpcionesComparacion o = Leer({ Uno, Dos }).Opciones;
+        QVERIFY(o.ExistenciaLibCapVer && o.VersiculosDuplicados && o.IgualdadVersiculos
+            && o.DetectarVersiculosBlanco && o.InvertirComparacion);
+        QVERIFY(!o.PorcentajeLargo);
+
+        const TOpcionesComparacion p = Leer({ u"-p"_qs, u"20"_qs, Uno, Dos }).Opciones;
+        QVERIFY(p.IgualdadVersiculos && p.PorcentajeLargo);
+        QCOMPARE(p.TextoPorcentaje, u"20"_qs);
+        QVERIFY(!p.ExistenciaLibCapVer && !p.InvertirComparacion);
+        QCOMPARE(Leer({ u"-l"_qs, u"3-5,1,4"_qs, Uno, Dos }).Libros, (QVector<int> { 3, 4, 5, 1 }));
+    }
+
+    void argumentosErroneos_data()
+    {
+        QTest::addColumn<QStringList>("argumentos");
+        QTest::newRow("una sola biblia") << QStringList { Uno };
+        QTest::newRow("porcentaje 0") << QStringList { u"-p"_qs, u"0"_qs, Uno, Dos };
+        QTest::newRow("porcentaje 101") << QStringList { u"-p"_qs, u"101"_qs, Uno, Dos };
+        QTest::newRow("libro 79") << QStringList { u"-l"_qs, u"1,79"_qs, Uno, Dos };
+        QTest::newRow("rango al reves") << QStringList { u"-l"_qs, u"5-3"_qs, Uno, Dos };
+        QTest::newRow("formato") << QStringList { u"--formato-origen"_qs, u"mdb"_qs, Uno, Dos };
+        QTest::newRow("opcion desconocida") << QStringList { u"--clave"_qs, u"x"_qs, Uno, Dos };
+    }
+
+    void argumentosErroneos()
+    {
+        QFETCH(QStringList, argumentos);
+        QVERIFY_THROWS_EXCEPTION(ErrorQuelvaro, Leer(argumentos));
+    }
+
+    void estados_data()
+    {
+        QTest::addColumn<QStringList>("argumentos");
+        QTest::addColumn<int>("estado");
+        QTest::addColumn<QString>("ultimaLinea"); // of the report, or the error
+
+        QTest::newRow("iguales") << QStringList { Uno, Igual } << 0
+                                 << u"El proceso de comparación tardó: 00:00:00"_qs;
+        QTest::newRow("distintas") << QStringList { u"-i"_qs, u"-l"_qs, u"1"_qs, Uno, Dos } << 1
+                                   << u"El proceso de comparación tardó: 00:00:00"_qs;
+        QTest::newRow("inexistente")
+            << QStringList { Uno, Carpeta.filePath(u"no.bblx"_qs) } << 2
+            << u"Verifique las rutas de las biblias, alguna de las dos es inexistente. Verifique "
+               u"que las biblias se encuentren en las direcciones especificadas."_qs;
+        QTest::newRow("la misma") << QStringList { Uno, Uno } << 2
+                                  << u"Ha seleccionado la misma biblia para comparar, por favor "
+                                     u"seleccione otra biblia."_qs;
+        QTest::newRow("libro que no esta en el origen") << QStringList { u"-l"_qs, u"2"_qs, Uno,
+            Dos } << 2 << u"El libro 2 no está en la biblia origen"_qs;
+    }
+
+    void estados()
+    {
+        QFETCH(QStringList, argumentos);
+        QFETCH(int, estado);
+        QFETCH(QString, ultimaLinea);
+        const TSalida salida = Correr(argumentos);
+        QCOMPARE(static_cast<int>(salida.Estado), estado);
+        const QByteArray texto = estado == 2 ? salida.Errores : salida.Salida;
+        QVERIFY(texto.endsWith('\n'));
+        QCOMPARE(QString::fromUtf8(texto).split(u'\n').at(texto.count('\n') - 1), ultimaLinea);
+        QVERIFY(estado == 2 ? salida.Salida.isEmpty() : salida.Errores.isEmpty());
+    }
+
+    void hallazgosEnUtf8()
+    {
+        const TSalida salida = Correr({ u"-i"_qs, u"-l"_qs, u"1"_qs, Uno, Dos });
+        const QStringList lineas = QString::fromUtf8(salida.Salida).split(u'\n');
+        QVERIFY(lineas.contains(u"DOS: Génesis 1:1 es distinto"_qs));
+        QVERIFY(lineas.contains(u"Génesis."_qs));
+    }
+
+    void extensionDesconocida()
+    {
+        const QString otra = Carpeta.filePath(u"otra.dat"_qs);
+        QFile::copy(Dos, otra);
+        QCOMPARE(Correr({ Uno, otra }).Estado, ConError);
+        const TSalida salida = Correr({ u"--formato-comparar"_qs, u"bblx"_qs, Uno, otra });
+        QCOMPARE(salida.Estado, ConDiferencias); // both directions reopen it by the option too
+        QVERIFY(salida.Errores.isEmpty());
+    }
+
+    void archivoComoLaVentana()
+    {
+        const QString ruta = Carpeta.filePath(u"informe.txt"_qs);
+        const TSalida salida = Correr({ u"-o"_qs, ruta, u"-i"_qs, Uno, Dos });
+        QCOMPARE(salida.Estado, ConDiferencias);
+        QVERIFY(salida.Salida.isEmpty());
+        QFile archivo(ruta);
+        QVERIFY(archivo.open(QIODevice::ReadOnly));
+        const QByteArray bytes = archivo.readAll();
+        QVERIFY(bytes.startsWith("Informe de comparaci\xf3n de biblias e-Sword\r\n\r\n"));
+        QVERIFY(bytes.contains("\r\nDOS: G\xe9nesis 1:1 es distinto\r\n"));
+        QVERIFY(bytes.endsWith("\r\n"));
+        QVERIFY(!bytes.contains("\n\n"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLinea)
+#include "test_linea.moc"
