@@ -1,0 +1,170 @@
+// The whole comparison on two full-size modules, side by side with sqlite3 doing the two
+// equivalent LEFT JOIN queries over the same files; and a run whose every verse differs, to
+// see that appending the report lines stays linear.
+#include "ModuloSintetico.h"
+#include "PreguntasFalsas.h"
+#include "cli/ComparacionLinea.h"
+#include "compare/DiferenciasInforme.h"
+#include "compare/InformeComparacion.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// A few dozen differences of every kind the run reports.
+TOpcionesSintetico ConDiferencias()
+{
+    TOpcionesSintetico opciones;
+    opciones.Abreviatura = QStringLiteral("DIF");
+    for (int libro = 1; libro <= 66; libro += 9) {
+        opciones.Quitar.append({ libro, 1, 2 });
+        opciones.Duplicar.append({ libro, 1, 3 });
+        opciones.EnBlanco.append({ libro, 1, 4 });
+        opciones.Cambiar.append({ libro, 1, 5 });
+        opciones.Alargar.append({ libro, 1, 6 });
+    }
+    opciones.Quitar.append({ 19, 119, 0 }); // a whole chapter
+    opciones.Quitar.append({ 57, 0, 0 }); // a whole book
+    return opciones;
+}
+
+struct TEntorno {
+    QTemporaryDir Carpeta;
+    QString Original = Carpeta.filePath(QStringLiteral("original.bblx"));
+    QString Diferente = Carpeta.filePath(QStringLiteral("diferente.bblx"));
+    QString TodoDistinto = Carpeta.filePath(QStringLiteral("todo_distinto.bblx"));
+    QString Informe = Carpeta.filePath(QStringLiteral("informe.txt"));
+
+    TEntorno()
+    {
+        EscribirBblx(Original, ModuloSintetico());
+        EscribirBblx(Diferente, ModuloSintetico(ConDiferencias()));
+        TOpcionesSintetico todos;
+        todos.Abreviatura = QStringLiteral("TOD");
+        todos.CambiarTodos = true;
+        EscribirBblx(TodoDistinto, ModuloSintetico(todos));
+    }
+};
+
+TEntorno& Entorno()
+{
+    static TEntorno entorno;
+    return entorno;
+}
+
+void Ejecutar(benchmark::State& estado, const QString& programa, const QStringList& argumentos)
+{
+    for (auto _ : estado) {
+        QProcess proceso;
+        proceso.setStandardOutputFile(QProcess::nullDevice());
+        proceso.start(programa, argumentos);
+        if (!proceso.waitForFinished(-1) || proceso.exitStatus() != QProcess::NormalExit
+            || proceso.exitCode() == 2) {
+            estado.SkipWithError("the process failed");
+            return;
+        }
+    }
+}
+
+// All checks (the command line's default), both directions, the report saved to a file.
+void BM_QuelvaroCli(benchmark::State& estado)
+{
+    Ejecutar(estado, QStringLiteral(QUELVARO_CLI),
+        { QStringLiteral("-o"), Entorno().Informe, Entorno().Original, Entorno().Diferente });
+}
+
+// Rows of each side whose key is missing on the other or whose text differs.
+void BM_Sqlite3LeftJoin(benchmark::State& estado)
+{
+    const QString consulta
+        = QStringLiteral("ATTACH '%1' AS o; ATTACH '%2' AS c;"
+                         "SELECT x.Book, x.Chapter, x.Verse FROM o.Bible x LEFT JOIN c.Bible y"
+                         " ON x.Book = y.Book AND x.Chapter = y.Chapter AND x.Verse = y.Verse"
+                         " WHERE y.Book IS NULL OR x.Scripture <> y.Scripture;"
+                         "SELECT x.Book, x.Chapter, x.Verse FROM c.Bible x LEFT JOIN o.Bible y"
+                         " ON x.Book = y.Book AND x.Chapter = y.Chapter AND x.Verse = y.Verse"
+                         " WHERE y.Book IS NULL OR x.Scripture <> y.Scripture;")
+              .arg(Entorno().Original, Entorno().Diferente);
+    Ejecutar(estado, QStringLiteral("sqlite3"), { QStringLiteral(":memory:"), consulta });
+}
+
+// The same command-line run inside this process, without starting a program.
+void BM_CompararDesdeLinea(benchmark::State& estado)
+{
+    const TOpcionesLinea opciones = LeerOpcionesLinea({ QStringLiteral("quelvaro-cli"),
+        QStringLiteral("-o"), Entorno().Informe, Entorno().Original, Entorno().Diferente });
+    for (auto _ : estado) {
+        QBuffer salida;
+        QBuffer errores;
+        salida.open(QIODevice::WriteOnly);
+        errores.open(QIODevice::WriteOnly);
+        benchmark::DoNotOptimize(CompararDesdeLinea(opciones, salida, errores));
+    }
+}
+
+// A window that only keeps its lines, as the report memo does.
+class TVentanaLista : public IVentanaComparacion {
+public:
+    QStringList Lineas;
+    TDiferenciasInforme Diferencias;
+
+    void EstablecerComparando(bool comparando) override
+    {
+        if (comparando)
+            Diferencias.Reiniciar();
+    }
+    void AgregarLineaInforme(int libro, int capitulo, const QString& texto, int versiculo) override
+    {
+        Lineas.append(texto);
+        Diferencias.RegistrarLinea(libro, capitulo, versiculo);
+    }
+    void MostrarLibroProcesando(const QString&) override { }
+    void FijarMaximoProgreso(int) override { }
+    void AvanzarProgreso() override { }
+    void ProcesarEventos() override { }
+    bool CancelarComparacion() const override { return false; }
+    void MostrarAdvertencia(const QString&) override { }
+    void MostrarError(const QString&) override { }
+};
+
+// Every verse differs; the argument is the number of books compared, from Génesis on, so
+// the time per line shows whether appending grows with the report.
+void BM_TodosDistintos(benchmark::State& estado)
+{
+    TPreguntasFalsas preguntas;
+    TCompararBiblias biblias(preguntas);
+    biblias.AbrirBibliaOrigen(Entorno().Original, {}, false);
+    biblias.AbrirBibliaComparar(Entorno().TodoDistinto, {}, false);
+    TDatosComparacion datos;
+    datos.Opciones = { true, true, true, false, true, true };
+    for (int libro = 1; libro <= estado.range(0); ++libro)
+        datos.Libros.append({ libro, true, NombreLibro(false, libro) });
+    qint64 lineas = 0;
+    for (auto _ : estado) {
+        TVentanaLista ventana;
+        EjecutarComparacion(biblias, datos, ventana);
+        lineas += ventana.Lineas.size();
+    }
+    estado.SetItemsProcessed(lineas);
+    estado.counters["lineas"] = static_cast<double>(lineas) / estado.iterations();
+}
+
+} // namespace
+
+BENCHMARK(BM_QuelvaroCli)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Sqlite3LeftJoin)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CompararDesdeLinea)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TodosDistintos)->Arg(17)->Arg(33)->Arg(66)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    QCoreApplication aplicacion(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
