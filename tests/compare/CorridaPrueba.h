@@ -21,6 +21,7 @@ public:
     TCompararBiblias Biblias { Preguntas };
     QString RutaOrigen;
     QString RutaComparar;
+    bool CompararESword8 = false; // the compared module as a Jet file
 
     TCorridaPrueba()
     {
@@ -47,9 +48,13 @@ public:
     void Abrir()
     {
         RutaOrigen = Carpeta.filePath(QStringLiteral("origen.bblx"));
-        RutaComparar = Carpeta.filePath(QStringLiteral("comparar.bblx"));
+        RutaComparar = Carpeta.filePath(
+            CompararESword8 ? QStringLiteral("comparar.bbl") : QStringLiteral("comparar.bblx"));
         EscribirBblx(RutaOrigen, Origen);
-        EscribirBblx(RutaComparar, Comparar);
+        if (CompararESword8)
+            EscribirBbl(RutaComparar, Comparar);
+        else
+            EscribirBblx(RutaComparar, Comparar);
         QVERIFY(Biblias.AbrirBibliaOrigen(RutaOrigen, {}, false));
         QVERIFY(Biblias.AbrirBibliaComparar(RutaComparar, {}, false));
     }

@@ -56,9 +56,18 @@ class TestEjecucion : public QObject {
 private slots:
     void init() { Constantes::RestaurarTextosIncorporados(); }
 
+    void ejemploDelInforme_data()
+    {
+        QTest::addColumn<bool>("esword8");
+        QTest::newRow("e-Sword 9") << false;
+        QTest::newRow("comparada e-Sword 8") << true;
+    }
+
     void ejemploDelInforme()
     {
+        QFETCH(bool, esword8);
         TCorridaPrueba corrida;
+        corrida.CompararESword8 = esword8;
         corrida.Origen.Descripcion = u"Biblia de Estudio Uno"_qs;
         corrida.Origen.Abreviatura = u"BEU"_qs;
         corrida.Origen.Versiculos = GenesisDeEstudio(false);
