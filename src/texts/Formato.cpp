@@ -4,6 +4,9 @@
 
 namespace {
 
+// Far beyond any real caption; a wider field from a damaged template is refused, not built.
+constexpr int AnchoMaximo = 100000;
+
 [[noreturn]] void Invalido(const QString& plantilla)
 {
     throw ErrorFormato(QStringLiteral("Format '%1' invalid or incompatible with argument").arg(plantilla));
@@ -69,16 +72,16 @@ private:
         if (Pos < Plantilla.size() && Plantilla.at(Pos) == u'*') {
             ++Pos;
             const QVariant& v = Siguiente();
-            if (!EsEntero(v))
+            if (!EsEntero(v) || v.toLongLong() > AnchoMaximo)
                 Invalido(Plantilla);
-            return static_cast<int>(v.toLongLong());
+            return static_cast<int>(qMax<qlonglong>(v.toLongLong(), -1));
         }
         int valor = -1;
         while (Pos < Plantilla.size() && Plantilla.at(Pos).isDigit()
                && Plantilla.at(Pos).unicode() < 128) {
             const int digito = Plantilla.at(Pos).unicode() - u'0';
             valor = (valor < 0 ? 0 : valor);
-            if (valor > 100000)
+            if (valor > AnchoMaximo)
                 Invalido(Plantilla);
             valor = valor * 10 + digito;
             ++Pos;
