@@ -30,6 +30,7 @@ private slots:
                                            << QVariantList{42, t("ab"), 7, t("xyz")}
                                            << t("   42|ab  |007|xy");
         QTest::newRow("indice") << t("%1:s %0:s") << QVariantList{t("a"), t("b")} << t("b a");
+        QTest::newRow("ancho por argumento") << t("%*d|") << QVariantList{4, 7} << t("   7|");
         QTest::newRow("hexadecimal") << t("%x") << QVariantList{255} << t("FF");
         QTest::newRow("negativo") << t("%d") << QVariantList{-5} << t("-5");
     }
@@ -54,6 +55,7 @@ private slots:
         QTest::newRow("tipo desconocido") << QStringLiteral("%q") << QVariantList{u"x"_qs};
         QTest::newRow("especificador cortado") << QStringLiteral("abc %-") << QVariantList{5};
         QTest::newRow("ancho enorme") << QStringLiteral("%99999999999d") << QVariantList{5};
+        QTest::newRow("ancho enorme por argumento") << QStringLiteral("%*d") << QVariantList{700000000, 5};
         QTest::newRow("indice fuera") << QStringLiteral("%7:s") << QVariantList{u"x"_qs};
     }
 
