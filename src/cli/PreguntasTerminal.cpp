@@ -66,9 +66,16 @@ TFormatoBiblia TPreguntasTerminal::PreguntarFormatoBiblia()
 void TPreguntasTerminal::PedirPassword(TResultadoIngresoPassword& resultado)
 {
     QString clave;
-    if (!Modulo.ArchivoClave.isEmpty())
+    if (!Modulo.ArchivoClave.isEmpty()) {
+        if (ClaveLeidaDeArchivo)
+            return; // as a cancelled dialog: the file has no other password to offer
+        ClaveLeidaDeArchivo = true;
         clave = PrimeraLinea(Modulo.ArchivoClave);
-    else if (!LeerSinEco(QStringLiteral("Contraseña de %1: ").arg(Modulo.Ruta), clave))
-        return; // no terminal to ask: as a cancelled dialog
+    } else {
+        // a wrong password typed before is told before asking again, as the error box does
+        const QString aviso = Errores.isEmpty() ? QString() : Errores.last() + u'\n';
+        if (!LeerSinEco(aviso + QStringLiteral("Contraseña de %1: ").arg(Modulo.Ruta), clave))
+            return; // no terminal to ask: as a cancelled dialog
+    }
     resultado = { false, clave };
 }

@@ -11,7 +11,11 @@
 // terminal without echo.
 class TPreguntasTerminal : public IPreguntasBiblia {
 public:
-    void FijarModulo(const TModuloLinea& modulo) { Modulo = modulo; }
+    void FijarModulo(const TModuloLinea& modulo)
+    {
+        Modulo = modulo;
+        ClaveLeidaDeArchivo = false;
+    }
     QQueue<TFormatoBiblia> Formatos;
 
     TFormatoBiblia PreguntarFormatoBiblia() override;
@@ -22,4 +26,5 @@ public:
 
 private:
     TModuloLinea Modulo;
+    bool ClaveLeidaDeArchivo = false; // asked again: the file's password was wrong
 };

@@ -127,6 +127,53 @@ private slots:
         QCOMPARE(corrida.Biblias.RutaComparar(), corrida.RutaComparar);
     }
 
+    void encabezadoVerificaciones_data()
+    {
+        QTest::addColumn<TOpcionesComparacion>("opciones");
+        QTest::addColumn<QStringList>("verificado");
+        const TCaptionsOpciones c = TCaptionsOpciones::Incorporados();
+        QTest::newRow("porcentaje sin igualdad") << TOpcionesComparacion { true, false, false, true,
+            false, false } << QStringList { u"* "_qs + c.ExistenciaLibCapVer };
+        QTest::newRow("igualdad sin porcentaje")
+            << TOpcionesComparacion { false, true, true, false, true, false }
+            << QStringList { u"* "_qs + c.VersiculosDuplicados, u"* "_qs + c.IgualdadVersiculos,
+                   u"* "_qs + c.DetectarVersiculosBlanco };
+        QTest::newRow("solo ambos sentidos") << TOpcionesComparacion { false, false, false, false,
+            false, true } << QStringList { u"* "_qs + c.InvertirComparacion };
+    }
+
+    void encabezadoVerificaciones()
+    {
+        QFETCH(TOpcionesComparacion, opciones);
+        QFETCH(QStringList, verificado);
+        TCorridaPrueba corrida;
+        corrida.Origen.Versiculos = Libro(1, { { 1 } });
+        corrida.Comparar.Versiculos = Libro(1, { { 1 } });
+        corrida.Datos.Opciones = opciones;
+        corrida.Datos.Captions = TCaptionsOpciones::Incorporados();
+        corrida.Marcar({ 1 });
+        corrida.Ejecutar();
+        const QStringList textos = corrida.Ventana.Textos();
+        const qsizetype desde = textos.indexOf(u"Se verificó: "_qs) + 1;
+        QCOMPARE(textos.mid(desde, textos.indexOf(QString(), desde) - desde), verificado);
+    }
+
+    void encabezadoConTextosDelIdioma()
+    {
+        Constantes::FijarTexto(Constantes::Msj::FECHAHORA, u"Fecha"_qs);
+        Constantes::FijarTexto(Constantes::Msj::CONTRALABIBLIA, u"Contra %d"_qs);
+        TCorridaPrueba corrida;
+        corrida.Origen.Versiculos = Libro(1, { { 1 } });
+        corrida.Comparar.Versiculos = Libro(1, { { 1 } });
+        corrida.Datos.Opciones = TCorridaPrueba::Todas();
+        corrida.Marcar({ 1 });
+        corrida.Ejecutar();
+        // a text without its marker stands alone; a wrong marker fails the run there
+        QCOMPARE(corrida.Ventana.Textos().at(2), u"Fecha"_qs);
+        QCOMPARE(corrida.Ventana.Lineas.size(), 5 + 1); // up to the path, then no-difference
+        QCOMPARE(corrida.Ventana.Errores.size(), 1);
+    }
+
     void pasaSobreLoQueFalta_data()
     {
         ColumnasModulos();

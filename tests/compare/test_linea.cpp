@@ -142,6 +142,32 @@ private slots:
         QVERIFY(salida.Errores.isEmpty());
     }
 
+    void claveDesdeArchivo_data()
+    {
+        QTest::addColumn<QString>("clave");
+        QTest::addColumn<int>("estado");
+        QTest::newRow("correcta") << u"secreto"_qs << 0;
+        QTest::newRow("incorrecta") << u"otra"_qs << 2;
+    }
+
+    void claveDesdeArchivo()
+    {
+        QFETCH(QString, clave);
+        QFETCH(int, estado);
+        const QString protegida = Carpeta.filePath(u"protegida.bbl"_qs);
+        EscribirBbl(protegida, Modulo(u"PRO"_qs, u"a"_qs), u"secreto"_qs);
+        const QString archivoClave = Carpeta.filePath(u"clave.txt"_qs);
+        QFile archivo(archivoClave);
+        QVERIFY(archivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        archivo.write(clave.toUtf8() + "\nsegunda linea\n");
+        archivo.close();
+        const TSalida salida = Correr({ u"--clave-comparar"_qs, archivoClave, Uno, protegida });
+        QCOMPARE(static_cast<int>(salida.Estado), estado);
+        if (estado == 2)
+            QVERIFY(salida.Errores.contains("La contrase\xc3\xb1"
+                                            "a es incorrecta"));
+    }
+
     void archivoComoLaVentana()
     {
         const QString ruta = Carpeta.filePath(u"informe.txt"_qs);
