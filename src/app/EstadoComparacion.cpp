@@ -37,12 +37,13 @@ void TFormPrincipal::EstablecerComparando(bool comparando)
         HayDiferencias = false;
     } else {
         LblLibroProcesando->clear();
-        if (HayDiferencias) {
-            PgCntrlPrincipal->setCurrentIndex(PaginaInforme);
-        } else {
+        if (!HayDiferencias)
             AgregarLineaInforme(0, 0, Texto(Msj::BIBLIASIGUALES), 0);
+        VolcarInforme();
+        if (HayDiferencias)
+            PgCntrlPrincipal->setCurrentIndex(PaginaInforme);
+        else
             Dialogos().Informacion(Texto(Msj::BIBLIASIGUALES));
-        }
     }
     // Last, so that closing stays refused while the information box is open.
     ComparandoBiblias = comparando;
@@ -54,14 +55,28 @@ void TFormPrincipal::AgregarLineaInforme(int libro, int capitulo, const QString&
                                          int versiculo)
 {
     Informe.append(texto);
-    MmInforme->appendPlainText(texto);
+    LineasPendientes.append(texto);
+    if (!ComparandoBiblias)
+        VolcarInforme();
     if (libro > 0 || capitulo > 0 || versiculo > 0)
         HayDiferencias = true;
+}
+
+// During a run the memo takes its new lines in one edit per chapter, just before the window
+// gets to repaint: laying out each line as its own edit made long reports several times
+// slower, and nothing can be seen between two repaints anyway.
+void TFormPrincipal::VolcarInforme()
+{
+    if (LineasPendientes.isEmpty())
+        return;
+    MmInforme->appendPlainText(LineasPendientes.join(u'\n'));
+    LineasPendientes.clear();
 }
 
 void TFormPrincipal::LimpiarInforme()
 {
     Informe.clear();
+    LineasPendientes.clear();
     MmInforme->clear();
 }
 
@@ -75,7 +90,11 @@ void TFormPrincipal::FijarMaximoProgreso(int maximo) { GgProgreso->setMaximum(st
 
 void TFormPrincipal::AvanzarProgreso() { GgProgreso->setValue(GgProgreso->value() + 1); }
 
-void TFormPrincipal::ProcesarEventos() { QCoreApplication::processEvents(); }
+void TFormPrincipal::ProcesarEventos()
+{
+    VolcarInforme();
+    QCoreApplication::processEvents();
+}
 
 void TFormPrincipal::MostrarAdvertencia(const QString& mensaje) { Dialogos().Advertencia(mensaje); }
 

@@ -112,6 +112,7 @@ private:
     void BtBtnCancelarComparacionClick();
     bool HayInforme() const { return !Informe.isEmpty(); }
     void LimpiarInforme();
+    void VolcarInforme();
 
     void BttnGuardarInformeClick();
     void GuardarInforme();
@@ -128,6 +129,7 @@ private:
     std::unique_ptr<TCompararBiblias> BibliasAbiertas;
     std::function<QDateTime()> Reloj = &QDateTime::currentDateTime;
     QStringList Informe;
+    QStringList LineasPendientes; // report lines not yet in the memo
     bool CancelacionPedida = false;
 
     QVector<QCheckBox*> ChckBxsLibrosCanonicos;

@@ -1,0 +1,148 @@
+// Whole comparisons through the window: the report in the memo, the page that ends up in
+// front, the boxes, a cancel, and a report made with a language file.
+#include "BibliasPrueba.h"
+#include "DialogosFalsos.h"
+#include "PreguntasFalsas.h"
+
+#include "app/Aplicacion.h"
+#include "app/Principal.h"
+#include "modules/LibrosBiblia.h"
+#include "texts/ArchivoIdioma.h"
+#include "texts/Constantes.h"
+#include "texts/Windows1252.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+class TestComparacionVentana : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> Carpeta;
+    std::unique_ptr<TDialogosFalsos> Cajas;
+    TPreguntasFalsas Preguntas;
+    std::unique_ptr<TFormPrincipal> Ventana;
+
+    template <typename T>
+    T* Control(const char* nombre) const
+    {
+        T* control = Ventana->findChild<T*>(QString::fromLatin1(nombre));
+        Q_ASSERT(control);
+        return control;
+    }
+
+    void Crear() { Ventana = std::make_unique<TFormPrincipal>(Preguntas); }
+
+    // Origin with Génesis to Rut and Malaquías (so the Old Testament toggle checks them all);
+    // the other module lacks Rut.
+    void Abrir()
+    {
+        Control<QLineEdit>("CmbdtBibiaOrigen")
+            ->setText(EscribirBiblia(Carpeta->path(), u"origen.bblx"_qs, Libros(1, 8) << 39));
+        Control<QLineEdit>("CmbdtBibliaComparar")
+            ->setText(EscribirBiblia(Carpeta->path(), u"otra.bblx"_qs, Libros(1, 7) << 39, false, u"OT"_qs));
+        Control<QCheckBox>("ChckBxExistenciaLibCapVer")->setChecked(true);
+    }
+
+    QStringList Memo() const
+    {
+        return Control<QPlainTextEdit>("MmInforme")->toPlainText().split(u'\n');
+    }
+
+    int Pagina() const { return Control<QTabWidget>("PgCntrlPrincipal")->currentIndex(); }
+
+private slots:
+    void init()
+    {
+        Constantes::RestaurarTextosIncorporados();
+        RestaurarNombresLibros();
+        FijarTituloAplicacion(u"Quelvaro"_qs);
+        QFile::remove(RutaArchivoIdioma());
+        Carpeta = std::make_unique<QTemporaryDir>();
+        Cajas = std::make_unique<TDialogosFalsos>();
+    }
+
+    void cleanup()
+    {
+        Ventana.reset();
+        Cajas.reset();
+        Carpeta.reset();
+        QFile::remove(RutaArchivoIdioma());
+    }
+
+    void conDiferencias()
+    {
+        Crear();
+        Abrir();
+        Control<QPushButton>("BtBtnComparar")->click();
+        QVERIFY2(Cajas->Cajas() == 0, qPrintable((Cajas->Advertencias + Cajas->Errores).join(u"|"_qs)));
+        QCOMPARE(Memo(), Ventana->LineasInforme());
+        QVERIFY(Ventana->LineasInforme().contains(u"OT: Rut no existe"_qs));
+        QVERIFY(Ventana->LineasInforme().last().startsWith(QString::fromUtf8("El proceso de comparación tardó: ")));
+        QCOMPARE(Pagina(), 2);
+        QVERIFY(!Ventana->ComparandoBiblias);
+        QVERIFY(Control<QLineEdit>("CmbdtBibiaOrigen")->isEnabled());
+    }
+
+    void sinDiferencias()
+    {
+        Crear();
+        Control<QLineEdit>("CmbdtBibiaOrigen")
+            ->setText(EscribirBiblia(Carpeta->path(), u"a.bblx"_qs, Libros(38, 41)));
+        Control<QLineEdit>("CmbdtBibliaComparar")
+            ->setText(EscribirBiblia(Carpeta->path(), u"b.bblx"_qs, Libros(38, 41)));
+        Control<QCheckBox>("ChckBxIgualdadVersiculos")->setChecked(true);
+        Control<QPushButton>("BtBtnComparar")->click();
+        const QString iguales = QString::fromUtf8("No hubo diferencias en la comparación.");
+        QCOMPARE(Cajas->Informaciones, QStringList{iguales});
+        QCOMPARE(Memo(), Ventana->LineasInforme());
+        QCOMPARE(Memo().at(Memo().size() - 3), iguales);
+        QCOMPARE(Pagina(), 0);
+    }
+
+    void cancelada()
+    {
+        Crear();
+        Abrir();
+        // pressed while the run lets the window handle its events, at the first chapter
+        QTimer::singleShot(0, Control<QPushButton>("BtBtnCancelarComparacion"), &QPushButton::click);
+        Control<QPushButton>("BtBtnComparar")->click();
+        QVERIFY(Ventana->LineasInforme().contains(
+            QString::fromUtf8("El usuario canceló el porceso de comparación en el libro: Génesis")));
+        QCOMPARE(Memo(), Ventana->LineasInforme());
+        QVERIFY(!Ventana->ComparandoBiblias);
+    }
+
+    void informeTraducido()
+    {
+        QFile archivo(RutaArchivoIdioma());
+        QVERIFY(archivo.open(QIODevice::WriteOnly));
+        archivo.write(Windows1252::Codificar(QString::fromUtf8(
+            "[COMPONENTES FORMULARIO]\nCHECKVERIFICAREXISTENCIA=Existence of books\n"
+            "[MENSAJES]\nNOEXISTE=is missing\nTITULOINFORME=Comparison report\n"
+            "SEENCONTRO=Found:\n[NOMBRES LIBROS]\nRUT=Ruth\n"
+            "[CONFIGURACION GUARDADA]\nVESICULOSDUPLICADOS=0\nVERSICULOSBLANCO=0\nINVERTIRCOMPARACION=0\n")));
+        archivo.close();
+        Crear();
+        Abrir();
+        Control<QPushButton>("BtBtnComparar")->click();
+        const QStringList informe = Ventana->LineasInforme();
+        QCOMPARE(informe.first(), u"Comparison report"_qs);
+        QVERIFY(informe.contains(u"* Existence of books"_qs));
+        QVERIFY(informe.contains(u"Found:"_qs));
+        QVERIFY(informe.contains(u"OT: Ruth is missing"_qs));
+        QVERIFY(informe.contains(QString::fromUtf8("Génesis, Éxodo, Levítico, Números, Deuteronomio, "
+                                                   "Josué, Jueces, Ruth, Malaquías.")));
+    }
+};
+
+QTEST_MAIN(TestComparacionVentana)
+#include "test_comparacion_ventana.moc"
