@@ -96,6 +96,7 @@ void TConsultaModulo::Abrir()
 
 void TConsultaModulo::Cerrar()
 {
+    ++GeneracionActual;
     Abierta = false;
     Fin = true;
     Actual = 0;
@@ -140,6 +141,7 @@ void TConsultaModulo::Ultimo()
 
 int TConsultaModulo::Columna(const QString& nombre) const
 {
+    VerificarAbierta();
     const auto encontrada = ColumnaPorNombre.constFind(nombre.toUpper());
     if (encontrada == ColumnaPorNombre.constEnd())
         throw ErrorBaseDatos(QStringLiteral("Field '%1' not found").arg(nombre));
@@ -148,8 +150,12 @@ int TConsultaModulo::Columna(const QString& nombre) const
 
 const QVariant& TConsultaModulo::Campo(const QString& nombre) const
 {
+    return Valor(Columna(nombre));
+}
+
+const QVariant& TConsultaModulo::Valor(int columna) const
+{
     VerificarAbierta();
-    const int columna = Columna(nombre);
     if (Filas.isEmpty())
         throw ErrorBaseDatos(QStringLiteral("No current record"));
     return Filas.at(Actual).at(columna);

@@ -30,6 +30,11 @@ public:
 
     // The value of a field of the current row; field names match regardless of letter case.
     const QVariant& Campo(const QString& nombre) const;
+    // The same in two steps, for callers that read one field row after row.
+    int Columna(const QString& nombre) const;
+    const QVariant& Valor(int columna) const;
+    // Changes whenever the query opens or closes, and with it the columns.
+    quint64 Generacion() const { return GeneracionActual; }
 
     // Makes the first row (in query order) whose fields equal the values current; false,
     // with the row unchanged, when no row matches.
@@ -41,13 +46,13 @@ private:
     using TFila = QVector<QVariant>;
     struct TIndice;
 
-    int Columna(const QString& nombre) const;
     TIndice& IndicePara(const QStringList& campos);
     void VerificarAbierta() const;
 
     QString NombreConexion;
     QString TextoSQL;
     bool Abierta = false;
+    quint64 GeneracionActual = 0;
     bool Fin = true;
     qsizetype Actual = 0;
     QStringList Columnas;

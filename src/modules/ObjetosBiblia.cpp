@@ -134,6 +134,7 @@ void TBibliaConectada::FijarFormato(TFormatoBiblia formato)
 {
     Formato = formato;
     UltimosCampos.clear();
+    CamposConocidos.clear();
 }
 
 TConsultaModulo& TBibliaConectada::Consulta() const
@@ -152,9 +153,29 @@ QString TBibliaConectada::AdaptarNombre(const QString& nombre) const
     return adaptado;
 }
 
+int TBibliaConectada::ColumnaDe(const QString& nombre)
+{
+    const TConsultaModulo& consulta = Consulta();
+    if (ConsultaDeCampos != &consulta || GeneracionDeCampos != consulta.Generacion()) {
+        CamposConocidos.clear();
+        ConsultaDeCampos = &consulta;
+        GeneracionDeCampos = consulta.Generacion();
+    }
+    for (const TCampoConocido& campo : std::as_const(CamposConocidos)) {
+        if (campo.Nombre == nombre)
+            return campo.Columna;
+    }
+    const int columna = consulta.Columna(AdaptarNombre(nombre));
+    if (CamposConocidos.size() >= 16)
+        CamposConocidos.clear();
+    CamposConocidos.append({nombre, columna});
+    return columna;
+}
+
 TValor& TBibliaConectada::Campo(const QString& nombre)
 {
-    Valor.Fijar(Consulta().Campo(AdaptarNombre(nombre)));
+    const int columna = ColumnaDe(nombre);
+    Valor.Fijar(Consulta().Valor(columna));
     return Valor;
 }
 

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVector>
 
 class TConsultaModulo;
 
@@ -56,6 +57,17 @@ private:
     void SQLCambiado();
     TConsultaModulo& Consulta() const;
     QString AdaptarNombre(const QString& nombre) const;
+
+    // The run reads the same few fields row after row: their columns are kept until the
+    // query opens again.
+    struct TCampoConocido {
+        QString Nombre;
+        int Columna;
+    };
+    QVector<TCampoConocido> CamposConocidos;
+    const TConsultaModulo* ConsultaDeCampos = nullptr;
+    quint64 GeneracionDeCampos = 0;
+    int ColumnaDe(const QString& nombre);
 
     // The run locates with the same few key lists row after row: keep the last one parsed.
     QString UltimaListaClaves;
