@@ -57,14 +57,17 @@ void LeerTodo(TCompararBiblias& biblias)
     } catch (const ErrorBaseDatos&) {
         return; // a Bible without those columns: the run reports it
     }
+    QList<QVariantList> claves;
     for (; !v.FinDeDatos(); v.Siguiente()) {
         Leer([&] {
             const int libro = v.Campo(QStringLiteral("Book ID")).ComoEntero();
             const int capitulo = v.Campo(QStringLiteral("Chapter")).ComoEntero();
             v.Campo(QStringLiteral("Scripture")).ComoTexto();
-            v.Localizar(QStringLiteral("BOOK ID;CHAPTER"), QVariantList{libro, capitulo});
+            claves.append({libro, capitulo});
         });
     }
+    for (const QVariantList& clave : claves)
+        v.Localizar(QStringLiteral("BOOK ID;CHAPTER"), clave);
 }
 
 } // namespace

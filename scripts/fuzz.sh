@@ -25,6 +25,8 @@ case "$objetivo" in
   formato) cp -n "$raiz/fuzz/semillas/formato"*.txt "$corpus/" ;;
 esac
 
+# each input is written to a file; keep those files in memory
+[ -d /dev/shm ] && export TMPDIR=/dev/shm
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export LSAN_OPTIONS="suppressions=$raiz/tests/sanitizers/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
