@@ -1,47 +1,57 @@
 #include "modules/ConsultaModulo.h"
 
+#include "modules/LecturaSqlite.h"
 #include "texts/Errores.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
-
+#include <limits>
 #include <optional>
 
 namespace {
 
-QString MensajeDe(const QSqlError& error)
-{
-    const QString base = error.databaseText().trimmed();
-    return base.isEmpty() ? error.text().trimmed() : base;
-}
-
 // Integer keys of up to three fields (book, chapter, verse) pack into one number, which
 // keeps a lookup as cheap as a step; anything else falls back to a text key.
-std::optional<quint64> ClaveEntera(const QVariant* valores, qsizetype cantidad)
+std::optional<qlonglong> Entero(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::LongLong:
+        return *static_cast<const qlonglong*>(v.constData());
+    case QMetaType::Int:
+        return *static_cast<const int*>(v.constData());
+    case QMetaType::UInt:
+        return *static_cast<const uint*>(v.constData());
+    case QMetaType::ULongLong: {
+        const qulonglong n = *static_cast<const qulonglong*>(v.constData());
+        return n > static_cast<qulonglong>(std::numeric_limits<qlonglong>::max())
+                   ? std::nullopt
+                   : std::optional<qlonglong>(static_cast<qlonglong>(n));
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+// `valor(i)` gives the i-th value of the key.
+template <typename Valor>
+std::optional<quint64> ClaveEntera(qsizetype cantidad, Valor valor)
 {
     if (cantidad > 3)
         return std::nullopt;
     quint64 clave = 0;
     for (qsizetype i = 0; i < cantidad; ++i) {
-        const QVariant& v = valores[i];
-        const int tipo = v.typeId();
-        if (tipo != QMetaType::Int && tipo != QMetaType::LongLong && tipo != QMetaType::UInt
-            && tipo != QMetaType::ULongLong)
+        const std::optional<qlonglong> n = Entero(valor(i));
+        if (!n || *n < 0 || *n >= (1 << 21))
             return std::nullopt;
-        const qlonglong n = v.toLongLong();
-        if (n < 0 || n >= (1 << 21))
-            return std::nullopt;
-        clave = (clave << 21) | static_cast<quint64>(n);
+        clave = (clave << 21) | static_cast<quint64>(*n);
     }
     return clave;
 }
 
-QString ClaveTexto(const QVariant* valores, qsizetype cantidad)
+template <typename Valor>
+QString ClaveTexto(qsizetype cantidad, Valor valor)
 {
     QString clave;
     for (qsizetype i = 0; i < cantidad; ++i) {
-        const QVariant& v = valores[i];
+        const QVariant& v = valor(i);
         clave += v.isNull() ? QStringLiteral("\x01") : QString::number(v.typeId()) + u':' + v.toString();
         clave += u'\x1f';
     }
@@ -69,26 +79,14 @@ void TConsultaModulo::FijarSQL(const QString& sql)
 void TConsultaModulo::Abrir()
 {
     Cerrar();
-    QSqlDatabase base = QSqlDatabase::database(NombreConexion, false);
+    const QSqlDatabase base = QSqlDatabase::database(NombreConexion, false);
     if (!base.isOpen())
         throw ErrorBaseDatos(QStringLiteral("Database connection is not open"));
-    QSqlQuery consulta(base);
-    consulta.setForwardOnly(true);
-    if (!consulta.exec(TextoSQL))
-        throw ErrorBaseDatos(MensajeDe(consulta.lastError()));
-    const QSqlRecord registro = consulta.record();
-    for (int i = 0; i < registro.count(); ++i) {
-        Columnas.append(registro.fieldName(i));
-        ColumnaPorNombre.insert(registro.fieldName(i).toUpper(), i);
-    }
-    while (consulta.next()) {
-        TFila fila(registro.count());
-        for (int i = 0; i < registro.count(); ++i)
-            fila[i] = consulta.value(i);
-        Filas.append(std::move(fila));
-    }
-    if (consulta.lastError().isValid())
-        throw ErrorBaseDatos(MensajeDe(consulta.lastError()));
+    TResultadoSqlite resultado = LeerConsultaSqlite(base, TextoSQL);
+    Columnas = std::move(resultado.Columnas);
+    for (int i = 0; i < Columnas.size(); ++i)
+        ColumnaPorNombre.insert(Columnas.at(i).toUpper(), i);
+    Filas = std::move(resultado.Filas);
     Abierta = true;
     Actual = 0;
     Fin = Filas.isEmpty();
@@ -174,12 +172,13 @@ bool TConsultaModulo::Localizar(const QStringList& campos, const QVariantList& v
     }
     const TIndice* indice = UltimoIndice;
     std::optional<qsizetype> encontrada;
-    if (const auto entera = ClaveEntera(valores.constData(), valores.size())) {
+    const auto valor = [&](qsizetype i) -> const QVariant& { return valores.at(i); };
+    if (const auto entera = ClaveEntera(valores.size(), valor)) {
         const auto it = indice->PorEnteros.constFind(*entera);
         if (it != indice->PorEnteros.constEnd())
             encontrada = it.value();
     } else {
-        const auto it = indice->PorTexto.constFind(ClaveTexto(valores.constData(), valores.size()));
+        const auto it = indice->PorTexto.constFind(ClaveTexto(valores.size(), valor));
         if (it != indice->PorTexto.constEnd())
             encontrada = it.value();
     }
@@ -198,16 +197,17 @@ TConsultaModulo::TIndice& TConsultaModulo::IndicePara(const QStringList& campos)
     indice = std::make_shared<TIndice>();
     for (const QString& campo : campos)
         indice->Columnas.append(Columna(campo));
-    QVariantList clave(campos.size());
+    indice->PorEnteros.reserve(Filas.size());
     for (qsizetype fila = 0; fila < Filas.size(); ++fila) {
-        for (qsizetype i = 0; i < campos.size(); ++i)
-            clave[i] = Filas.at(fila).at(indice->Columnas.at(i));
+        const auto valor = [&](qsizetype i) -> const QVariant& {
+            return Filas.at(fila).at(indice->Columnas.at(i));
+        };
         // only the first row of each key is kept: it is the one locate must give
-        if (const auto entera = ClaveEntera(clave.constData(), clave.size())) {
+        if (const auto entera = ClaveEntera(campos.size(), valor)) {
             if (!indice->PorEnteros.contains(*entera))
                 indice->PorEnteros.insert(*entera, fila);
         } else {
-            const QString texto = ClaveTexto(clave.constData(), clave.size());
+            const QString texto = ClaveTexto(campos.size(), valor);
             if (!indice->PorTexto.contains(texto))
                 indice->PorTexto.insert(texto, fila);
         }
