@@ -4,6 +4,7 @@
 #include "texts/Constantes.h"
 #include "texts/Errores.h"
 #include "texts/Formato.h"
+#include "texts/Variantes.h"
 
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -22,15 +23,6 @@ QString Extension(const QString& ruta)
     const QString nombre = QFileInfo(ruta).fileName();
     const qsizetype punto = nombre.lastIndexOf(u'.');
     return punto < 0 ? QString() : nombre.mid(punto);
-}
-
-QString MayusculasAscii(QString texto)
-{
-    for (QChar& c : texto) {
-        if (c >= u'a' && c <= u'z')
-            c = QChar(c.unicode() - (u'a' - u'A'));
-    }
-    return texto;
 }
 
 QString NuevoNombreConexion(const char* ranura, const void* propietario)

@@ -2,34 +2,14 @@
 
 #include "modules/LecturaSqlite.h"
 #include "texts/Errores.h"
+#include "texts/Variantes.h"
 
-#include <limits>
 #include <optional>
 
 namespace {
 
 // Integer keys of up to three fields (book, chapter, verse) pack into one number, which
 // keeps a lookup as cheap as a step; anything else falls back to a text key.
-std::optional<qlonglong> Entero(const QVariant& v)
-{
-    switch (v.typeId()) {
-    case QMetaType::LongLong:
-        return *static_cast<const qlonglong*>(v.constData());
-    case QMetaType::Int:
-        return *static_cast<const int*>(v.constData());
-    case QMetaType::UInt:
-        return *static_cast<const uint*>(v.constData());
-    case QMetaType::ULongLong: {
-        const qulonglong n = *static_cast<const qulonglong*>(v.constData());
-        return n > static_cast<qulonglong>(std::numeric_limits<qlonglong>::max())
-                   ? std::nullopt
-                   : std::optional<qlonglong>(static_cast<qlonglong>(n));
-    }
-    default:
-        return std::nullopt;
-    }
-}
-
 // `valor(i)` gives the i-th value of the key.
 template <typename Valor>
 std::optional<quint64> ClaveEntera(qsizetype cantidad, Valor valor)
@@ -38,7 +18,7 @@ std::optional<quint64> ClaveEntera(qsizetype cantidad, Valor valor)
         return std::nullopt;
     quint64 clave = 0;
     for (qsizetype i = 0; i < cantidad; ++i) {
-        const std::optional<qlonglong> n = Entero(valor(i));
+        const std::optional<qlonglong> n = EnteroDeVariante(valor(i));
         if (!n || *n < 0 || *n >= (1 << 21))
             return std::nullopt;
         clave = (clave << 21) | static_cast<quint64>(*n);

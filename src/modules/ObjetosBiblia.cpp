@@ -2,6 +2,7 @@
 
 #include "modules/ConsultaModulo.h"
 #include "texts/Errores.h"
+#include "texts/Variantes.h"
 
 #include <cmath>
 #include <limits>
@@ -32,30 +33,6 @@ QString NombreTipo(const QVariant& dato)
                               .arg(NombreTipo(dato), QString::fromLatin1(destino)));
 }
 
-bool EsNumeroEntero(const QVariant& dato)
-{
-    switch (dato.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// Letters a to z only, as the module column names are matched.
-QString MayusculasAscii(const QString& texto)
-{
-    QString resultado = texto;
-    for (QChar& c : resultado) {
-        if (c >= u'a' && c <= u'z')
-            c = QChar(c.unicode() - (u'a' - u'A'));
-    }
-    return resultado;
-}
-
 } // namespace
 
 QString TValor::ComoTexto() const
@@ -70,8 +47,8 @@ QString TValor::ComoTexto() const
     case QMetaType::Double:
         return QString::number(Dato.toDouble(), 'g', 15);
     default:
-        if (EsNumeroEntero(Dato))
-            return Dato.toString();
+        if (const std::optional<qlonglong> entero = EnteroDeVariante(Dato))
+            return QString::number(*entero);
         NoConvertible(Dato, "String");
     }
 }
@@ -81,8 +58,10 @@ qint32 TValor::ComoEntero() const
     if (Dato.isNull())
         NoConvertible(Dato, "Integer");
     double numero = 0;
-    if (EsNumeroEntero(Dato)) {
-        numero = static_cast<double>(Dato.toLongLong());
+    if (const std::optional<qlonglong> entero = EnteroDeVariante(Dato)) {
+        if (*entero >= std::numeric_limits<qint32>::min() && *entero <= std::numeric_limits<qint32>::max())
+            return static_cast<qint32>(*entero);
+        NoConvertible(Dato, "Integer");
     } else if (Dato.typeId() == QMetaType::Double) {
         numero = std::nearbyint(Dato.toDouble());
     } else if (Dato.typeId() == QMetaType::Bool) {
@@ -107,8 +86,8 @@ bool TValor::ComoBooleano() const
         NoConvertible(Dato, "Boolean");
     if (Dato.typeId() == QMetaType::Bool)
         return Dato.toBool();
-    if (EsNumeroEntero(Dato))
-        return Dato.toLongLong() != 0;
+    if (const std::optional<qlonglong> entero = EnteroDeVariante(Dato))
+        return *entero != 0;
     if (Dato.typeId() == QMetaType::Double)
         return Dato.toDouble() != 0;
     if (Dato.typeId() == QMetaType::QString) {

@@ -1,6 +1,7 @@
 #include "texts/Formato.h"
 
 #include "texts/Errores.h"
+#include "texts/Variantes.h"
 
 namespace {
 
@@ -10,24 +11,6 @@ constexpr int AnchoMaximo = 100000;
 [[noreturn]] void Invalido(const QString& plantilla)
 {
     throw ErrorFormato(QStringLiteral("Format '%1' invalid or incompatible with argument").arg(plantilla));
-}
-
-bool EsEntero(const QVariant& v)
-{
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Char:
-    case QMetaType::UChar:
-    case QMetaType::SChar:
-        return true;
-    default:
-        return false;
-    }
 }
 
 bool EsTexto(const QVariant& v)
@@ -72,9 +55,10 @@ private:
         if (Pos < Plantilla.size() && Plantilla.at(Pos) == u'*') {
             ++Pos;
             const QVariant& v = Siguiente();
-            if (!EsEntero(v) || v.toLongLong() > AnchoMaximo)
+            const std::optional<qlonglong> ancho = EnteroDeVariante(v);
+            if (!ancho || *ancho > AnchoMaximo)
                 Invalido(Plantilla);
-            return static_cast<int>(qMax<qlonglong>(v.toLongLong(), -1));
+            return static_cast<int>(qMax<qlonglong>(*ancho, -1));
         }
         int valor = -1;
         while (Pos < Plantilla.size() && Plantilla.at(Pos).isDigit()
@@ -130,9 +114,10 @@ private:
             if (precision >= 0)
                 texto.truncate(precision);
         } else if (tipo == u'd' || tipo == u'u' || tipo == u'x') {
-            if (!EsEntero(argumento))
+            const std::optional<qlonglong> entero = EnteroDeVariante(argumento);
+            if (!entero)
                 Invalido(Plantilla);
-            texto = Entero(argumento.toLongLong(), tipo);
+            texto = Entero(*entero, tipo);
             if (precision > texto.size()) {
                 const bool negativo = texto.startsWith(u'-');
                 texto.insert(negativo ? 1 : 0,
