@@ -6,7 +6,7 @@ paquetes=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libqt6sql6-sqlite
   mdbtools mdbtools-dev libglib2.0-dev
-  libbenchmark-dev sqlite3
+  libbenchmark-dev sqlite3 libsqlite3-dev
   fonts-crosextra-carlito fonts-liberation2
 )
 

@@ -3,6 +3,9 @@
 #include "modules/jet/EncabezadoJet.h"
 
 #include <QStringDecoder>
+#include <QtEndian>
+
+#include <cstring>
 
 using namespace Qt::StringLiterals;
 
@@ -12,20 +15,31 @@ namespace {
 // switches between that mode and plain UTF-16LE pairs.
 QString DescomprimirUnicode(QByteArrayView bytes)
 {
-    QString texto(bytes.size(), Qt::Uninitialized);
+    const auto* datos = reinterpret_cast<const uchar*>(bytes.data());
+    const qsizetype total = bytes.size();
+    QString texto(total, Qt::Uninitialized);
     char16_t* destino = reinterpret_cast<char16_t*>(texto.data());
     qsizetype largo = 0;
     bool comprimido = true;
-    for (qsizetype i = 2; i < bytes.size();) {
-        const quint8 b = quint8(bytes[i]);
-        if (b == 0) {
-            comprimido = !comprimido;
+    for (qsizetype i = 2; i < total;) {
+        if (comprimido) {
+            // Verses are mostly one long single-byte run: widen it in one plain loop.
+            const uchar* tramo = datos + i;
+            const auto* cero = static_cast<const uchar*>(std::memchr(tramo, 0, size_t(total - i)));
+            const qsizetype largoTramo = (cero ? cero : datos + total) - tramo;
+            for (qsizetype k = 0; k < largoTramo; ++k)
+                destino[largo + k] = tramo[k];
+            largo += largoTramo;
+            i += largoTramo;
+            if (cero) {
+                comprimido = false;
+                ++i;
+            }
+        } else if (datos[i] == 0) {
+            comprimido = true;
             ++i;
-        } else if (comprimido) {
-            destino[largo++] = b;
-            ++i;
-        } else if (i + 1 < bytes.size()) {
-            destino[largo++] = char16_t(b | (quint8(bytes[i + 1]) << 8));
+        } else if (i + 1 < total) {
+            destino[largo++] = char16_t(datos[i] | (datos[i + 1] << 8));
             i += 2;
         } else {
             break;
@@ -38,9 +52,7 @@ QString DescomprimirUnicode(QByteArrayView bytes)
 QString Utf16(QByteArrayView bytes)
 {
     QString texto(bytes.size() / 2, Qt::Uninitialized);
-    char16_t* destino = reinterpret_cast<char16_t*>(texto.data());
-    for (qsizetype i = 0; i < texto.size(); ++i)
-        destino[i] = char16_t(quint8(bytes[2 * i]) | (quint8(bytes[2 * i + 1]) << 8));
+    qFromLittleEndian<char16_t>(bytes.data(), texto.size(), texto.data());
     return texto;
 }
 
