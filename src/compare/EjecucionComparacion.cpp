@@ -197,7 +197,7 @@ TPaso TEjecucion::ExaminarFila(const TNumerosLibro& librosGrupo, TEstadoPasada& 
 
     estado.LibroPresente = true;
     if (!estado.CapituloPresente
-        && !Origen.Localizar(ClaveCapitulo, QVariantList { libro, estado.CapituloAnterior + 1 })) {
+        && !Origen.Localizar(ClaveCapitulo, { libro, estado.CapituloAnterior + 1 })) {
         estado.LibroPresente = false;
         return TPaso::Avanzar;
     }
@@ -214,7 +214,7 @@ TPaso TEjecucion::ExaminarFila(const TNumerosLibro& librosGrupo, TEstadoPasada& 
     }
 
     if (!estado.CapituloPresente
-        && !Comparar.Localizar(ClaveCapitulo, QVariantList { libro, capitulo })) {
+        && !Comparar.Localizar(ClaveCapitulo, { libro, capitulo })) {
         if (Opciones.ExistenciaLibCapVer)
             Escribir(TTipoHallazgo::CapituloInexistente, libro, capitulo);
         return TPaso::Avanzar;
@@ -222,7 +222,7 @@ TPaso TEjecucion::ExaminarFila(const TNumerosLibro& librosGrupo, TEstadoPasada& 
 
     estado.CapituloPresente = true;
     const int versiculo = Entero(Origen, CampoVersiculo);
-    if (Comparar.Localizar(ClaveVersiculo, QVariantList { libro, capitulo, versiculo }))
+    if (Comparar.Localizar(ClaveVersiculo, { libro, capitulo, versiculo }))
         VerificarVersiculo(libro, capitulo, versiculo);
     else if (Opciones.ExistenciaLibCapVer)
         Escribir(TTipoHallazgo::VersiculoInexistente, libro, capitulo, versiculo);

@@ -139,26 +139,26 @@ const QVariant& TConsultaModulo::Valor(int columna) const
     return Filas.at(Actual).at(columna);
 }
 
-bool TConsultaModulo::Localizar(const QStringList& campos, const QVariantList& valores)
+bool TConsultaModulo::Localizar(const QStringList& campos, const QVariant* valores,
+                                qsizetype cantidad)
 {
     VerificarAbierta();
-    if (campos.size() != valores.size())
-        throw ErrorBaseDatos(QStringLiteral("Locate: %1 fields but %2 values")
-                                 .arg(campos.size())
-                                 .arg(valores.size()));
+    if (campos.size() != cantidad)
+        throw ErrorBaseDatos(
+            QStringLiteral("Locate: %1 fields but %2 values").arg(campos.size()).arg(cantidad));
     if (!UltimoIndice || campos != UltimosCampos) {
         UltimoIndice = &IndicePara(campos);
         UltimosCampos = campos;
     }
     const TIndice* indice = UltimoIndice;
     std::optional<qsizetype> encontrada;
-    const auto valor = [&](qsizetype i) -> const QVariant& { return valores.at(i); };
-    if (const auto entera = ClaveEntera(valores.size(), valor)) {
+    const auto valor = [&](qsizetype i) -> const QVariant& { return valores[i]; };
+    if (const auto entera = ClaveEntera(cantidad, valor)) {
         const auto it = indice->PorEnteros.constFind(*entera);
         if (it != indice->PorEnteros.constEnd())
             encontrada = it.value();
     } else {
-        const auto it = indice->PorTexto.constFind(ClaveTexto(valores.size(), valor));
+        const auto it = indice->PorTexto.constFind(ClaveTexto(cantidad, valor));
         if (it != indice->PorTexto.constEnd())
             encontrada = it.value();
     }
@@ -178,19 +178,15 @@ TConsultaModulo::TIndice& TConsultaModulo::IndicePara(const QStringList& campos)
     for (const QString& campo : campos)
         indice->Columnas.append(Columna(campo));
     indice->PorEnteros.reserve(Filas.size());
-    for (qsizetype fila = 0; fila < Filas.size(); ++fila) {
+    // From the last row up: a key's entry ends up at its first row, the one locate must give.
+    for (qsizetype fila = Filas.size() - 1; fila >= 0; --fila) {
         const auto valor = [&](qsizetype i) -> const QVariant& {
             return Filas.at(fila).at(indice->Columnas.at(i));
         };
-        // only the first row of each key is kept: it is the one locate must give
-        if (const auto entera = ClaveEntera(campos.size(), valor)) {
-            if (!indice->PorEnteros.contains(*entera))
-                indice->PorEnteros.insert(*entera, fila);
-        } else {
-            const QString texto = ClaveTexto(campos.size(), valor);
-            if (!indice->PorTexto.contains(texto))
-                indice->PorTexto.insert(texto, fila);
-        }
+        if (const auto entera = ClaveEntera(campos.size(), valor))
+            indice->PorEnteros.insert(*entera, fila);
+        else
+            indice->PorTexto.insert(ClaveTexto(campos.size(), valor), fila);
     }
     return *indice;
 }

@@ -38,7 +38,7 @@ public:
 
     // Makes the first row (in query order) whose fields equal the values current; false,
     // with the row unchanged, when no row matches.
-    bool Localizar(const QStringList& campos, const QVariantList& valores);
+    bool Localizar(const QStringList& campos, const QVariant* valores, qsizetype cantidad);
 
     qsizetype CantidadFilas() const { return Filas.size(); }
 

@@ -158,7 +158,7 @@ TValor& TBibliaConectada::Campo(const QString& nombre)
     return Valor;
 }
 
-bool TBibliaConectada::Localizar(const QString& campos, const QVariantList& valores)
+bool TBibliaConectada::Localizar(const QString& campos, const QVariant* valores, qsizetype cantidad)
 {
     if (campos != UltimaListaClaves || UltimosCampos.isEmpty()) {
         QString nombres = campos;
@@ -167,12 +167,22 @@ bool TBibliaConectada::Localizar(const QString& campos, const QVariantList& valo
         UltimosCampos = nombres.split(u';');
         UltimaListaClaves = campos;
     }
-    return Consulta().Localizar(UltimosCampos, valores);
+    return Consulta().Localizar(UltimosCampos, valores, cantidad);
+}
+
+bool TBibliaConectada::Localizar(const QString& campos, std::initializer_list<QVariant> valores)
+{
+    return Localizar(campos, valores.begin(), static_cast<qsizetype>(valores.size()));
+}
+
+bool TBibliaConectada::Localizar(const QString& campos, const QVariantList& valores)
+{
+    return Localizar(campos, valores.constData(), valores.size());
 }
 
 bool TBibliaConectada::Localizar(const QString& campos, const QVariant& valor)
 {
-    return Localizar(campos, QVariantList{valor});
+    return Localizar(campos, &valor, 1);
 }
 
 void TBibliaConectada::Abrir()

@@ -5,6 +5,8 @@
 #include <QVariant>
 #include <QVector>
 
+#include <initializer_list>
+
 class TConsultaModulo;
 
 enum class TFormatoBiblia : quint8 {
@@ -39,6 +41,7 @@ public:
     // call overwrites it.
     TValor& Campo(const QString& nombre);
     // Key names separated by ";", values in the same order; exact match only.
+    bool Localizar(const QString& campos, std::initializer_list<QVariant> valores);
     bool Localizar(const QString& campos, const QVariantList& valores);
     bool Localizar(const QString& campos, const QVariant& valor);
 
@@ -68,6 +71,7 @@ private:
     const TConsultaModulo* ConsultaDeCampos = nullptr;
     quint64 GeneracionDeCampos = 0;
     int ColumnaDe(const QString& nombre);
+    bool Localizar(const QString& campos, const QVariant* valores, qsizetype cantidad);
 
     // The run locates with the same few key lists row after row: keep the last one parsed.
     QString UltimaListaClaves;
