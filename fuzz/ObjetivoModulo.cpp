@@ -47,8 +47,12 @@ void LeerTodo(TCompararBiblias& biblias)
         Leer([&] { biblias.DetallesOrigen.Campo(QString::fromLatin1(campo)).ComoTexto(); });
         Leer([&] { biblias.DetallesOrigen.Campo(QString::fromLatin1(campo)).ComoBooleano(); });
     }
+    // Locating moves the cursor that is walked, so the numbers are gathered first.
+    QList<int> libros;
     for (TBibliaConectada& l = biblias.LibrosOrigen; !l.FinDeDatos(); l.Siguiente())
-        Leer([&] { l.Localizar(QStringLiteral("Book ID"), l.Campo(QStringLiteral("Book ID")).ComoEntero()); });
+        Leer([&] { libros.append(l.Campo(QStringLiteral("Book ID")).ComoEntero()); });
+    for (int libro : std::as_const(libros))
+        biblias.LibrosOrigen.Localizar(QStringLiteral("Book ID"), libro);
     TBibliaConectada& v = biblias.VersiculosOrigen;
     v.FijarSQL({QStringLiteral("select   [Book ID],Chapter,Verse,Scripture from      Bible "
                                "order by [Book ID],Chapter,Verse;")});
