@@ -257,6 +257,61 @@ private slots:
         QCOMPARE(preguntas.ClavesPedidas, 1); // reopened with the remembered password
     }
 
+    // The same module as e-Sword 8 and as e-Sword 9 reads the same through the slots.
+    void mismosDatosEnAmbosFormatos()
+    {
+        TModuloPrueba modulo = Modulo(u"AF"_qs, {40, 1, 2});
+        modulo.Descripcion = QString::fromUtf8("Reina-Valera «revisada» ñ 𝔅");
+        modulo.Versiculos.append({2, 3, 4, QString()});
+        modulo.Versiculos.append({2, 3, 5, QVariant()});
+        modulo.Versiculos.append({2, 3, 6, QString::fromUtf8("Él dijo: “Sí”.").repeated(300)});
+        const QString bbl = Carpeta.filePath(u"ambos.bbl"_qs);
+        EscribirBbl(bbl, modulo);
+        const QString bblx = Bblx(u"ambos.bblx"_qs, modulo);
+        QStringList leidos;
+        for (const QString& ruta : {bbl, bblx}) {
+            TPreguntasFalsas preguntas;
+            TCompararBiblias biblias(preguntas);
+            QVERIFY(biblias.AbrirBibliaOrigen(ruta, {}, false));
+            QString texto = biblias.DetallesOrigen.Campo(u"Description"_qs).ComoTexto() + u'|'
+                            + biblias.DetallesOrigen.Campo(u"Abbreviation"_qs).ComoTexto() + u'|'
+                            + QString::number(biblias.DetallesOrigen.Campo(u"Apocrypha"_qs).ComoBooleano());
+            for (TBibliaConectada& l = biblias.LibrosOrigen; !l.FinDeDatos(); l.Siguiente())
+                texto += u'|' + l.Campo(u"Book ID"_qs).ComoTexto();
+            TBibliaConectada& v = biblias.VersiculosOrigen;
+            v.FijarSQL({u"select   [Book ID],Chapter,Verse,Scripture from      Bible where  [Book ID] in "
+                        u"(1,2,40) order by [Book ID],Chapter,Verse;"_qs});
+            v.Abrir();
+            for (; !v.FinDeDatos(); v.Siguiente()) {
+                texto += u'|' + v.Campo(u"Book ID"_qs).ComoTexto() + u':' + v.Campo(u"Verse"_qs).ComoTexto();
+                const TValor& escritura = v.Campo(u"Scripture"_qs);
+                texto += escritura.ComoVariante().isNull() ? u"=NULL"_qs : u'=' + escritura.ComoTexto();
+            }
+            leidos.append(texto);
+        }
+        QCOMPARE(leidos.at(0), leidos.at(1));
+        QVERIFY(leidos.at(0).contains(u"|2:4=|2:5=NULL|"_qs));
+    }
+
+    void claveDeModuloESword8Real()
+    {
+        TModuloPrueba modulo = Modulo(u"CL"_qs, {1});
+        const QString ruta = Carpeta.filePath(u"protegido.bbl"_qs);
+        EscribirBbl(ruta, modulo, u"Salmo23"_qs);
+        TPreguntasFalsas preguntas;
+        TCompararBiblias biblias(preguntas);
+        preguntas.Claves.enqueue(TPreguntasFalsas::Aceptar(u"salmo23"_qs));
+        try {
+            biblias.AbrirBibliaOrigen(ruta, {}, false);
+            QFAIL("a wrong password must raise");
+        } catch (const ErrorQuelvaro& error) {
+            QCOMPARE(error.mensaje(), QString::fromUtf8("La contraseña es incorrecta"));
+        }
+        preguntas.Claves.enqueue(TPreguntasFalsas::Aceptar(u"Salmo23"_qs));
+        QVERIFY(biblias.AbrirBibliaOrigen(ruta, {}, false));
+        QCOMPARE(biblias.DetallesOrigen.Campo(u"Abbreviation"_qs).ComoTexto(), u"CL"_qs);
+    }
+
     void nuncaEscribeElModulo()
     {
         const QString a = Bblx(u"fijo_a.bblx"_qs, Modulo(u"FA"_qs, {1, 2}));
