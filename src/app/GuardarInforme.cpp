@@ -2,34 +2,15 @@
 #include "app/Principal.h"
 
 #include "app/Dialogos.h"
-#include "texts/Errores.h"
-#include "texts/Windows1252.h"
-
-#include <QSaveFile>
+#include "compare/ArchivoInforme.h"
 
 using Constantes::Msj;
 using Constantes::Texto;
 
-namespace {
-
-// The old file is replaced only once the whole new text is written.
-void EscribirInforme(const QString& ruta, const QStringList& lineas)
-{
-    QByteArray bytes;
-    for (const QString& linea : lineas)
-        bytes += Windows1252::Codificar(linea) + "\r\n";
-    QSaveFile archivo(ruta);
-    if (!archivo.open(QIODevice::WriteOnly) || archivo.write(bytes) != bytes.size() ||
-        !archivo.commit())
-        throw ErrorQuelvaro(QStringLiteral("Cannot create file \"%1\". %2")
-                                .arg(ruta, archivo.errorString()));
-}
-
-} // namespace
-
 void TFormPrincipal::BttnGuardarInformeClick() { GuardarInforme(); }
 
-// A failed write raises: InformeGuardado keeps its value and the caller's handler ends.
+// A failed write raises: the old file stays as it was, InformeGuardado keeps its value and
+// the caller's handler ends.
 void TFormPrincipal::GuardarInforme()
 {
     if (!HayInforme())
@@ -41,6 +22,6 @@ void TFormPrincipal::GuardarInforme()
         Dialogos().GuardarArchivo(propuesto, TituloGuardarInforme, FiltroGuardarInforme);
     if (ruta.isEmpty())
         return;
-    EscribirInforme(ruta, Informe);
+    GuardarLineasInforme(ruta, Informe);
     InformeGuardado = true;
 }

@@ -13,5 +13,6 @@ void GuardarLineasInforme(const QString& ruta, const QStringList& lineas)
     QSaveFile archivo(ruta);
     if (!archivo.open(QIODevice::WriteOnly) || archivo.write(bytes) != bytes.size()
         || !archivo.commit())
-        throw ErrorQuelvaro(archivo.errorString());
+        throw ErrorQuelvaro(
+            QStringLiteral("Cannot create file \"%1\". %2").arg(ruta, archivo.errorString()));
 }

@@ -3,7 +3,7 @@
 #include <QString>
 
 // Whether the current run has written a finding, and the line a run without findings ends
-// with. Both report views (window and command line) keep their report through this.
+// with, for a report view that is not the window (the window keeps its own flag).
 class TDiferenciasInforme {
 public:
     // At the start of a run.
