@@ -8,7 +8,9 @@ objetivo="${1:?target: bblx, bbl, idioma or formato}"
 segundos="${2:-60}"
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 "$raiz/scripts/instalar-dependencias.sh"
-command -v clang++ >/dev/null || { apt-get install -y -qq clang libclang-rt-14-dev; }
+if ! command -v clang++ >/dev/null || ! dpkg-query -W libclang-rt-14-dev >/dev/null 2>&1; then
+  apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq clang libclang-rt-14-dev
+fi
 dir="$raiz/build-fuzz"
 CC=clang CXX=clang++ cmake -S "$raiz" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUELVARO_FUZZ=ON >/dev/null
 cmake --build "$dir" --target "fuzz_$objetivo" generar-modulo >/dev/null
