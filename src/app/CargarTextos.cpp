@@ -47,15 +47,10 @@ void Reemplazar(const TArchivoIni& ini, const QString& seccion, const char* clav
     escribir(ini.LeerTexto(seccion, QString::fromLatin1(clave), leer()));
 }
 
+// A label or a button: both carry their caption as text().
+template <typename Control>
 void ReemplazarTexto(const TArchivoIni& ini, const QString& seccion, const char* clave,
-                     QLabel* control)
-{
-    Reemplazar(ini, seccion, clave, [&] { return control->text(); },
-               [&](const QString& t) { control->setText(t); });
-}
-
-void ReemplazarTexto(const TArchivoIni& ini, const QString& seccion, const char* clave,
-                     QAbstractButton* control)
+                     Control* control)
 {
     Reemplazar(ini, seccion, clave, [&] { return control->text(); },
                [&](const QString& t) { control->setText(t); });
@@ -70,13 +65,6 @@ void ReemplazarTitulo(const TArchivoIni& ini, const QString& seccion, QWidget* v
 {
     Reemplazar(ini, seccion, "TITULOVENTANA", [&] { return ventana->windowTitle(); },
                [&](const QString& t) { ventana->setWindowTitle(t); });
-}
-
-void ReemplazarMensaje(const TArchivoIni& ini, Msj mensaje)
-{
-    Constantes::FijarTexto(mensaje, ini.LeerTexto(Constantes::Seccion(mensaje),
-                                                  Constantes::Clave(mensaje),
-                                                  Constantes::Texto(mensaje)));
 }
 
 } // namespace
@@ -105,8 +93,8 @@ void TFormPrincipal::CargarTextosYOpciones()
     ReemplazarTexto(*ini, s, "CHECKVERIFICAREXISTENCIA", ChckBxExistenciaLibCapVer);
     ReemplazarTexto(*ini, s, "CHECKVERIFICARDUPLICADOS", ChckBxVersiculosDuplicados);
     ReemplazarTexto(*ini, s, "CHECKVERIFICARIGUALDAD", ChckBxIgualdadVersiculos);
-    ReemplazarMensaje(*ini, Msj::CHECKVERIFICARDISTNTOSLARGO);
-    ReemplazarMensaje(*ini, Msj::LABELOMAS);
+    CargarMensaje(*ini, Msj::CHECKVERIFICARDISTNTOSLARGO);
+    CargarMensaje(*ini, Msj::LABELOMAS);
     ReemplazarTexto(*ini, s, "CHECKDETECTARVERSICULOSBLANDO", ChckBxDetectarVersiculosBlanco);
     ReemplazarTexto(*ini, s, "CHECKINVERTIRCOMPARACION", ChckBxInvertirComparacion);
     ReemplazarTexto(*ini, s, "BOTONGUARDARINFORME", BttnGuardarInforme);

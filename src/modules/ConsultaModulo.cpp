@@ -126,11 +126,6 @@ int TConsultaModulo::Columna(const QString& nombre) const
     return encontrada.value();
 }
 
-const QVariant& TConsultaModulo::Campo(const QString& nombre) const
-{
-    return Valor(Columna(nombre));
-}
-
 const QVariant& TConsultaModulo::Valor(int columna) const
 {
     VerificarAbierta();

@@ -28,9 +28,8 @@ public:
     void Anterior();
     void Ultimo();
 
-    // The value of a field of the current row; field names match regardless of letter case.
-    const QVariant& Campo(const QString& nombre) const;
-    // The same in two steps, for callers that read one field row after row.
+    // The value of a field of the current row, in two steps, so that callers reading one field
+    // row after row look its column up once; field names match regardless of letter case.
     int Columna(const QString& nombre) const;
     const QVariant& Valor(int columna) const;
     // Changes whenever the query opens or closes, and with it the columns.
