@@ -70,7 +70,11 @@ public:
         , Origen(biblias.VersiculosOrigen)
         , Comparar(biblias.VersiculosComparar)
     {
+        Biblias.CompartirLecturasVersiculos(&Lecturas);
     }
+    ~TEjecucion() { Biblias.CompartirLecturasVersiculos(nullptr); }
+    TEjecucion(const TEjecucion&) = delete;
+    TEjecucion& operator=(const TEjecucion&) = delete;
 
     void Ejecutar();
 
@@ -96,6 +100,8 @@ private:
     TBibliaConectada& Origen; // walked
     TBibliaConectada& Comparar; // searched
     TLibrosSeleccionados Seleccion;
+    // The reverse pass queries the same files with the same SQL as the first one.
+    TLecturasCompartidas Lecturas;
     bool Comparando = false;
     bool Intercambiadas = false; // the modules stand in each other's slot
 };
@@ -250,19 +256,18 @@ void TEjecucion::VerificarVersiculo(int libro, int capitulo, int versiculo)
             Comparar.Anterior();
         }
     }
-    if (Opciones.DetectarVersiculosBlanco && Texto(Comparar, CampoTexto).isEmpty())
+    if (Opciones.DetectarVersiculosBlanco && Comparar.Campo(CampoTexto).TextoVacio())
         Escribir(TTipoHallazgo::VersiculoEnBlanco, libro, capitulo, versiculo);
     if (!Opciones.IgualdadVersiculos)
         return;
-    const QString textoOrigen = Texto(Origen, CampoTexto);
-    const QString textoComparar = Texto(Comparar, CampoTexto);
-    if (textoOrigen == textoComparar)
+    if (Origen.Campo(CampoTexto).MismoTexto(Comparar.Campo(CampoTexto)))
         return;
     if (!Opciones.PorcentajeLargo) {
         Escribir(TTipoHallazgo::VersiculoDistinto, libro, capitulo, versiculo);
         return;
     }
-    const double porcentaje = PorcentajeDiferenciaLargo(textoOrigen, textoComparar);
+    const double porcentaje
+        = PorcentajeDiferenciaLargo(Texto(Origen, CampoTexto), Texto(Comparar, CampoTexto));
     if (porcentaje >= UmbralPorcentaje(Opciones.TextoPorcentaje))
         Escribir(TTipoHallazgo::DistintoEnPorcentaje, libro, capitulo, versiculo, porcentaje);
 }

@@ -6,9 +6,11 @@
 #include "texts/Formato.h"
 #include "texts/Variantes.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlQuery>
 
 using Constantes::Msj;
 
@@ -30,6 +32,21 @@ QString NuevoNombreConexion(const char* ranura, const void* propietario)
     return QStringLiteral("quelvaro-%1-%2")
         .arg(QString::fromLatin1(ranura))
         .arg(reinterpret_cast<quintptr>(propietario), 0, 16);
+}
+
+// The module file and its state: a file changed or replaced since it was read is another
+// source.
+QString FuenteDeArchivo(const QString& ruta, TFormatoBiblia formato)
+{
+    const QFileInfo archivo(ruta);
+    const QString canonica = archivo.canonicalFilePath();
+    if (canonica.isEmpty())
+        return {};
+    return QStringLiteral("%1|%2|%3|%4")
+        .arg(static_cast<int>(formato))
+        .arg(archivo.size())
+        .arg(archivo.lastModified().toMSecsSinceEpoch())
+        .arg(canonica);
 }
 
 } // namespace
@@ -86,6 +103,12 @@ void TCompararBiblias::FijarFormato(TRanura& ranura, TFormatoBiblia formato)
     }
 }
 
+void TCompararBiblias::CompartirLecturasVersiculos(TLecturasCompartidas* lecturas)
+{
+    Origen.ConsultaVersiculos.CompartirLecturas(lecturas);
+    Comparar.ConsultaVersiculos.CompartirLecturas(lecturas);
+}
+
 void TCompararBiblias::FijarFormatoOrigen(TFormatoBiblia formato)
 {
     FijarFormato(Origen, formato);
@@ -104,6 +127,9 @@ void TCompararBiblias::Conectar(TRanura& ranura)
         base.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         if (!base.open())
             throw ErrorBaseDatos(base.lastError().text().trimmed());
+        // Every query of a module is read once, in index order; a small page cache serves
+        // that as well as a large one and spares the memory (and the page faults) of filling it.
+        QSqlQuery(QStringLiteral("PRAGMA cache_size = -256"), base);
         return;
     }
     // e-Sword 8 modules are copied into a private in-memory database, so that the same
@@ -142,6 +168,8 @@ void TCompararBiblias::AbrirEnRanura(TRanura& ranura, const QString& ruta, const
     if (ranura.Libros)
         ranura.Libros->FijarConsulta(&ranura.ConsultaLibros);
     ranura.Versiculos->FijarConsulta(&ranura.ConsultaVersiculos);
+    ranura.ConsultaVersiculos.FijarFuente(
+        FuenteDeArchivo(ranura.Conexion.RutaTrabajo, ranura.Formato));
     ranura.Conexion.Conectada = true;
 }
 
@@ -194,6 +222,7 @@ void TCompararBiblias::Cerrar(TRanura& ranura)
     ranura.ConsultaDetalles.Cerrar();
     ranura.ConsultaLibros.Cerrar();
     ranura.ConsultaVersiculos.Cerrar();
+    ranura.ConsultaVersiculos.FijarFuente({});
     QSqlDatabase base = QSqlDatabase::database(ranura.NombreConexion, false);
     if (base.isOpen())
         base.close();

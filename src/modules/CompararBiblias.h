@@ -41,6 +41,11 @@ public:
     // gives the first arrangement back.
     bool IntercambiarBiblias();
 
+    // While set, the verse queries of both slots leave their rows in `lecturas` and take them
+    // from there when the same module file is queried again, so a comparison in both
+    // directions reads each file once. nullptr stops it.
+    void CompartirLecturasVersiculos(TLecturasCompartidas* lecturas);
+
     void FijarFormatoOrigen(TFormatoBiblia formato);
     void FijarFormatoComparar(TFormatoBiblia formato);
     static void PrepararRutas(const QString& ruta, TConectarBiblia& registro);

@@ -1,22 +1,42 @@
 #pragma once
 
+#include "modules/FilasConsulta.h"
+#include "modules/Valor.h"
+
 #include <QHash>
-#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-#include <QVector>
 
 #include <memory>
 
+struct TLecturaConsulta;
+struct TIndiceLocalizar;
+
+// Results that queries leave here while the holder lives, by source and SQL: a query that
+// runs the same SQL on the same source takes the rows, and the locate indexes built on them,
+// instead of reading them again.
+class TLecturasCompartidas {
+private:
+    friend class TConsultaModulo;
+    QHash<QString, std::shared_ptr<TLecturaConsulta>> PorFuenteYSql;
+};
+
 // A read-only query over one module connection. When it opens, its rows are read into
-// memory once; the cursor then walks that array. Finding a row by key values uses a hash
-// index built on first use for each key list.
+// memory once; the cursor then walks them. Finding a row by key values uses a hash index
+// built on first use for each key list.
 class TConsultaModulo {
 public:
+    TConsultaModulo();
+    ~TConsultaModulo();
+
     void FijarConexion(const QString& nombreConexion);
     void FijarSQL(const QString& sql);
     const QString& SQL() const { return TextoSQL; }
+    // What the connection reads (the file and its state); empty when unknown, and then
+    // nothing is shared.
+    void FijarFuente(const QString& fuente);
+    void CompartirLecturas(TLecturasCompartidas* lecturas);
 
     // Runs the SQL; an error of the database passes on as ErrorBaseDatos.
     void Abrir();
@@ -31,7 +51,7 @@ public:
     // The value of a field of the current row, in two steps, so that callers reading one field
     // row after row look its column up once; field names match regardless of letter case.
     int Columna(const QString& nombre) const;
-    const QVariant& Valor(int columna) const;
+    void LeerValor(int columna, TValor& destino) const;
     // Changes whenever the query opens or closes, and with it the columns.
     quint64 Generacion() const { return GeneracionActual; }
 
@@ -39,25 +59,23 @@ public:
     // with the row unchanged, when no row matches.
     bool Localizar(const QStringList& campos, const QVariant* valores, qsizetype cantidad);
 
-    qsizetype CantidadFilas() const { return Filas.size(); }
+    qsizetype CantidadFilas() const { return NumeroFilas; }
 
 private:
-    using TFila = QVector<QVariant>;
-    struct TIndice;
-
-    TIndice& IndicePara(const QStringList& campos);
+    TIndiceLocalizar& IndicePara(const QStringList& campos);
     void VerificarAbierta() const;
 
     QString NombreConexion;
     QString TextoSQL;
+    QString Fuente;
+    TLecturasCompartidas* Compartidas = nullptr;
     bool Abierta = false;
     quint64 GeneracionActual = 0;
     bool Fin = true;
     qsizetype Actual = 0;
-    QStringList Columnas;
+    qsizetype NumeroFilas = 0;
+    std::shared_ptr<TLecturaConsulta> Lectura;
     QHash<QString, int> ColumnaPorNombre; // keys upper-cased
-    QVector<TFila> Filas;
-    QHash<QString, std::shared_ptr<TIndice>> Indices; // by upper-cased key list
     QStringList UltimosCampos; // the key list of the last locate and its index
-    TIndice* UltimoIndice = nullptr;
+    TIndiceLocalizar* UltimoIndice = nullptr;
 };

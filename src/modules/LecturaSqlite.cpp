@@ -54,50 +54,60 @@ bool EnUtf16(sqlite3* conexion)
            == 0;
 }
 
-QVariant Valor(sqlite3_stmt* sentencia, int columna, bool utf16)
+// Text and blobs are copied to the rows' byte store; SQLite hands text out in the
+// database's encoding, so nothing is converted here.
+TCelda Celda(sqlite3_stmt* sentencia, int columna, TFilasConsulta& filas)
 {
+    TCelda celda;
+    const void* datos = nullptr;
     switch (sqlite3_column_type(sentencia, columna)) {
     case SQLITE_INTEGER:
-        return QVariant(static_cast<qlonglong>(sqlite3_column_int64(sentencia, columna)));
+        celda.Tipo = TTipoDato::Entero;
+        celda.Entero = sqlite3_column_int64(sentencia, columna);
+        return celda;
     case SQLITE_FLOAT:
-        return QVariant(sqlite3_column_double(sentencia, columna));
+        celda.Tipo = TTipoDato::Real;
+        celda.Real = sqlite3_column_double(sentencia, columna);
+        return celda;
     case SQLITE_TEXT:
-        if (utf16) {
-            const auto* texto = static_cast<const char16_t*>(sqlite3_column_text16(sentencia, columna));
-            return QVariant(QString(reinterpret_cast<const QChar*>(texto),
-                                    sqlite3_column_bytes16(sentencia, columna) / 2));
+        celda.Tipo = TTipoDato::Texto;
+        if (filas.TextoUtf16) {
+            datos = sqlite3_column_text16(sentencia, columna);
+            celda.Largo = sqlite3_column_bytes16(sentencia, columna);
         } else {
-            const auto* texto = reinterpret_cast<const char*>(sqlite3_column_text(sentencia, columna));
-            return QVariant(QString::fromUtf8(texto, sqlite3_column_bytes(sentencia, columna)));
+            datos = sqlite3_column_text(sentencia, columna);
+            celda.Largo = sqlite3_column_bytes(sentencia, columna);
         }
-    case SQLITE_BLOB: {
-        const auto* datos = static_cast<const char*>(sqlite3_column_blob(sentencia, columna));
-        return QVariant(QByteArray(datos, sqlite3_column_bytes(sentencia, columna)));
-    }
+        break;
+    case SQLITE_BLOB:
+        celda.Tipo = TTipoDato::Blob;
+        datos = sqlite3_column_blob(sentencia, columna);
+        celda.Largo = sqlite3_column_bytes(sentencia, columna);
+        break;
     default:
-        return QVariant();
+        return celda;
     }
+    filas.GuardarBytes(celda, static_cast<const char*>(datos), celda.Largo);
+    return celda;
 }
 
 } // namespace
 
-TResultadoSqlite LeerConsultaSqlite(const QSqlDatabase& base, const QString& sql)
+TFilasConsulta LeerConsultaSqlite(const QSqlDatabase& base, const QString& sql)
 {
     sqlite3* conexion = Manejador(base);
-    const bool utf16 = EnUtf16(conexion);
+    TFilasConsulta filas;
+    filas.TextoUtf16 = EnUtf16(conexion);
     const TSentencia sentencia = Preparar(conexion, sql.toUtf8());
-    TResultadoSqlite resultado;
     const int columnas = sqlite3_column_count(sentencia.get());
     for (int i = 0; i < columnas; ++i)
-        resultado.Columnas.append(QString::fromUtf8(sqlite3_column_name(sentencia.get(), i)));
+        filas.Columnas.append(QString::fromUtf8(sqlite3_column_name(sentencia.get(), i)));
     int paso;
     while ((paso = sqlite3_step(sentencia.get())) == SQLITE_ROW) {
-        QVector<QVariant> fila(columnas);
         for (int i = 0; i < columnas; ++i)
-            fila[i] = Valor(sentencia.get(), i, utf16);
-        resultado.Filas.append(std::move(fila));
+            filas.AgregarCelda(Celda(sentencia.get(), i, filas));
     }
     if (paso != SQLITE_DONE)
         Fallo(conexion);
-    return resultado;
+    return filas;
 }

@@ -4,106 +4,6 @@
 #include "texts/Errores.h"
 #include "texts/Variantes.h"
 
-#include <cmath>
-#include <limits>
-
-namespace {
-
-QString NombreTipo(const QVariant& dato)
-{
-    if (dato.isNull())
-        return QStringLiteral("Null");
-    switch (dato.typeId()) {
-    case QMetaType::QByteArray:
-        return QStringLiteral("Blob");
-    case QMetaType::QString:
-        return QStringLiteral("String");
-    case QMetaType::Bool:
-        return QStringLiteral("Boolean");
-    case QMetaType::Double:
-        return QStringLiteral("Double");
-    default:
-        return QString::fromLatin1(dato.typeName());
-    }
-}
-
-[[noreturn]] void NoConvertible(const QVariant& dato, const char* destino)
-{
-    throw ErrorConversion(QStringLiteral("Could not convert variant of type (%1) into type (%2)")
-                              .arg(NombreTipo(dato), QString::fromLatin1(destino)));
-}
-
-} // namespace
-
-QString TValor::ComoTexto() const
-{
-    if (Dato.isNull())
-        NoConvertible(Dato, "String");
-    switch (Dato.typeId()) {
-    case QMetaType::QString:
-        return Dato.toString();
-    case QMetaType::Bool:
-        return Dato.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    case QMetaType::Double:
-        return QString::number(Dato.toDouble(), 'g', 15);
-    default:
-        if (const std::optional<qlonglong> entero = EnteroDeVariante(Dato))
-            return QString::number(*entero);
-        NoConvertible(Dato, "String");
-    }
-}
-
-qint32 TValor::ComoEntero() const
-{
-    if (Dato.isNull())
-        NoConvertible(Dato, "Integer");
-    double numero = 0;
-    if (const std::optional<qlonglong> entero = EnteroDeVariante(Dato)) {
-        if (*entero >= std::numeric_limits<qint32>::min() && *entero <= std::numeric_limits<qint32>::max())
-            return static_cast<qint32>(*entero);
-        NoConvertible(Dato, "Integer");
-    } else if (Dato.typeId() == QMetaType::Double) {
-        numero = std::nearbyint(Dato.toDouble());
-    } else if (Dato.typeId() == QMetaType::Bool) {
-        return Dato.toBool() ? 1 : 0;
-    } else if (Dato.typeId() == QMetaType::QString) {
-        bool ok = false;
-        numero = std::nearbyint(Dato.toString().trimmed().toDouble(&ok));
-        if (!ok)
-            NoConvertible(Dato, "Integer");
-    } else {
-        NoConvertible(Dato, "Integer");
-    }
-    if (!std::isfinite(numero) || numero < std::numeric_limits<qint32>::min()
-        || numero > std::numeric_limits<qint32>::max())
-        NoConvertible(Dato, "Integer");
-    return static_cast<qint32>(numero);
-}
-
-bool TValor::ComoBooleano() const
-{
-    if (Dato.isNull())
-        NoConvertible(Dato, "Boolean");
-    if (Dato.typeId() == QMetaType::Bool)
-        return Dato.toBool();
-    if (const std::optional<qlonglong> entero = EnteroDeVariante(Dato))
-        return *entero != 0;
-    if (Dato.typeId() == QMetaType::Double)
-        return Dato.toDouble() != 0;
-    if (Dato.typeId() == QMetaType::QString) {
-        const QString texto = Dato.toString().trimmed();
-        if (texto.compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0)
-            return true;
-        if (texto.compare(QStringLiteral("false"), Qt::CaseInsensitive) == 0)
-            return false;
-        bool ok = false;
-        const double numero = texto.toDouble(&ok);
-        if (ok)
-            return numero != 0;
-    }
-    NoConvertible(Dato, "Boolean");
-}
-
 void TBibliaConectada::FijarConsulta(TConsultaModulo* consulta)
 {
     ConsultaActual = consulta;
@@ -140,6 +40,11 @@ int TBibliaConectada::ColumnaDe(const QString& nombre)
         ConsultaDeCampos = &consulta;
         GeneracionDeCampos = consulta.Generacion();
     }
+    // Callers pass the same few strings row after row: most are found by their address.
+    for (const TCampoConocido& campo : std::as_const(CamposConocidos)) {
+        if (campo.Nombre.constData() == nombre.constData() && campo.Nombre.size() == nombre.size())
+            return campo.Columna;
+    }
     for (const TCampoConocido& campo : std::as_const(CamposConocidos)) {
         if (campo.Nombre == nombre)
             return campo.Columna;
@@ -154,7 +59,7 @@ int TBibliaConectada::ColumnaDe(const QString& nombre)
 TValor& TBibliaConectada::Campo(const QString& nombre)
 {
     const int columna = ColumnaDe(nombre);
-    Valor.Fijar(Consulta().Valor(columna));
+    Consulta().LeerValor(columna, Valor);
     return Valor;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "modules/Valor.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -12,20 +14,6 @@ class TConsultaModulo;
 enum class TFormatoBiblia : quint8 {
     fbESword8 = 0, // Jet database
     fbESword9 = 1, // SQLite 3 database
-};
-
-// Holds one field value and converts it to text, integer or Boolean.
-class TValor {
-public:
-    void Fijar(const QVariant& dato) { Dato = dato; }
-    const QVariant& ComoVariante() const { return Dato; }
-
-    QString ComoTexto() const;
-    qint32 ComoEntero() const;
-    bool ComoBooleano() const;
-
-private:
-    QVariant Dato = QString();
 };
 
 // Cursor over one query of a module that hides the module's format. Callers always write

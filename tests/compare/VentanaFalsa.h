@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 // Records what a run shows; cancels at a chosen call of ProcesarEventos.
 class TVentanaFalsa : public IVentanaComparacion {
 public:
@@ -25,6 +27,7 @@ public:
     int Progreso = 0;
     int Eventos = 0;
     int CancelarEnEvento = 0; // 1-based; 0 never
+    std::function<void()> AlProcesarEventos; // what happens while the run yields
     TDiferenciasInforme Diferencias;
 
     void EstablecerComparando(bool comparando) override
@@ -51,6 +54,8 @@ public:
     {
         if (++Eventos == CancelarEnEvento)
             Cancelar = true;
+        if (AlProcesarEventos)
+            AlProcesarEventos();
     }
     bool CancelarComparacion() const override { return Cancelar; }
     void MostrarAdvertencia(const QString& mensaje) override { Advertencias.append(mensaje); }

@@ -233,6 +233,25 @@ private slots:
         QCOMPARE(corrida.Ventana.Progreso, 4);
     }
 
+    // The reverse pass takes the rows the first pass read only while the module file is the
+    // one that was read: a file replaced meanwhile is read again.
+    void pasadaInversaLeeElArchivoCambiado()
+    {
+        TCorridaPrueba corrida;
+        corrida.Origen.Versiculos = Libro(1, { { 1 } });
+        corrida.Comparar.Versiculos = Libro(1, { { 1 } });
+        corrida.Datos.Opciones = { true, false, false, false, false, true };
+        corrida.Marcar({ 1 });
+        corrida.Abrir();
+        corrida.Ventana.AlProcesarEventos = [&corrida] {
+            TModuloPrueba cambiado = corrida.Comparar;
+            cambiado.Versiculos = Libro(1, { { 1, 2 } });
+            EscribirBblx(corrida.RutaComparar, cambiado);
+        };
+        corrida.Ejecutar();
+        QCOMPARE(corrida.Ventana.Hallazgos(), QStringList { u"UNO: Génesis 1:2 no existe"_qs });
+    }
+
     void apocrifosContraCanonica()
     {
         TCorridaPrueba corrida;

@@ -285,7 +285,7 @@ private slots:
             for (; !v.FinDeDatos(); v.Siguiente()) {
                 texto += u'|' + v.Campo(u"Book ID"_qs).ComoTexto() + u':' + v.Campo(u"Verse"_qs).ComoTexto();
                 const TValor& escritura = v.Campo(u"Scripture"_qs);
-                texto += escritura.ComoVariante().isNull() ? u"=NULL"_qs : u'=' + escritura.ComoTexto();
+                texto += escritura.EsNulo() ? u"=NULL"_qs : u'=' + escritura.ComoTexto();
             }
             leidos.append(texto);
         }

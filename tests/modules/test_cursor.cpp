@@ -37,14 +37,23 @@ class TestCursor : public QObject {
         return ruta;
     }
 
+    // The origin's verse cursor on a fresh copy of the small module, open on `sql`.
+    TBibliaConectada& Consultar(
+        TCompararBiblias& biblias, const QString& archivo, const QStringList& sql = SqlVersiculos)
+    {
+        if (!biblias.AbrirBibliaOrigen(Crear(archivo), {}, false))
+            throw ErrorQuelvaro(u"the module did not open"_qs);
+        TBibliaConectada& v = biblias.VersiculosOrigen;
+        v.FijarSQL(sql);
+        v.Abrir();
+        return v;
+    }
+
 private slots:
     void campoYLocalizarEnESword9()
     {
         TCompararBiblias biblias(Preguntas);
-        QVERIFY(biblias.AbrirBibliaOrigen(Crear(u"a.bblx"_qs), {}, false));
-        TBibliaConectada& v = biblias.VersiculosOrigen;
-        v.FijarSQL(SqlVersiculos);
-        v.Abrir();
+        TBibliaConectada& v = Consultar(biblias, u"a.bblx"_qs);
         QVERIFY(!v.FinDeDatos());
         QCOMPARE(v.Campo(u"Book ID"_qs).ComoEntero(), 1);
         QVERIFY(v.Localizar(u"BOOK ID;CHAPTER"_qs, QVariantList{5, 3}));
@@ -63,10 +72,7 @@ private slots:
     void sqlAdaptadaSoloConCorchetesExactos()
     {
         TCompararBiblias biblias(Preguntas);
-        QVERIFY(biblias.AbrirBibliaOrigen(Crear(u"b.bblx"_qs), {}, false));
-        TBibliaConectada& v = biblias.VersiculosOrigen;
-        v.FijarSQL(SqlVersiculos);
-        v.Abrir();
+        TBibliaConectada& v = Consultar(biblias, u"b.bblx"_qs);
         QVERIFY(v.Localizar(u"BOOK ID"_qs, 5));
         v.FijarSQL({u"select [book id] from Bible"_qs});
         try {
@@ -80,10 +86,7 @@ private slots:
     void navegacion()
     {
         TCompararBiblias biblias(Preguntas);
-        QVERIFY(biblias.AbrirBibliaOrigen(Crear(u"c.bblx"_qs), {}, false));
-        TBibliaConectada& v = biblias.VersiculosOrigen;
-        v.FijarSQL(SqlVersiculos);
-        v.Abrir();
+        TBibliaConectada& v = Consultar(biblias, u"c.bblx"_qs);
         v.Anterior(); // on the first row it stays
         QCOMPARE(v.Campo(u"Verse"_qs).ComoEntero(), 1);
         QVERIFY(!v.FinDeDatos());
@@ -106,15 +109,74 @@ private slots:
     void valorEsUnaCopiaQueSeSobrescribe()
     {
         TCompararBiblias biblias(Preguntas);
-        QVERIFY(biblias.AbrirBibliaOrigen(Crear(u"d.bblx"_qs), {}, false));
-        TBibliaConectada& v = biblias.VersiculosOrigen;
-        v.FijarSQL(SqlVersiculos);
-        v.Abrir();
+        TBibliaConectada& v = Consultar(biblias, u"d.bblx"_qs);
         TValor& primero = v.Campo(u"Verse"_qs);
         v.Siguiente();
         QCOMPARE(primero.ComoEntero(), 1); // moving the cursor does not change it
         v.Campo(u"Verse"_qs);
         QCOMPARE(primero.ComoEntero(), 2); // the next Campo overwrites it
+    }
+
+    // Rows in no key order, a key repeated far from its first row, keys that are not small
+    // integers: locate still gives the first matching row in query order.
+    void localizarSinOrdenNiEnteros()
+    {
+        TCompararBiblias biblias(Preguntas);
+        TBibliaConectada& v = Consultar(biblias, u"g.bblx"_qs,
+            { u"select Book, Chapter, Verse, Scripture from Bible union all "
+              u"select 5, 3000000, -1, 'grande' order by Scripture desc"_qs });
+        QVERIFY(v.Localizar(u"BOOK ID;CHAPTER;VERSE"_qs, QVariantList { 5, 3, 2 }));
+        QCOMPARE(v.Campo(u"Scripture"_qs).ComoTexto(), u"Segundo"_qs); // "Segundo" > "Duplicado"
+        QVERIFY(v.Localizar(u"BOOK ID;CHAPTER"_qs, QVariantList { 5, 3 }));
+        QCOMPARE(v.Campo(u"Scripture"_qs).ComoTexto(), QString::fromUtf8("Volvimos y subimos"));
+        QVERIFY(v.Localizar(u"BOOK ID;CHAPTER;VERSE"_qs, QVariantList { 5, 3000000, -1 }));
+        QCOMPARE(v.Campo(u"Scripture"_qs).ComoTexto(), u"grande"_qs);
+        QVERIFY(v.Localizar(u"Scripture"_qs, u"Y la tierra"_qs));
+        QCOMPARE(v.Campo(u"Verse"_qs).ComoEntero(), 2);
+        QVERIFY(v.Localizar(u"Scripture"_qs, QVariant()));
+        QCOMPARE(v.Campo(u"Chapter"_qs).ComoEntero(), 4);
+        QVERIFY(!v.Localizar(u"BOOK ID;CHAPTER"_qs, QVariantList { u"5"_qs, 3 }));
+    }
+
+    // A result far larger than one block of memory, with a value larger than a block.
+    void resultadoGrande()
+    {
+        TCompararBiblias biblias(Preguntas);
+        const int filas = 150000;
+        TBibliaConectada& v = Consultar(biblias, u"h.bblx"_qs,
+            { QStringLiteral("with recursive n(i) as (select 1 union all select i + 1 "
+                             "from n where i < %1) select i, 'texto ' || i as t from n "
+                             "union all select 0, printf('%.3000000c', 'x') order by 1")
+                    .arg(filas) });
+        QCOMPARE(v.Campo(u"t"_qs).ComoTexto().size(), 3000000);
+        for (const int i : { 1, 4096, 70000, filas }) {
+            QVERIFY(v.Localizar(u"i"_qs, i));
+            QCOMPARE(v.Campo(u"t"_qs).ComoTexto(), u"texto "_qs + QString::number(i));
+        }
+        v.Ultimo();
+        QCOMPARE(v.Campo(u"i"_qs).ComoEntero(), filas);
+    }
+
+    // Texts compared as the walk compares verses: by their decoded characters.
+    void mismoTextoYTextoVacio()
+    {
+        TCompararBiblias biblias(Preguntas);
+        TBibliaConectada& v = Consultar(biblias, u"i.bblx"_qs,
+            { u"select 'Sí' as a, 'Sí' as b, 'sí' as c, cast(x'41ff' as text) as d, "
+              u"cast(x'41fe' as text) as e, '' as f, null as g, 12 as h, '12' as i"_qs });
+        const auto campo
+            = [&v](const char16_t* nombre) { return TValor(v.Campo(QString::fromUtf16(nombre))); };
+        TValor utf16;
+        utf16.Fijar(QString::fromUtf8("Sí"));
+        QVERIFY(campo(u"a").MismoTexto(campo(u"b")));
+        QVERIFY(campo(u"a").MismoTexto(utf16));
+        QVERIFY(!campo(u"a").MismoTexto(campo(u"c")));
+        QVERIFY(campo(u"d").MismoTexto(campo(u"e"))); // both decode to "A" and U+FFFD
+        QVERIFY(campo(u"h").MismoTexto(campo(u"i")));
+        QVERIFY_THROWS_EXCEPTION(ErrorConversion, campo(u"a").MismoTexto(campo(u"g")));
+        QVERIFY(campo(u"f").TextoVacio());
+        QVERIFY(!campo(u"a").TextoVacio());
+        QVERIFY_THROWS_EXCEPTION(ErrorConversion, campo(u"g").TextoVacio());
     }
 
     void conversiones_data()
