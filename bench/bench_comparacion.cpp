@@ -9,6 +9,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -57,40 +58,54 @@ TEntorno& Entorno()
     return entorno;
 }
 
-void Ejecutar(benchmark::State& estado, const QString& programa, const QStringList& argumentos)
+// Wall time of one run of a program; a negative time when it failed.
+double Segundos(const QString& programa, const QStringList& argumentos)
 {
+    QElapsedTimer reloj;
+    reloj.start();
+    QProcess proceso;
+    proceso.setStandardOutputFile(QProcess::nullDevice());
+    proceso.start(programa, argumentos);
+    if (!proceso.waitForFinished(-1) || proceso.exitStatus() != QProcess::NormalExit
+        || proceso.exitCode() == 2)
+        return -1;
+    return static_cast<double>(reloj.nsecsElapsed()) / 1e9;
+}
+
+// All checks (the command line's default), both directions, the report saved to a file;
+// against sqlite3 running the two equivalent LEFT JOIN queries (rows of each side whose key
+// is missing on the other or whose text differs) over the same two files. The two programs
+// take turns in every iteration, so both see the machine in the same state; "proporcion" is
+// the command line's total time over sqlite3's.
+void BM_LineaContraSqlite3(benchmark::State& estado)
+{
+    const QStringList linea { QStringLiteral("-o"), Entorno().Informe, Entorno().Original,
+        Entorno().Diferente };
+    const QStringList sqlite3 { QStringLiteral(":memory:"),
+        QStringLiteral("ATTACH '%1' AS o; ATTACH '%2' AS c;"
+                       "SELECT x.Book, x.Chapter, x.Verse FROM o.Bible x LEFT JOIN c.Bible y"
+                       " ON x.Book = y.Book AND x.Chapter = y.Chapter AND x.Verse = y.Verse"
+                       " WHERE y.Book IS NULL OR x.Scripture <> y.Scripture;"
+                       "SELECT x.Book, x.Chapter, x.Verse FROM c.Bible x LEFT JOIN o.Bible y"
+                       " ON x.Book = y.Book AND x.Chapter = y.Chapter AND x.Verse = y.Verse"
+                       " WHERE y.Book IS NULL OR x.Scripture <> y.Scripture;")
+            .arg(Entorno().Original, Entorno().Diferente) };
+    double totalLinea = 0;
+    double totalSqlite3 = 0;
     for (auto _ : estado) {
-        QProcess proceso;
-        proceso.setStandardOutputFile(QProcess::nullDevice());
-        proceso.start(programa, argumentos);
-        if (!proceso.waitForFinished(-1) || proceso.exitStatus() != QProcess::NormalExit
-            || proceso.exitCode() == 2) {
-            estado.SkipWithError("the process failed");
+        const double segundosLinea = Segundos(QStringLiteral(QUELVARO_CLI), linea);
+        const double segundosSqlite3 = Segundos(QStringLiteral("sqlite3"), sqlite3);
+        if (segundosLinea < 0 || segundosSqlite3 < 0) {
+            estado.SkipWithError("a process failed");
             return;
         }
+        totalLinea += segundosLinea;
+        totalSqlite3 += segundosSqlite3;
     }
-}
-
-// All checks (the command line's default), both directions, the report saved to a file.
-void BM_QuelvaroCli(benchmark::State& estado)
-{
-    Ejecutar(estado, QStringLiteral(QUELVARO_CLI),
-        { QStringLiteral("-o"), Entorno().Informe, Entorno().Original, Entorno().Diferente });
-}
-
-// Rows of each side whose key is missing on the other or whose text differs.
-void BM_Sqlite3LeftJoin(benchmark::State& estado)
-{
-    const QString consulta
-        = QStringLiteral("ATTACH '%1' AS o; ATTACH '%2' AS c;"
-                         "SELECT x.Book, x.Chapter, x.Verse FROM o.Bible x LEFT JOIN c.Bible y"
-                         " ON x.Book = y.Book AND x.Chapter = y.Chapter AND x.Verse = y.Verse"
-                         " WHERE y.Book IS NULL OR x.Scripture <> y.Scripture;"
-                         "SELECT x.Book, x.Chapter, x.Verse FROM c.Bible x LEFT JOIN o.Bible y"
-                         " ON x.Book = y.Book AND x.Chapter = y.Chapter AND x.Verse = y.Verse"
-                         " WHERE y.Book IS NULL OR x.Scripture <> y.Scripture;")
-              .arg(Entorno().Original, Entorno().Diferente);
-    Ejecutar(estado, QStringLiteral("sqlite3"), { QStringLiteral(":memory:"), consulta });
+    const auto iteraciones = static_cast<double>(estado.iterations());
+    estado.counters["linea_ms"] = totalLinea * 1000 / iteraciones;
+    estado.counters["sqlite3_ms"] = totalSqlite3 * 1000 / iteraciones;
+    estado.counters["proporcion"] = totalLinea / totalSqlite3;
 }
 
 // The same command-line run inside this process, without starting a program.
@@ -156,8 +171,7 @@ void BM_TodosDistintos(benchmark::State& estado)
 
 } // namespace
 
-BENCHMARK(BM_QuelvaroCli)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Sqlite3LeftJoin)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LineaContraSqlite3)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_CompararDesdeLinea)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TodosDistintos)->Arg(17)->Arg(33)->Arg(66)->Unit(benchmark::kMillisecond);
 
