@@ -5,16 +5,46 @@
 
 #include <sys/mman.h>
 
-TBloqueMemoria NuevoBloqueMemoria(qsizetype tamano)
+namespace {
+
+constexpr qsizetype TamanoPaginaGrande = qsizetype(2) * 1024 * 1024;
+constexpr qsizetype BloquePequeno = 4096;
+constexpr qsizetype Alineacion = 64;
+
+qsizetype RedondearA(qsizetype tamano, qsizetype multiplo)
 {
-    if (tamano < TamanoPaginaGrande)
-        return TBloqueMemoria(new char[static_cast<size_t>(tamano)]);
-    const auto redondeado = static_cast<size_t>(
-        (tamano + TamanoPaginaGrande - 1) / TamanoPaginaGrande * TamanoPaginaGrande);
-    void* memoria = std::aligned_alloc(TamanoPaginaGrande, redondeado);
+    return (tamano + multiplo - 1) / multiplo * multiplo;
+}
+
+TBloqueMemoria NuevoTrozo(qsizetype tamano)
+{
+    void* memoria = std::aligned_alloc(TamanoPaginaGrande, static_cast<size_t>(tamano));
     if (!memoria)
         throw std::bad_alloc();
-    // Only advice: where huge pages are off or scarce the block works with normal pages.
-    madvise(memoria, redondeado, MADV_HUGEPAGE);
+    // Only advice: where huge pages are off or scarce the chunk works with normal pages.
+    madvise(memoria, static_cast<size_t>(tamano), MADV_HUGEPAGE);
     return TBloqueMemoria(static_cast<char*>(memoria), std::free);
+}
+
+struct TTrozoActual {
+    TBloqueMemoria Memoria;
+    qsizetype Tamano = 0;
+    qsizetype Usado = 0;
+};
+
+} // namespace
+
+TBloqueMemoria NuevoBloqueMemoria(qsizetype tamano)
+{
+    if (tamano < BloquePequeno)
+        return TBloqueMemoria(new char[static_cast<size_t>(tamano)]);
+    thread_local TTrozoActual trozo;
+    const qsizetype ocupa = RedondearA(tamano, Alineacion);
+    if (trozo.Tamano - trozo.Usado < ocupa) {
+        const qsizetype nuevo = RedondearA(ocupa, TamanoPaginaGrande);
+        trozo = { NuevoTrozo(nuevo), nuevo, 0 };
+    }
+    TBloqueMemoria bloque(trozo.Memoria, trozo.Memoria.get() + trozo.Usado);
+    trozo.Usado += ocupa;
+    return bloque;
 }

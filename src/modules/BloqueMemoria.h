@@ -4,12 +4,11 @@
 
 #include <memory>
 
-// Memory that holds what a query read. A block of 2 MiB or more asks the kernel for
-// transparent huge pages, so filling it costs one page fault per 2 MiB instead of one per
-// 4 KiB: on a virtual machine, where a page fault is dear, that was most of the cost of
-// keeping a whole module in memory.
+// Memory that holds what a query read. Blocks from 4 KiB up are cut, one after another, from
+// chunks of at least 2 MiB for which the kernel is asked to use transparent huge pages: filling
+// them costs one page fault per 2 MiB instead of one per 4 KiB. On a virtual machine, where a
+// page fault is dear, that was most of the cost of keeping a whole module in memory. A chunk
+// is freed with the last block cut from it.
 using TBloqueMemoria = std::shared_ptr<char[]>;
-
-constexpr qsizetype TamanoPaginaGrande = qsizetype(2) * 1024 * 1024;
 
 TBloqueMemoria NuevoBloqueMemoria(qsizetype tamano);

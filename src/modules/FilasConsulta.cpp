@@ -23,7 +23,7 @@ void TFilasConsulta::GuardarBytes(TCelda& celda, const char* datos, qint32 largo
     if (BloquesBytes.empty()
         || BloquesBytes.back().Capacidad - BloquesBytes.back().Usados < largo) {
         const qsizetype tamano
-            = qMax<qsizetype>(BloquesBytes.empty() ? BytesPrimerBloque : TamanoPaginaGrande, largo);
+            = qMax<qsizetype>(BloquesBytes.empty() ? BytesPrimerBloque : BytesPorBloque, largo);
         BloquesBytes.push_back({ NuevoBloqueMemoria(tamano), tamano, 0 });
     }
     TBloqueBytes& bloque = BloquesBytes.back();

@@ -29,7 +29,7 @@ struct TCelda {
 // Every row of one query, read once: the cells row after row, text and blobs in a byte
 // store, text in the database's own encoding (UTF-8, or UTF-16 in host order). Both grow in
 // blocks that never move: a small first one, for the many queries of a row or two, then
-// blocks of huge pages.
+// larger ones.
 class TFilasConsulta {
 public:
     QStringList Columnas;
@@ -48,11 +48,11 @@ public:
     const TBloqueMemoria& BloqueDe(const TCelda& celda) const;
 
 private:
-    static constexpr qsizetype CeldasPrimerBloque = 4096;
-    static constexpr int BitsBloqueCeldas = 17;
+    static constexpr qsizetype CeldasPrimerBloque = 256;
+    static constexpr int BitsBloqueCeldas = 14;
     static constexpr qsizetype CeldasPorBloque = qsizetype(1) << BitsBloqueCeldas;
-    static_assert(CeldasPorBloque * sizeof(TCelda) == TamanoPaginaGrande);
-    static constexpr qsizetype BytesPrimerBloque = 64 * 1024;
+    static constexpr qsizetype BytesPrimerBloque = 4096;
+    static constexpr qsizetype BytesPorBloque = 256 * 1024;
 
     TCelda* DireccionCelda(qsizetype i) const
     {
