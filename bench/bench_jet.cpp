@@ -3,13 +3,11 @@
 // once with the queries of a comparison of all books. Goal: at most 3x.
 #include "ModuloPrueba.h"
 #include "ModuloSintetico.h"
+#include "PreguntasFalsas.h"
+#include "modules/CompararBiblias.h"
 #include "modules/jet/ModuloJet.h"
 
 #include <QCoreApplication>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -41,11 +39,10 @@ const QStringList UnaConsulta {
                    "order by [Book ID], Chapter, Verse"),
 };
 
-// What opening a module and comparing all of it reads: the details, the book list, then the
-// verses in the groups the comparison asks for (three of the Old Testament, the New).
+// What comparing all of a module reads once it is open (opening reads the details and the
+// book list): the verses in the groups the comparison asks for (three of the Old Testament,
+// the New).
 const QStringList ConsultasComparacion {
-    QStringLiteral("select * from Details"),
-    QStringLiteral("select   [Book ID] from      Bible group by [Book ID];"),
     QStringLiteral("select   [Book ID],Chapter,Verse,Scripture from      Bible where  [Book ID] in "
                    "(1,2,3,4,5,6,7,8,9,10,11,12,13) order by [Book ID],Chapter,Verse;"),
     QStringLiteral("select   [Book ID],Chapter,Verse,Scripture from      Bible where  [Book ID] in "
@@ -57,55 +54,43 @@ const QStringList ConsultasComparacion {
                    "65,66) order by [Book ID],Chapter,Verse;"),
 };
 
-// Reads every row of every query into memory, as the module cursor does; gives the verse count.
-qint64 LeerVersiculos(QSqlDatabase& base, bool jet, const QStringList& consultas)
-{
-    qint64 versiculos = 0;
-    for (QString sql : consultas) {
-        if (!jet)
-            sql.replace(QStringLiteral("[Book ID]"), QStringLiteral("Book"));
-        QSqlQuery consulta(base);
-        consulta.setForwardOnly(true);
-        if (!consulta.exec(sql))
-            qFatal("%s", qPrintable(consulta.lastError().text()));
-        const int columnas = consulta.record().count();
-        QVector<QVariantList> filas;
-        while (consulta.next()) {
-            QVariantList fila(columnas);
-            for (int i = 0; i < columnas; ++i)
-                fila[i] = consulta.value(i);
-            filas.append(std::move(fila));
-        }
-        if (columnas == 4)
-            versiculos += filas.size();
-        benchmark::DoNotOptimize(filas);
-    }
-    return versiculos;
-}
-
+// Opens the module in the origin slot and reads every row of every query through the verse
+// cursor, as a comparison does.
 void Abrir(benchmark::State& estado, bool jet, const QStringList& consultas)
 {
-    const TArchivos& archivos = Archivos();
-    const QString nombre = QStringLiteral("bench");
+    const QString ruta = jet ? Archivos().Bbl : Archivos().Bblx;
+    TPreguntasFalsas preguntas;
     qint64 filas = 0;
+    for (auto _ : estado) {
+        TCompararBiblias biblias(preguntas);
+        if (!biblias.AbrirBibliaOrigen(ruta, {}, false)) {
+            estado.SkipWithError("the module did not open");
+            return;
+        }
+        TBibliaConectada& versiculos = biblias.VersiculosOrigen;
+        for (const QString& sql : consultas) {
+            versiculos.FijarSQL({ sql });
+            versiculos.Abrir();
+            for (; !versiculos.FinDeDatos(); versiculos.Siguiente())
+                ++filas;
+        }
+    }
+    estado.SetItemsProcessed(filas);
+}
+
+// The part of opening a .bbl that a .bblx does not have: copying it into SQLite.
+void ImportarBbl(benchmark::State& estado)
+{
+    const QString nombre = QStringLiteral("importacion");
     for (auto _ : estado) {
         {
             QSqlDatabase base = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre);
-            if (jet) {
-                base.setDatabaseName(QStringLiteral(":memory:"));
-                base.open();
-                ImportarModuloJet(archivos.Bbl, {}, base);
-            } else {
-                base.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-                base.setDatabaseName(archivos.Bblx);
-                base.open();
-            }
-            filas += LeerVersiculos(base, jet, consultas);
-            base.close();
+            base.setDatabaseName(QStringLiteral(":memory:"));
+            base.open();
+            ImportarModuloJet(Archivos().Bbl, {}, base);
         }
         QSqlDatabase::removeDatabase(nombre);
     }
-    estado.SetItemsProcessed(filas);
 }
 
 } // namespace
@@ -114,6 +99,7 @@ BENCHMARK_CAPTURE(Abrir, LeerBbl, true, UnaConsulta)->Unit(benchmark::kMilliseco
 BENCHMARK_CAPTURE(Abrir, LeerBblx, false, UnaConsulta)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Abrir, CompararBbl, true, ConsultasComparacion)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Abrir, CompararBblx, false, ConsultasComparacion)->Unit(benchmark::kMillisecond);
+BENCHMARK(ImportarBbl)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -12,6 +12,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Rows bound to one INSERT; 4 columns make 256 parameters, far below SQLite's limit.
+constexpr qsizetype FilasPorLote = 64;
+
 // SQLite's message followed by the driver's own, as QSqlError::text() puts them.
 [[noreturn]] void FalloSqlite(sqlite3* conexion, const char* contexto)
 {
@@ -29,6 +32,36 @@ bool EsNulo(const QVariant& valor)
         return static_cast<const QByteArray*>(valor.constData())->isNull();
     default:
         return valor.isNull();
+    }
+}
+
+int Enlazar(sqlite3_stmt* sentencia, int posicion, const QVariant& valor)
+{
+    if (EsNulo(valor))
+        return sqlite3_bind_null(sentencia, posicion);
+    const void* dato = valor.constData();
+    switch (valor.typeId()) {
+    case QMetaType::Int:
+        return sqlite3_bind_int(sentencia, posicion, *static_cast<const int*>(dato));
+    case QMetaType::LongLong:
+        return sqlite3_bind_int64(sentencia, posicion, *static_cast<const qint64*>(dato));
+    case QMetaType::Double:
+        return sqlite3_bind_double(sentencia, posicion, *static_cast<const double*>(dato));
+    case QMetaType::QString: {
+        const auto* texto = static_cast<const QString*>(dato);
+        return sqlite3_bind_text16(sentencia, posicion, texto->constData(),
+            int(texto->size() * sizeof(QChar)), SQLITE_STATIC);
+    }
+    case QMetaType::QByteArray: {
+        const auto* bytes = static_cast<const QByteArray*>(dato);
+        return sqlite3_bind_blob(
+            sentencia, posicion, bytes->constData(), int(bytes->size()), SQLITE_STATIC);
+    }
+    default: {
+        const QString texto = valor.toString();
+        return sqlite3_bind_text16(sentencia, posicion, texto.constData(),
+            int(texto.size() * sizeof(QChar)), SQLITE_TRANSIENT);
+    }
     }
 }
 
@@ -52,66 +85,71 @@ sqlite3* ConexionSqlite(const QSqlDatabase& base)
 
 TInsercionSqlite::TInsercionSqlite(sqlite3* conexion, const QString& tabla, int columnas)
     : Conexion(conexion)
+    , Tabla(tabla)
+    , Columnas(columnas)
 {
-    const QString sql = u"INSERT INTO %1 VALUES (%2)"_s.arg(
-        CitarNombreSqlite(tabla), QStringList(columnas, u"?"_s).join(u','));
-    if (sqlite3_prepare16_v2(
-            Conexion, sql.utf16(), int(sql.size() * sizeof(char16_t)), &Sentencia, nullptr)
-        != SQLITE_OK)
-        FalloSqlite(Conexion, "Unable to execute statement");
+    Pendientes.reserve(FilasPorLote);
+    SentenciaLote = Preparar(FilasPorLote);
 }
 
 TInsercionSqlite::~TInsercionSqlite()
 {
-    sqlite3_finalize(Sentencia);
+    sqlite3_finalize(SentenciaLote);
 }
 
-void TInsercionSqlite::Agregar(const QVariantList& fila)
+sqlite3_stmt* TInsercionSqlite::Preparar(qsizetype filas)
+{
+    const QString fila = u'(' + QStringList(Columnas, u"?"_s).join(u',') + u')';
+    const QString sql = u"INSERT INTO %1 VALUES %2"_s.arg(
+        CitarNombreSqlite(Tabla), QStringList(filas, fila).join(u','));
+    sqlite3_stmt* sentencia = nullptr;
+    if (sqlite3_prepare16_v2(
+            Conexion, sql.utf16(), int(sql.size() * sizeof(char16_t)), &sentencia, nullptr)
+        != SQLITE_OK) {
+        sqlite3_finalize(sentencia);
+        FalloSqlite(Conexion, "Unable to execute statement");
+    }
+    return sentencia;
+}
+
+void TInsercionSqlite::Agregar(QVariantList fila)
+{
+    Pendientes.append(std::move(fila));
+    if (Pendientes.size() == FilasPorLote)
+        Insertar(SentenciaLote);
+}
+
+void TInsercionSqlite::Terminar()
+{
+    if (Pendientes.isEmpty())
+        return;
+    sqlite3_stmt* resto = Preparar(Pendientes.size());
+    try {
+        Insertar(resto);
+    } catch (...) {
+        sqlite3_finalize(resto);
+        throw;
+    }
+    sqlite3_finalize(resto);
+}
+
+void TInsercionSqlite::Insertar(sqlite3_stmt* sentencia)
 {
     // The values outlive the step, so SQLite may read them in place.
     int resultado = SQLITE_OK;
-    for (int i = 0; i < fila.size() && resultado == SQLITE_OK; ++i) {
-        const QVariant& valor = fila[i];
-        if (EsNulo(valor)) {
-            resultado = sqlite3_bind_null(Sentencia, i + 1);
-            continue;
-        }
-        const int posicion = i + 1;
-        const void* dato = valor.constData();
-        switch (valor.typeId()) {
-        case QMetaType::Int:
-            resultado = sqlite3_bind_int(Sentencia, posicion, *static_cast<const int*>(dato));
-            break;
-        case QMetaType::LongLong:
-            resultado = sqlite3_bind_int64(Sentencia, posicion, *static_cast<const qint64*>(dato));
-            break;
-        case QMetaType::Double:
-            resultado = sqlite3_bind_double(Sentencia, posicion, *static_cast<const double*>(dato));
-            break;
-        case QMetaType::QString: {
-            const auto* texto = static_cast<const QString*>(dato);
-            resultado = sqlite3_bind_text16(Sentencia, posicion, texto->constData(),
-                int(texto->size() * sizeof(QChar)), SQLITE_STATIC);
-            break;
-        }
-        case QMetaType::QByteArray: {
-            const auto* bytes = static_cast<const QByteArray*>(dato);
-            resultado = sqlite3_bind_blob(
-                Sentencia, posicion, bytes->constData(), int(bytes->size()), SQLITE_STATIC);
-            break;
-        }
-        default: {
-            const QString texto = valor.toString();
-            resultado = sqlite3_bind_text16(Sentencia, posicion, texto.constData(),
-                int(texto.size() * sizeof(QChar)), SQLITE_TRANSIENT);
-            break;
-        }
-        }
+    int posicion = 0;
+    for (const QVariantList& fila : std::as_const(Pendientes)) {
+        for (int i = 0; i < Columnas && resultado == SQLITE_OK; ++i)
+            resultado = Enlazar(sentencia, ++posicion, fila.value(i));
     }
-    if (resultado != SQLITE_OK)
+    if (resultado != SQLITE_OK) {
+        sqlite3_reset(sentencia);
         FalloSqlite(Conexion, "Unable to bind parameters");
-    resultado = sqlite3_step(Sentencia);
-    sqlite3_reset(Sentencia);
+    }
+    resultado = sqlite3_step(sentencia);
+    sqlite3_reset(sentencia);
+    sqlite3_clear_bindings(sentencia);
+    Pendientes.clear();
     if (resultado != SQLITE_DONE)
         FalloSqlite(Conexion, "Unable to fetch row");
 }

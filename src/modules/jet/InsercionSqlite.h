@@ -3,6 +3,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariantList>
+#include <QVector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -14,8 +15,9 @@ sqlite3* ConexionSqlite(const QSqlDatabase& base);
 QString CitarNombreSqlite(const QString& nombre);
 
 // Adds rows to one table through SQLite itself: Qt's binding costs more than SQLite's insert.
-// Values are bound as the QSQLITE driver binds them (a null QString or QByteArray is NULL), and
-// failures raise ErrorBaseDatos with the text the driver would give.
+// Rows go in batches, many to one INSERT, which spares most of the cost of running a
+// statement. Values are bound as the QSQLITE driver binds them (a null QString or QByteArray
+// is NULL), and failures raise ErrorBaseDatos with the text the driver would give.
 class TInsercionSqlite {
 public:
     TInsercionSqlite(sqlite3* conexion, const QString& tabla, int columnas);
@@ -23,9 +25,17 @@ public:
     TInsercionSqlite(const TInsercionSqlite&) = delete;
     TInsercionSqlite& operator=(const TInsercionSqlite&) = delete;
 
-    void Agregar(const QVariantList& fila);
+    void Agregar(QVariantList fila);
+    // Inserts the rows still waiting; nothing is inserted without it.
+    void Terminar();
 
 private:
+    sqlite3_stmt* Preparar(qsizetype filas);
+    void Insertar(sqlite3_stmt* sentencia);
+
     sqlite3* Conexion;
-    sqlite3_stmt* Sentencia = nullptr;
+    QString Tabla;
+    int Columnas;
+    QVector<QVariantList> Pendientes;
+    sqlite3_stmt* SentenciaLote = nullptr; // a whole batch
 };

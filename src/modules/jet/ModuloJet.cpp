@@ -40,8 +40,10 @@ QString TipoSqlite(int tipoJet)
     throw ErrorBaseDatos(consulta.lastError().text());
 }
 
-// Copies one Jet table into `destino` under its own name and column names.
-void CopiarTabla(TArchivoJet& archivo, const QString& tabla, QSqlDatabase& destino)
+// Copies one Jet table into `destino` under its own name and column names; `indice`, when
+// given, is created on the new table before its rows come.
+void CopiarTabla(
+    TArchivoJet& archivo, const QString& tabla, QSqlDatabase& destino, const QString& indice = {})
 {
     std::optional<TInsercionSqlite> insercion;
     archivo.RecorrerTabla(
@@ -55,9 +57,13 @@ void CopiarTabla(TArchivoJet& archivo, const QString& tabla, QSqlDatabase& desti
             if (!creacion.exec(u"CREATE TABLE %1 (%2)"_s.arg(
                     CitarNombreSqlite(tabla), definiciones.join(u", "_s))))
                 FalloSqlite(creacion);
+            if (!indice.isEmpty() && !creacion.exec(indice))
+                FalloSqlite(creacion);
             insercion.emplace(ConexionSqlite(destino), tabla, int(columnas.size()));
         },
         [&](const QVariantList& fila) { insercion->Agregar(fila); });
+    if (insercion)
+        insercion->Terminar();
 }
 
 } // namespace
@@ -74,11 +80,11 @@ void ImportarModuloJet(const QString& ruta, const QString& password, QSqlDatabas
     try {
         // Details first: its absence is what an e-Sword 9 module without it reports first.
         CopiarTabla(archivo, u"Details"_s, destino);
-        CopiarTabla(archivo, u"Bible"_s, destino);
-        // e-Sword 9 modules index their verses, and the verse queries of a run need it: built
-        // after the rows, it costs less than the sorting and scanning it saves.
-        QSqlQuery indice(destino);
-        indice.exec(u"CREATE INDEX BookChapterVerseIndex ON Bible ([Book ID], Chapter, Verse)"_s);
+        // e-Sword 9 modules index their verses, and the verse queries of a run need it. Made
+        // before the rows, which come in verse order, it grows at its end instead of being
+        // sorted afterwards.
+        CopiarTabla(archivo, u"Bible"_s, destino,
+            u"CREATE INDEX BookChapterVerseIndex ON Bible ([Book ID], Chapter, Verse)"_s);
     } catch (...) {
         destino.rollback();
         throw;
