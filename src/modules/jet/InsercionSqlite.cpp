@@ -138,9 +138,10 @@ void TInsercionSqlite::Insertar(sqlite3_stmt* sentencia)
     // The values outlive the step, so SQLite may read them in place.
     int resultado = SQLITE_OK;
     int posicion = 0;
+    static const QVariant ausente;
     for (const QVariantList& fila : std::as_const(Pendientes)) {
         for (int i = 0; i < Columnas && resultado == SQLITE_OK; ++i)
-            resultado = Enlazar(sentencia, ++posicion, fila.value(i));
+            resultado = Enlazar(sentencia, ++posicion, i < fila.size() ? fila.at(i) : ausente);
     }
     if (resultado != SQLITE_OK) {
         sqlite3_reset(sentencia);
