@@ -8,6 +8,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -88,7 +90,7 @@ TInsercionSqlite::TInsercionSqlite(sqlite3* conexion, const QString& tabla, int 
     , Tabla(tabla)
     , Columnas(columnas)
 {
-    Pendientes.reserve(FilasPorLote);
+    Lote.resize(FilasPorLote);
     SentenciaLote = Preparar(FilasPorLote);
 }
 
@@ -112,18 +114,20 @@ sqlite3_stmt* TInsercionSqlite::Preparar(qsizetype filas)
     return sentencia;
 }
 
-void TInsercionSqlite::Agregar(QVariantList fila)
+void TInsercionSqlite::Agregar(const QVariantList& fila)
 {
-    Pendientes.append(std::move(fila));
-    if (Pendientes.size() == FilasPorLote)
+    QVariantList& destino = Lote[EnLote++];
+    destino.resize(fila.size());
+    std::copy(fila.cbegin(), fila.cend(), destino.begin());
+    if (EnLote == FilasPorLote)
         Insertar(SentenciaLote);
 }
 
 void TInsercionSqlite::Terminar()
 {
-    if (Pendientes.isEmpty())
+    if (EnLote == 0)
         return;
-    sqlite3_stmt* resto = Preparar(Pendientes.size());
+    sqlite3_stmt* resto = Preparar(EnLote);
     try {
         Insertar(resto);
     } catch (...) {
@@ -139,7 +143,8 @@ void TInsercionSqlite::Insertar(sqlite3_stmt* sentencia)
     int resultado = SQLITE_OK;
     int posicion = 0;
     static const QVariant ausente;
-    for (const QVariantList& fila : std::as_const(Pendientes)) {
+    for (qsizetype n = 0; n < EnLote; ++n) {
+        const QVariantList& fila = Lote.at(n);
         for (int i = 0; i < Columnas && resultado == SQLITE_OK; ++i)
             resultado = Enlazar(sentencia, ++posicion, i < fila.size() ? fila.at(i) : ausente);
     }
@@ -150,7 +155,7 @@ void TInsercionSqlite::Insertar(sqlite3_stmt* sentencia)
     resultado = sqlite3_step(sentencia);
     sqlite3_reset(sentencia);
     sqlite3_clear_bindings(sentencia);
-    Pendientes.clear();
+    EnLote = 0;
     if (resultado != SQLITE_DONE)
         FalloSqlite(Conexion, "Unable to fetch row");
 }

@@ -25,7 +25,7 @@ public:
     TInsercionSqlite(const TInsercionSqlite&) = delete;
     TInsercionSqlite& operator=(const TInsercionSqlite&) = delete;
 
-    void Agregar(QVariantList fila);
+    void Agregar(const QVariantList& fila);
     // Inserts the rows still waiting; nothing is inserted without it.
     void Terminar();
 
@@ -36,6 +36,9 @@ private:
     sqlite3* Conexion;
     QString Tabla;
     int Columnas;
-    QVector<QVariantList> Pendientes;
+    // The batch: its first EnLote rows wait. The lists keep their room between batches, so
+    // that filling them allocates nothing.
+    QVector<QVariantList> Lote;
+    qsizetype EnLote = 0;
     sqlite3_stmt* SentenciaLote = nullptr; // a whole batch
 };

@@ -75,6 +75,10 @@ void ImportarModuloJet(const QString& ruta, const QString& password, QSqlDatabas
     QSqlQuery codificacion(destino);
     if (!codificacion.exec(u"PRAGMA encoding = 'UTF-16le'"_s))
         FalloSqlite(codificacion);
+    // The copy is written once, in verse order, then read in order: SQLite's largest pages
+    // make fewer pages to allocate, split and walk.
+    if (!codificacion.exec(u"PRAGMA page_size = 65536"_s))
+        FalloSqlite(codificacion);
     if (!destino.transaction())
         throw ErrorBaseDatos(destino.lastError().text());
     try {
