@@ -11,7 +11,7 @@
 #include <memory>
 
 struct TLecturaConsulta;
-struct TIndiceLocalizar;
+class TIndiceLocalizar;
 
 // Results that queries leave here while the holder lives, by source and SQL: a query that
 // runs the same SQL on the same source takes the rows, and the locate indexes built on them,
@@ -23,8 +23,8 @@ private:
 };
 
 // A read-only query over one module connection. When it opens, its rows are read into
-// memory once; the cursor then walks them. Finding a row by key values uses a hash index
-// built on first use for each key list.
+// memory once; the cursor then walks them. Finding a row by key values uses an index built
+// on first use for each key list (see TIndiceLocalizar).
 class TConsultaModulo {
 public:
     TConsultaModulo();

@@ -41,6 +41,13 @@ const TBloqueMemoria& TFilasConsulta::BloqueDe(const TCelda& celda) const
     return celda.ConBytes() ? BloquesBytes.at(celda.Bytes.Bloque).Datos : ninguno;
 }
 
+QString TextoDeBytes(QByteArrayView bytes, bool utf16)
+{
+    if (utf16)
+        return QString(reinterpret_cast<const QChar*>(bytes.data()), bytes.size() / 2);
+    return QString::fromUtf8(bytes);
+}
+
 TCelda CeldaDeVariante(const QVariant& dato, TBloqueMemoria& bloque)
 {
     TCelda celda;

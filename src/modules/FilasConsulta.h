@@ -2,6 +2,8 @@
 
 #include "modules/BloqueMemoria.h"
 
+#include <QByteArrayView>
+#include <QString>
 #include <QStringList>
 #include <QVariant>
 
@@ -72,6 +74,9 @@ private:
     std::vector<TBloqueBytes> BloquesBytes;
     qsizetype Cantidad = 0;
 };
+
+// A text value's characters from its bytes as stored.
+QString TextoDeBytes(QByteArrayView bytes, bool utf16);
 
 // The cell for a value given outside a query; a text or blob goes to `bloque` (the cell's
 // block 0), text in UTF-16.

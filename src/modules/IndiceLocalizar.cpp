@@ -31,12 +31,9 @@ QString ParteClave(const TCelda& celda, const TBloqueMemoria& bloque, bool utf16
         return u'X'
             + QString::fromLatin1(
                 QByteArray(bloque.get() + celda.Bytes.Inicio, celda.Largo).toHex());
-    case TTipoDato::Texto: {
-        const QByteArrayView texto(bloque.get() + celda.Bytes.Inicio, celda.Largo);
+    case TTipoDato::Texto:
         return u'T'
-            + (utf16 ? QString(reinterpret_cast<const QChar*>(texto.data()), texto.size() / 2)
-                     : QString::fromUtf8(texto));
-    }
+            + TextoDeBytes(QByteArrayView(bloque.get() + celda.Bytes.Inicio, celda.Largo), utf16);
     }
     return {};
 }

@@ -66,10 +66,7 @@ TValor& TBibliaConectada::Campo(const QString& nombre)
 bool TBibliaConectada::Localizar(const QString& campos, const QVariant* valores, qsizetype cantidad)
 {
     if (campos != UltimaListaClaves || UltimosCampos.isEmpty()) {
-        QString nombres = campos;
-        if (Formato == TFormatoBiblia::fbESword9)
-            nombres = MayusculasAscii(campos).replace(QStringLiteral("BOOK ID"), QStringLiteral("BOOK"));
-        UltimosCampos = nombres.split(u';');
+        UltimosCampos = AdaptarNombre(campos).split(u';');
         UltimaListaClaves = campos;
     }
     return Consulta().Localizar(UltimosCampos, valores, cantidad);

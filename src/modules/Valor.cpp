@@ -66,12 +66,8 @@ void TValor::NoConvertible(const char* destino) const
 QString TValor::ComoTexto() const
 {
     switch (Celda.Tipo) {
-    case TTipoDato::Texto: {
-        const QByteArrayView bytes = BytesTexto();
-        if (Utf16)
-            return QString(reinterpret_cast<const QChar*>(bytes.data()), bytes.size() / 2);
-        return QString::fromUtf8(bytes);
-    }
+    case TTipoDato::Texto:
+        return TextoDeBytes(BytesTexto(), Utf16);
     case TTipoDato::Booleano:
         return Celda.Entero ? QStringLiteral("True") : QStringLiteral("False");
     case TTipoDato::Real:
