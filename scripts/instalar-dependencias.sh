@@ -8,6 +8,8 @@ paquetes=(
   mdbtools mdbtools-dev libglib2.0-dev
   libbenchmark-dev sqlite3 libsqlite3-dev
   fonts-crosextra-carlito fonts-liberation2
+  librsvg2-bin help2man desktop-file-utils appstream lintian file
+  g++-mingw-w64-x86-64-posix
 )
 
 faltan=()
@@ -19,6 +21,6 @@ if [ ${#faltan[@]} -gt 0 ]; then
   echo "Installing: ${faltan[*]}"
   sudo_cmd=""
   [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
-  $sudo_cmd apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq --no-install-recommends "${faltan[@]}"
+  $sudo_cmd apt-get -o DPkg::Lock::Timeout=900 update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get -o DPkg::Lock::Timeout=900 install -y -qq --no-install-recommends "${faltan[@]}"
 fi

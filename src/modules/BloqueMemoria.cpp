@@ -3,7 +3,9 @@
 #include <cstdlib>
 #include <new>
 
+#if __has_include(<sys/mman.h>)
 #include <sys/mman.h>
+#endif
 
 namespace {
 
@@ -18,12 +20,17 @@ qsizetype RedondearA(qsizetype tamano, qsizetype multiplo)
 
 TBloqueMemoria NuevoTrozo(qsizetype tamano)
 {
+#ifdef MADV_HUGEPAGE
     void* memoria = std::aligned_alloc(TamanoPaginaGrande, static_cast<size_t>(tamano));
     if (!memoria)
         throw std::bad_alloc();
     // Only advice: where huge pages are off or scarce the chunk works with normal pages.
     madvise(memoria, static_cast<size_t>(tamano), MADV_HUGEPAGE);
     return TBloqueMemoria(static_cast<char*>(memoria), std::free);
+#else
+    // Without huge-page advice the chunk's alignment buys nothing.
+    return TBloqueMemoria(new char[static_cast<size_t>(tamano)]);
+#endif
 }
 
 struct TTrozoActual {
