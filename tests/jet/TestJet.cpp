@@ -1,3 +1,4 @@
+#include "CapturaErrores.h"
 #include "EscritorJet4.h"
 #include "ModuloPrueba.h"
 #include "ModuloSintetico.h"
@@ -18,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -116,11 +119,15 @@ class TestJet : public QObject {
     Q_OBJECT
 
 private slots:
+    void init();
+    void cleanup();
     void passwordDeArchivosReales_data();
     void passwordDeArchivosReales();
     void valoresDeArchivosReales_data();
     void valoresDeArchivosReales();
     void memoLargoReal();
+    void tablasDeArchivosReales_data();
+    void tablasDeArchivosReales();
     void archivoSinDetailsNiBible_data();
     void archivoSinDetailsNiBible();
     void noEsUnaBaseJet_data();
@@ -138,7 +145,21 @@ private slots:
 
 private:
     QTemporaryDir Temporal;
+    std::optional<TCapturaErrores> Errores;
 };
+
+// libmdb has its own warnings for much of what is checked here; none may reach standard error.
+void TestJet::init()
+{
+    Errores.emplace();
+}
+
+void TestJet::cleanup()
+{
+    const QByteArray escrito = Errores->Terminar();
+    Errores.reset();
+    QCOMPARE(escrito, QByteArray());
+}
 
 void TestJet::passwordDeArchivosReales_data()
 {
@@ -234,6 +255,53 @@ void TestJet::memoLargoReal()
     QCOMPARE(fila.value(u"RESERVED_BINARY_DATA"_s).toByteArray().size(), 22970);
 }
 
+// Every table of the real files, system tables included, passes the checks on damage.
+void TestJet::tablasDeArchivosReales_data()
+{
+    QTest::addColumn<QString>("archivo");
+    QTest::addColumn<QStringList>("tablas");
+    const QStringList sistema { u"MSysObjects"_s, u"MSysACEs"_s, u"MSysQueries"_s,
+        u"MSysRelationships"_s };
+    const QStringList panel { u"MSysNameMap"_s, u"MSysNavPaneGroupCategories"_s,
+        u"MSysNavPaneGroups"_s, u"MSysNavPaneGroupToObjects"_s, u"MSysNavPaneObjectIDs"_s };
+    QTest::addRow("V1997") << u"V1997_no-password.mdb"_s
+                           << sistema + QStringList { u"MSysModules2"_s, u"MSysModules"_s,
+                                  u"Table1"_s, u"Table2"_s, u"Table3"_s, u"Table4"_s };
+    QTest::addRow("V2000") << u"V2000_no-password.mdb"_s
+                           << sistema + panel + QStringList { u"Table1"_s, u"MSysAccessObjects"_s };
+    QTest::addRow("V2003") << u"V2003_with-password.mdb"_s
+                           << sistema + panel + QStringList { u"Table1"_s, u"MSysAccessStorage"_s };
+    QTest::addRow("db-enc") << u"db-enc.mdb"_s
+                            << sistema + QStringList { u"MSysAccessObjects"_s, u"Table1"_s };
+    QTest::addRow("db97-enc") << u"db97-enc.mdb"_s
+                              << sistema + QStringList { u"MSysAccessObjects"_s,
+                                     u"MSysModules"_s, u"MSysModules2"_s, u"Table1"_s };
+    QTest::addRow("test2V2000") << u"test2V2000.mdb"_s
+                                << sistema + QStringList { u"MSP_PROJECTS"_s,
+                                       u"MSysAccessObjects"_s };
+    QTest::addRow("testUnicodeCompV2003")
+        << u"testUnicodeCompV2003.mdb"_s
+        << sistema + panel
+            + QStringList { u"f_B2444F72C17C49C3B2E92EED7C2E6EF3_Data"_s,
+                u"MSysAccessStorage"_s, u"Table"_s };
+}
+
+void TestJet::tablasDeArchivosReales()
+{
+    QFETCH(QString, archivo);
+    QFETCH(QStringList, tablas);
+    RUTA_REAL(ruta, archivo);
+    const QString password = archivo.contains(u"with-password"_s) ? u"password"_s : QString();
+    TArchivoJet jet(ruta, password);
+    for (const QString& tabla : tablas) {
+        try {
+            jet.RecorrerTabla(tabla, [](const QVector<TColumnaJet>&) {}, [](const QVariantList&) {});
+        } catch (const ErrorQuelvaro& error) {
+            QFAIL(qPrintable(tabla + u": "_s + error.mensaje()));
+        }
+    }
+}
+
 void TestJet::archivoSinDetailsNiBible_data()
 {
     QTest::addColumn<bool>("conDetails");
@@ -308,7 +376,7 @@ void TestJet::archivoDanado_data()
         << -1 << 2 << u"The file is damaged: page 2 is not the definition of table MSysObjects"_s;
     QTest::addRow("cortado antes de los datos")
         << 4096 * 4 << -1
-        << u"The file is damaged: the definition of table MSysObjects cannot be read"_s;
+        << u"The file is damaged: the page map of table MSysObjects cannot be read"_s;
 }
 
 void TestJet::archivoDanado()

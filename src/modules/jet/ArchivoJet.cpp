@@ -16,21 +16,34 @@ namespace {
 constexpr qint64 PaginaCatalogo = 2;
 constexpr int TipoObjetoTabla = 1;
 
-TEncabezadoJet LeerEncabezado(const QString& ruta)
+// The whole file in one read, its header checked from the first page before the rest is read.
+QByteArray LeerArchivo(const QString& ruta, TEncabezadoJet& encabezado)
 {
     QFile archivo(ruta);
-    if (!archivo.open(QIODevice::ReadOnly))
+    if (!archivo.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         throw ErrorBaseDatos(u"The file cannot be opened: %1"_s.arg(archivo.errorString()));
-    return LeerEncabezadoJet(archivo.read(TamanoPaginaJet(VersionJet4)), archivo.size());
+    const qint64 tamano = archivo.size();
+    QByteArray contenido = archivo.read(TamanoPaginaJet(VersionJet4));
+    encabezado = LeerEncabezadoJet(contenido, tamano);
+    qint64 leidos = contenido.size();
+    contenido.resize(tamano);
+    while (leidos < tamano) {
+        const qint64 parte = archivo.read(contenido.data() + leidos, tamano - leidos);
+        if (parte <= 0)
+            throw ErrorBaseDatos(u"The file changed while it was being read"_s);
+        leidos += parte;
+    }
+    return contenido;
 }
 
 } // namespace
 
 TArchivoJet::TArchivoJet(const QString& ruta, const QString& password)
 {
-    const TEncabezadoJet encabezado = LeerEncabezado(ruta);
+    TEncabezadoJet encabezado;
+    QByteArray contenido = LeerArchivo(ruta, encabezado);
     VerificarPasswordJet(encabezado, password);
-    Paginas = std::make_unique<TPaginasJet>(ruta, encabezado);
+    Paginas = std::make_unique<TPaginasJet>(std::move(contenido), encabezado);
 
     int id = -1, nombre = -1, tipo = -1;
     RecorrerFilasJet(

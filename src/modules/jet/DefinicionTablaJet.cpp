@@ -25,7 +25,7 @@ public:
     void Asegurar(qint64 fin)
     {
         while (Bytes.size() < fin) {
-            const qint64 siguiente = qFromLittleEndian<quint32>(Ultima.constData() + 4);
+            const qint64 siguiente = qFromLittleEndian<quint32>(Ultima.data() + 4);
             if (!Paginas.PaginaValida(siguiente) || Visitadas.contains(siguiente)
                 || Visitadas.size() >= MaximoPaginasDefinicion)
                 ArchivoJetDanado(u"the definition of table %1 is cut short"_s.arg(Tabla));
@@ -50,14 +50,14 @@ private:
         Ultima = Paginas.Pagina(numero);
         if (Ultima[0] != PaginaDefinicion)
             ArchivoJetDanado(u"page %1 is not the definition of table %2"_s.arg(numero).arg(Tabla));
-        Bytes += Visitadas.isEmpty() ? Ultima : Ultima.mid(8);
+        Bytes += Visitadas.isEmpty() ? Ultima : Ultima.sliced(8);
         Visitadas.insert(numero);
     }
 
     const TPaginasJet& Paginas;
     const QString& Tabla;
     QByteArray Bytes;
-    QByteArray Ultima;
+    QByteArrayView Ultima;
     QSet<qint64> Visitadas;
 };
 
@@ -84,5 +84,14 @@ void ValidarDefinicionTablaJet(const TPaginasJet& paginas, qint64 pagina, const 
         const quint32 largoNombre = definicion.Entero(posicion, largoLongitudNombre);
         posicion += largoLongitudNombre + largoNombre;
         definicion.Asegurar(posicion);
+    }
+
+    // libmdb copies both page maps from the rows these point to (page in the high 24 bits).
+    for (const int puntero : { formato.tab_usage_map_offset, formato.tab_free_map_offset }) {
+        const quint32 paginaFila = definicion.Entero(puntero, 4);
+        const qint64 paginaMapa = paginaFila >> 8;
+        if (!paginas.PaginaValida(paginaMapa)
+            || !paginas.Fila(paginas.Pagina(paginaMapa), int(paginaFila & 0xFF)))
+            ArchivoJetDanado(u"the page map of table %1 cannot be read"_s.arg(tabla));
     }
 }

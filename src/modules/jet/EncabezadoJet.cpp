@@ -13,8 +13,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Page numbers travel in 24 bits inside row pointers.
-constexpr qint64 MaximoPaginas = qint64(1) << 24;
+// Jet databases are limited to 2 GB; the reader holds the whole file in memory.
+constexpr qint64 MaximoBytes = qint64(1) << 31;
 
 bool Empieza(const QByteArray& datos, int desde, const char* texto, int largo)
 {
@@ -77,7 +77,7 @@ TEncabezadoJet LeerEncabezadoJet(const QByteArray& inicioArchivo, qint64 tamanoA
     // Page 2 holds the definition of the catalog table.
     if (encabezado.Paginas < 3)
         throw ErrorBaseDatos(u"The file is damaged: it ends before its catalog"_s);
-    if (encabezado.Paginas >= MaximoPaginas)
+    if (tamanoArchivo > MaximoBytes)
         throw ErrorBaseDatos(u"The file is too large for a Jet database"_s);
 
     QByteArray pagina = inicioArchivo.left(encabezado.TamanoPagina);

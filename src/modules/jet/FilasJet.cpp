@@ -1,6 +1,7 @@
 #include "modules/jet/FilasJet.h"
 
 #include "modules/jet/DefinicionTablaJet.h"
+#include "modules/jet/MapaUsoJet.h"
 #include "modules/jet/TextoJet.h"
 #include "modules/jet/TiposJet.h"
 
@@ -31,6 +32,33 @@ struct TTablaMdb {
 MdbColumn* Columna(MdbTableDef* tabla, unsigned i)
 {
     return static_cast<MdbColumn*>(g_ptr_array_index(tabla->columns, i));
+}
+
+// A page the usage map names must be a data page of this very table whose row offsets all lie
+// in the page after its offset table; anything else is damage that libmdb would skip quietly,
+// leaving rows out. Returns the page's row count.
+int ValidarPaginaDatos(const TPaginasJet& paginas, const uchar* pagina, qint64 numero,
+    qint64 paginaDefinicion, const QString& tabla)
+{
+    const int tamanoPagina = paginas.TamanoPagina();
+    if (pagina[0] != MDB_PAGE_DATA || qFromLittleEndian<quint32>(pagina + 4) != paginaDefinicion)
+        ArchivoJetDanado(
+            u"page %1 named by the page map of table %2 is not one of its data pages"_s.arg(numero)
+                .arg(tabla));
+    const int desplazamientoFilas = paginas.Mdb()->fmt->row_count_offset;
+    const int filas = qFromLittleEndian<quint16>(pagina + desplazamientoFilas);
+    const int finTabla = desplazamientoFilas + 2 + 2 * filas;
+    if (finTabla > tamanoPagina)
+        ArchivoJetDanado(u"data page %1 of table %2 is overfull"_s.arg(numero).arg(tabla));
+    for (int n = 0; n < filas; ++n) {
+        const int desplazamiento
+            = qFromLittleEndian<quint16>(pagina + desplazamientoFilas + 2 + 2 * n)
+            & MascaraDesplazamiento;
+        if (desplazamiento < finTabla || desplazamiento > tamanoPagina)
+            ArchivoJetDanado(u"data page %1 of table %2 has a row outside the page"_s.arg(numero)
+                                 .arg(tabla));
+    }
+    return filas;
 }
 
 // mdb_crack_row trusts the counts at both ends of a row; a damaged count would make it read
@@ -108,11 +136,15 @@ QVariant Valor(const TPaginasJet& paginas, MdbColumn* columna, QByteArrayView by
         return Fecha(qFromLittleEndian<double>(p));
     case TipoJetTexto:
         return DecodificarTextoJet(bytes, encabezado.Version, encabezado.PaginaCodigos);
-    case TipoJetMemo:
-        return DecodificarTextoJet(
-            LeerValorLargoJet(paginas, bytes), encabezado.Version, encabezado.PaginaCodigos);
-    case TipoJetOle:
-        return LeerValorLargoJet(paginas, bytes);
+    case TipoJetMemo: {
+        QByteArray cadena;
+        return DecodificarTextoJet(LeerValorLargoJet(paginas, bytes, cadena), encabezado.Version,
+            encabezado.PaginaCodigos);
+    }
+    case TipoJetOle: {
+        QByteArray cadena;
+        return LeerValorLargoJet(paginas, bytes, cadena).toByteArray();
+    }
     case TipoJetGuid:
         exigir(16);
         return QUuid(qFromLittleEndian<quint32>(p), qFromLittleEndian<quint16>(p + 4),
@@ -153,7 +185,7 @@ void RecorrerFilasJet(TPaginasJet& paginas, qint64 paginaDefinicion, const QStri
     MdbTableDef* t = definicion.Tabla;
     if (!t || !mdb_read_columns(t) || t->columns->len != t->num_cols)
         ArchivoJetDanado(u"the definition of table %1 cannot be read"_s.arg(tabla));
-    if (!t->usage_map || t->map_sz < 5 || t->usage_map[0] > 1)
+    if (!t->usage_map)
         ArchivoJetDanado(u"the page map of table %1 cannot be read"_s.arg(tabla));
 
     QVector<TColumnaJet> columnas;
@@ -165,14 +197,11 @@ void RecorrerFilasJet(TPaginasJet& paginas, qint64 paginaDefinicion, const QStri
     const int desplazamientoFilas = mdb->fmt->row_count_offset;
     MdbField campos[MDB_MAX_COLS];
     QVariantList fila;
-    mdb_rewind_table(t);
-    while (mdb_read_next_dpg(t)) {
-        const uchar* pagina = mdb->pg_buf;
-        const int filas = qFromLittleEndian<quint16>(pagina + desplazamientoFilas);
-        const int finTabla = desplazamientoFilas + 2 + 2 * filas;
-        if (finTabla > tamanoPagina)
-            ArchivoJetDanado(
-                u"data page %1 of table %2 is overfull"_s.arg(t->cur_phys_pg).arg(tabla));
+    const QVector<qint64> paginasDatos
+        = PaginasMapaUsoJet(paginas, QByteArrayView(t->usage_map, t->map_sz), tabla);
+    for (const qint64 numeroPagina : paginasDatos) {
+        const uchar* pagina = paginas.CargarPagina(numeroPagina);
+        const int filas = ValidarPaginaDatos(paginas, pagina, numeroPagina, paginaDefinicion, tabla);
         for (int n = 0; n < filas; ++n) {
             const quint16 desplazamiento
                 = qFromLittleEndian<quint16>(pagina + desplazamientoFilas + 2 + 2 * n);
@@ -187,10 +216,10 @@ void RecorrerFilasJet(TPaginasJet& paginas, qint64 paginaDefinicion, const QStri
                 continue;
             const auto danada = [&] {
                 ArchivoJetDanado(u"row %1 of data page %2 of table %3 cannot be read"_s.arg(n)
-                                     .arg(t->cur_phys_pg)
+                                     .arg(numeroPagina)
                                      .arg(tabla));
             };
-            if (inicio < finTabla || inicio > fin || fin > tamanoPagina)
+            if (inicio > fin)
                 danada();
             const int columnasFila = ValidarFila(paginas, t, pagina, inicio, fin);
             if (columnasFila < 0 || mdb_crack_row(t, inicio, fin - inicio, campos) < 0)

@@ -10,5 +10,7 @@ void RecorrerFilasJet(TPaginasJet& paginas, qint64 paginaDefinicion, const QStri
     const std::function<void(const QVariantList&)>& porFila);
 
 // The whole content of a memo or OLE value from its 12-byte field: inline, in one long-value
-// row, or in a chain of them.
-QByteArray LeerValorLargoJet(const TPaginasJet& paginas, QByteArrayView campo);
+// row, or in a chain of them, gathered into `cadena`. Valid until the next page is loaded or
+// `cadena` changes.
+QByteArrayView LeerValorLargoJet(
+    const TPaginasJet& paginas, QByteArrayView campo, QByteArray& cadena);

@@ -7,17 +7,19 @@
 #include <mdbtools.h>
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <optional>
 
 [[noreturn]] void ArchivoJetDanado(const QString& causa);
 
-// An open libmdb handle over a file whose page 0 has been checked. libmdb reads the pages and
-// undoes their RC4 encoding; every page number is checked against the file before it reads.
+// The pages of a Jet file read whole, once, and an open libmdb handle over them. Jet's page
+// encoding is undone here, once per page, so libmdb sees a plain database and every page is
+// served from memory without a copy. Page numbers are checked against the file before use.
 class TPaginasJet {
 public:
-    TPaginasJet(const QString& ruta, const TEncabezadoJet& encabezado);
+    TPaginasJet(QByteArray contenido, const TEncabezadoJet& encabezado);
     ~TPaginasJet();
     TPaginasJet(const TPaginasJet&) = delete;
     TPaginasJet& operator=(const TPaginasJet&) = delete;
@@ -27,16 +29,15 @@ public:
     int TamanoPagina() const { return Datos.TamanoPagina; }
     bool PaginaValida(qint64 numero) const { return numero >= 1 && numero < Datos.Paginas; }
 
-    // A decoded copy of a page (through libmdb's second buffer, so the data page being walked
-    // stays in place).
-    QByteArray Pagina(qint64 numero) const;
-    // The bytes of row `fila` of a decoded data page; nothing when its offsets are bad.
-    std::optional<QByteArray> Fila(const QByteArray& pagina, int fila) const;
+    // A decoded page; valid while this object lives.
+    QByteArrayView Pagina(qint64 numero) const;
+    // Puts a page into libmdb's page buffer, where mdb_crack_row reads rows, and returns it.
+    const uchar* CargarPagina(qint64 numero);
+    // The bytes of row `fila` of a data page; nothing when its offsets are bad.
+    std::optional<QByteArrayView> Fila(QByteArrayView pagina, int fila) const;
 
 private:
+    QByteArray Contenido; // libmdb reads from it in place
     MdbHandle* Handle = nullptr;
     TEncabezadoJet Datos;
-    // Memo rows of neighbouring rows mostly share a page: one read serves them all.
-    mutable qint64 NumeroUltima = -1;
-    mutable QByteArray Ultima;
 };

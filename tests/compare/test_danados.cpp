@@ -1,0 +1,198 @@
+#include "CapturaErrores.h"
+#include "ModuloPrueba.h"
+#include "ModuloSintetico.h"
+#include "cli/ComparacionLinea.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QMap>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+// Damaged and unusual module files: a run over them ends with an error that says so, never with
+// findings; nothing reaches standard error but our own message; and the folder of each module
+// holds exactly the files it held before, byte for byte.
+namespace {
+
+constexpr int TamanoPagina = 4096;
+// The test writer puts the definitions of Details and Bible on pages 3 and 4.
+constexpr quint32 DefinicionBible = 4;
+constexpr quint32 DuenoValoresLargos = 0x4C41564C; // "LVAL"
+constexpr quint32 DefinicionCatalogo = 2;
+
+using TCarpeta = QMap<QString, QByteArray>;
+
+TCarpeta LeerCarpeta(const QString& ruta)
+{
+    TCarpeta carpeta;
+    const QDir dir(ruta);
+    for (const QString& nombre : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        QFile archivo(dir.filePath(nombre));
+        archivo.open(QIODevice::ReadOnly);
+        carpeta.insert(nombre, archivo.readAll());
+    }
+    return carpeta;
+}
+
+void Escribir(const QString& ruta, const QByteArray& bytes)
+{
+    QFile archivo(ruta);
+    QVERIFY(archivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    archivo.write(bytes);
+}
+
+// Data pages of one owner in a module written without page encoding.
+QVector<int> PaginasDeDatos(const QByteArray& bytes, quint32 dueno)
+{
+    QVector<int> paginas;
+    for (int n = 1; n < bytes.size() / TamanoPagina; ++n) {
+        const char* pagina = bytes.constData() + n * TamanoPagina;
+        if (pagina[0] == 0x01 && qFromLittleEndian<quint32>(pagina + 4) == dueno)
+            paginas.append(n);
+    }
+    return paginas;
+}
+
+QByteArray Pagina(const QByteArray& bytes, int n)
+{
+    return bytes.mid(n * TamanoPagina, TamanoPagina);
+}
+
+QByteArray ConPagina(QByteArray bytes, int n, const QByteArray& pagina)
+{
+    bytes.replace(n * TamanoPagina, TamanoPagina, pagina);
+    return bytes;
+}
+
+QByteArray Intercambiadas(const QByteArray& bytes, int a, int b)
+{
+    return ConPagina(ConPagina(bytes, a, Pagina(bytes, b)), b, Pagina(bytes, a));
+}
+
+QByteArray AlAzar()
+{
+    QRandomGenerator azar(470);
+    QByteArray pagina(TamanoPagina, '\0');
+    for (char& byte : pagina)
+        byte = char(azar.bounded(256));
+    return pagina;
+}
+
+} // namespace
+
+class TestDanados : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir Temporal;
+    QString Sana; // the same verses, sound, as an e-Sword 9 module in a folder of its own
+    QByteArray Original;
+
+    struct TCorrida {
+        int Estado = 0;
+        QString Errores;
+        QByteArray ErroresDelProceso; // what reached file descriptor 2
+    };
+
+    TCorrida Correr(const QString& origen, const QString& comparar)
+    {
+        QBuffer salida;
+        QBuffer errores;
+        salida.open(QIODevice::WriteOnly);
+        errores.open(QIODevice::WriteOnly);
+        TCapturaErrores captura;
+        const EstadoSalida estado = CompararDesdeLinea(
+            LeerOpcionesLinea({ u"quelvaro-cli"_s, origen, comparar }), salida, errores);
+        return { int(estado), QString::fromUtf8(errores.data()), captura.Terminar() };
+    }
+
+private slots:
+    void initTestCase()
+    {
+        TOpcionesSintetico opciones;
+        opciones.SoloLibros = { 1, 2 };
+        const TModuloPrueba modulo = ModuloSintetico(opciones);
+        const QString original = Temporal.filePath(u"original.bbl"_s);
+        EscribirBbl(original, modulo);
+        QFile archivo(original);
+        QVERIFY(archivo.open(QIODevice::ReadOnly));
+        Original = archivo.readAll();
+        QVERIFY(QDir(Temporal.path()).mkdir(u"sana"_s));
+        Sana = Temporal.filePath(u"sana/sana.bblx"_s);
+        EscribirBblx(Sana, modulo);
+        QVERIFY(PaginasDeDatos(Original, DefinicionBible).size() >= 4);
+        QVERIFY(PaginasDeDatos(Original, DuenoValoresLargos).size() >= 2);
+    }
+
+    void bblDanado_data()
+    {
+        QTest::addColumn<QByteArray>("contenido");
+        QTest::addColumn<QString>("error"); // empty: the module reads as the sound one
+
+        const QVector<int> datos = PaginasDeDatos(Original, DefinicionBible);
+        const QVector<int> largos = PaginasDeDatos(Original, DuenoValoresLargos);
+        const int media = datos.at(datos.size() / 2);
+        const QString noEsDeDatos
+            = u"The file is damaged: page %1 named by the page map of table %2 is not one of its "
+              u"data pages"_s;
+        QTest::newRow("página de datos en ceros")
+            << ConPagina(Original, media, QByteArray(TamanoPagina, '\0'))
+            << noEsDeDatos.arg(media).arg(u"Bible"_s);
+        QTest::newRow("página de datos al azar")
+            << ConPagina(Original, media, AlAzar()) << noEsDeDatos.arg(media).arg(u"Bible"_s);
+        const int catalogo = PaginasDeDatos(Original, DefinicionCatalogo).first();
+        QTest::newRow("catálogo en ceros")
+            << ConPagina(Original, catalogo, QByteArray(TamanoPagina, '\0'))
+            << noEsDeDatos.arg(catalogo).arg(u"MSysObjects"_s);
+        QTest::newRow("valores largos en ceros")
+            << ConPagina(Original, largos.first(), QByteArray(TamanoPagina, '\0'))
+            << u"The file is damaged: a long value points to page %1, which holds no data"_s.arg(
+                   largos.first());
+        QTest::newRow("página de datos por una de valores largos")
+            << Intercambiadas(Original, datos.first(), largos.last())
+            << u"The file is damaged: "_s;
+        QTest::newRow("dos páginas de datos intercambiadas")
+            << Intercambiadas(Original, datos.first(), datos.last()) << QString();
+        const qsizetype paginas = Original.size() / TamanoPagina;
+        QTest::newRow("sin la última página")
+            << Original.left((paginas - 1) * TamanoPagina)
+            << u"The file is damaged: the page map of table MSysObjects cannot be read"_s;
+        QTest::newRow("sin la mitad de la última página")
+            << Original.left(Original.size() - TamanoPagina / 2)
+            << u"The file is damaged: its size is not a whole number of pages"_s;
+    }
+
+    void bblDanado()
+    {
+        QFETCH(QByteArray, contenido);
+        QFETCH(QString, error);
+        const QDir carpeta(Temporal.path());
+        for (const bool esOrigen : { true, false }) {
+            const QString nombre = esOrigen ? u"origen"_s : u"comparar"_s;
+            QVERIFY(carpeta.mkpath(nombre));
+            const QString modulo = carpeta.filePath(nombre + u"/modulo.bbl"_s);
+            Escribir(modulo, contenido);
+            const TCarpeta antes = LeerCarpeta(carpeta.filePath(nombre));
+            const TCarpeta sanaAntes = LeerCarpeta(QFileInfo(Sana).path());
+
+            const TCorrida corrida = esOrigen ? Correr(modulo, Sana) : Correr(Sana, modulo);
+            if (error.isEmpty()) {
+                QCOMPARE(corrida.Errores, QString());
+                QCOMPARE(corrida.Estado, int(SinDiferencias));
+            } else {
+                QCOMPARE(corrida.Estado, int(ConError));
+                QVERIFY2(corrida.Errores.contains(error), qPrintable(corrida.Errores));
+            }
+            QCOMPARE(corrida.ErroresDelProceso, QByteArray());
+            QCOMPARE(LeerCarpeta(carpeta.filePath(nombre)), antes);
+            QCOMPARE(LeerCarpeta(QFileInfo(Sana).path()), sanaAntes);
+            QVERIFY(QDir(carpeta.filePath(nombre)).removeRecursively());
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDanados)
+#include "test_danados.moc"
