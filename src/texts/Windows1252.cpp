@@ -3,19 +3,36 @@
 #include <QHash>
 #include <QStringDecoder>
 
+#include <array>
+
 namespace Windows1252 {
 namespace {
 
-// Unicode code unit -> Windows-1252 byte, made from Qt's own decoder.
+// Windows-1252 byte -> Unicode code unit, from Qt's own decoder; a byte that decodes to no
+// single code unit gives the replacement character.
+const std::array<QChar, 256>& TablaDecodificacion()
+{
+    static const std::array<QChar, 256> tabla = [] {
+        std::array<QChar, 256> t;
+        QStringDecoder decodificador("windows-1252");
+        for (int b = 0; b < 256; ++b) {
+            const QString c = decodificador.decode(QByteArray(1, static_cast<char>(b)));
+            t[b] = c.size() == 1 ? c.at(0) : QChar(QChar::ReplacementCharacter);
+        }
+        return t;
+    }();
+    return tabla;
+}
+
+// Unicode code unit -> Windows-1252 byte.
 const QHash<char16_t, char>& TablaCodificacion()
 {
     static const QHash<char16_t, char> tabla = [] {
         QHash<char16_t, char> t;
-        QStringDecoder decodificador("windows-1252");
+        const std::array<QChar, 256>& caracteres = TablaDecodificacion();
         for (int b = 0; b < 256; ++b) {
-            const QString c = decodificador.decode(QByteArray(1, static_cast<char>(b)));
-            if (c.size() == 1 && c.at(0) != QChar::ReplacementCharacter)
-                t.insert(c.at(0).unicode(), static_cast<char>(b));
+            if (caracteres[b] != QChar::ReplacementCharacter)
+                t.insert(caracteres[b].unicode(), static_cast<char>(b));
         }
         return t;
     }();
@@ -23,6 +40,8 @@ const QHash<char16_t, char>& TablaCodificacion()
 }
 
 } // namespace
+
+QChar Caracter(unsigned char byte) { return TablaDecodificacion()[byte]; }
 
 QString Decodificar(const QByteArray& bytes)
 {

@@ -9,5 +9,7 @@ namespace Windows1252 {
 QString Decodificar(const QByteArray& bytes);
 // A character that Windows-1252 lacks is written as "?".
 QByteArray Codificar(const QString& texto);
+// The character of one byte.
+QChar Caracter(unsigned char byte);
 
 } // namespace Windows1252

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// The text a reader sees of a verse whose text carries RTF control words inline, as e-Sword
+// modules store it:
+// - control words (\b, \cf6, \li-360) go with the one space that ends them, control symbols
+//   go, braces go; \line, \par, \tab and \~ read as a space;
+// - raised runs go whole, for they hold note markers and their numbers: from \upN (N > 0) to
+//   \up0 and from \super to \nosupersub, or to the end of the group that raised them;
+// - \\, \{, \} and \'hh (a Windows-1252 byte) stay as the characters they stand for;
+// - runs of whitespace become one space; the ends are trimmed.
+// Headings stay: they are text the reader sees. A text that needs none of this comes back
+// as it is, sharing its data.
+QString TextoVisible(const QString& texto);
