@@ -6,7 +6,7 @@ paquetes=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libqt6sql6-sqlite
   mdbtools mdbtools-dev libglib2.0-dev
-  libbenchmark-dev sqlite3 libsqlite3-dev
+  libbenchmark-dev sqlite3 libsqlite3-dev libdtl-dev
   fonts-crosextra-carlito fonts-liberation2
   librsvg2-bin help2man desktop-file-utils appstream lintian file
   g++-mingw-w64-x86-64-posix

@@ -73,7 +73,7 @@ void TFormPrincipal::BtBtnCompararClick()
     // Before any check: a refused comparison still leaves the report empty.
     LimpiarInforme();
     if (RutasValidas() && OpcionesValidas() && BibliasAbiertasValidas())
-        EjecutarComparacion(*BibliasAbiertas, DatosComparacion(), *this);
+        UltimaComparacion = EjecutarComparacion(*BibliasAbiertas, DatosComparacion(), *this);
 }
 
 bool TFormPrincipal::RutasValidas()

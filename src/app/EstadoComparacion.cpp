@@ -77,6 +77,7 @@ void TFormPrincipal::LimpiarInforme()
 {
     Informe.clear();
     LineasPendientes.clear();
+    UltimaComparacion = {};
     MmInforme->clear();
 }
 

@@ -284,6 +284,7 @@ void TFormPrincipal::Conectar()
     Manejar(BttnGuardarInforme, &QPushButton::clicked, &TFormPrincipal::BttnGuardarInformeClick);
     Manejar(TrnsprntBttnGuardarConfiguracion, &QPushButton::clicked,
             &TFormPrincipal::TrnsprntBttnGuardarConfiguracionClick);
+    ConectarVerHallazgo();
 }
 
 void TFormPrincipal::FormCreate()

@@ -117,6 +117,10 @@ private:
     void BttnGuardarInformeClick();
     void GuardarInforme();
 
+    // The verse view of the finding shown in the memo's block; false when it holds none.
+    void ConectarVerHallazgo();
+    bool VerHallazgo(int bloque);
+
     // The book page.
     void ConstruirListaLibros(bool conApocrifos);
     void LimpiarLibros();
@@ -130,6 +134,7 @@ private:
     std::function<QDateTime()> Reloj = &QDateTime::currentDateTime;
     QStringList Informe;
     QStringList LineasPendientes; // report lines not yet in the memo
+    TResultadoComparacion UltimaComparacion; // the findings of the report shown
     bool CancelacionPedida = false;
 
     QVector<QCheckBox*> ChckBxsLibrosCanonicos;

@@ -1,5 +1,6 @@
 #include "cli/ComparacionLinea.h"
 
+#include "cli/DetalleLinea.h"
 #include "cli/PreguntasTerminal.h"
 #include "cli/VentanaTerminal.h"
 #include "compare/ArchivoInforme.h"
@@ -119,9 +120,17 @@ EstadoSalida CompararDesdeLinea(
         datos.Captions = TCaptionsOpciones::Incorporados();
         datos.TextoRutaOrigen = opciones.Origen.Ruta;
         datos.TextoRutaComparar = opciones.Comparar.Ruta;
-        EjecutarComparacion(biblias, datos, ventana);
+        const TResultadoComparacion resultado = EjecutarComparacion(biblias, datos, ventana);
         // a failed run keeps the lines written so far, as the window does
-        EscribirInforme(opciones, ventana.Lineas, salida);
+        QStringList lineas = ventana.Lineas;
+        if (opciones.Detalle && ventana.Errores.isEmpty()) {
+            try {
+                lineas = LineasConDetalle(ventana.Lineas, resultado, biblias);
+            } catch (const ErrorQuelvaro& error) {
+                ventana.Errores.append(error.mensaje());
+            }
+        }
+        EscribirInforme(opciones, lineas, salida);
     } catch (const ErrorQuelvaro& error) {
         ventana.Errores.append(error.mensaje());
     }

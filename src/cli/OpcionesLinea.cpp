@@ -31,6 +31,9 @@ o se lee de la primera línea del archivo que nombra --clave-origen o
 
 Salida: el informe va a la salida estándar en UTF-8; con -o se guarda en el
 archivo como lo guarda la ventana (Windows-1252, CR LF, sin BOM).
+Con -D, bajo cada línea "es distinto" va una línea más, sangrada con dos
+espacios, con los dos textos del versículo palabra por palabra: [-lo que solo
+tiene la biblia origen de esa pasada-]{+lo que solo tiene la otra+}.
 Ctrl+C cancela al comenzar el capítulo siguiente, como el botón de la ventana.
 
 Estado de salida: 0 sin diferencias, 1 con diferencias, 2 ante un error
@@ -110,6 +113,8 @@ TOpcionesLinea LeerOpcionesLinea(const QStringList& argumentos)
         QStringLiteral("Libros a comparar, p. ej. 1-39,67."), QStringLiteral("LISTA"));
     const QCommandLineOption salida({ QStringLiteral("o"), QStringLiteral("salida") },
         QStringLiteral("Guarda el informe en ARCHIVO."), QStringLiteral("ARCHIVO"));
+    const QCommandLineOption detalle({ QStringLiteral("D"), QStringLiteral("detalle") },
+        QStringLiteral("Bajo cada versículo distinto, sus diferencias palabra por palabra."));
     const QCommandLineOption formatoOrigen(QStringLiteral("formato-origen"),
         QStringLiteral("Formato de ORIGEN: bbl o bblx."), QStringLiteral("FORMATO"));
     const QCommandLineOption formatoComparar(QStringLiteral("formato-comparar"),
@@ -119,7 +124,7 @@ TOpcionesLinea LeerOpcionesLinea(const QStringList& argumentos)
     const QCommandLineOption claveComparar(QStringLiteral("clave-comparar"),
         QStringLiteral("Archivo con la contraseña de COMPARAR."), QStringLiteral("ARCHIVO"));
     lector.addOptions({ ayuda, existencia, duplicados, igualdad, porcentaje, blancos, ambos, libros,
-        salida, formatoOrigen, formatoComparar, claveOrigen, claveComparar });
+        salida, detalle, formatoOrigen, formatoComparar, claveOrigen, claveComparar });
     lector.addPositionalArgument(
         QStringLiteral("ORIGEN"), QStringLiteral("Biblia que se compara."));
     lector.addPositionalArgument(
@@ -145,6 +150,11 @@ TOpcionesLinea LeerOpcionesLinea(const QStringList& argumentos)
         lector.value(claveComparar) };
     leidas.Libros = LeerLibros(lector.value(libros));
     leidas.ArchivoSalida = lector.value(salida);
+    leidas.Detalle = lector.isSet(detalle);
+    if (leidas.Detalle && !leidas.ArchivoSalida.isEmpty())
+        throw ErrorQuelvaro(QStringLiteral(
+            "--detalle escribe en la salida estándar; el archivo de --salida queda como lo guarda "
+            "la ventana"));
 
     TOpcionesComparacion& o = leidas.Opciones;
     o.ExistenciaLibCapVer = lector.isSet(existencia);

@@ -22,6 +22,7 @@ struct TOpcionesLinea {
     TOpcionesComparacion Opciones;
     QVector<int> Libros; // empty: every book of the origin module
     QString ArchivoSalida; // empty: standard output
+    bool Detalle = false; // the word differences under each differing verse
 };
 
 // Reads the arguments (the program name first); raises ErrorQuelvaro on a wrong one.

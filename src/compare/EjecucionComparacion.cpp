@@ -76,7 +76,7 @@ public:
     TEjecucion(const TEjecucion&) = delete;
     TEjecucion& operator=(const TEjecucion&) = delete;
 
-    void Ejecutar();
+    TResultadoComparacion Ejecutar();
 
 private:
     void Correr();
@@ -106,12 +106,12 @@ private:
     bool Intercambiadas = false; // the modules stand in each other's slot
 };
 
-void TEjecucion::Ejecutar()
+TResultadoComparacion TEjecucion::Ejecutar()
 {
     ObtenerLibrosSeleccionados(Datos.Libros, Seleccion);
     if (Seleccion.Cantidad == 0) {
         Ventana.MostrarAdvertencia(Constantes::Texto(Msj::DEBESELECCIONARLIBROS));
-        return;
+        return {};
     }
     try {
         Correr();
@@ -120,6 +120,8 @@ void TEjecucion::Ejecutar()
     } catch (const std::exception& error) {
         Fallar(QString::fromLocal8Bit(error.what()));
     }
+    return { Informe.Hallazgos(), Datos.OrigenConApocrifos, Opciones, Biblias.RutaOrigen(),
+        Biblias.RutaComparar() };
 }
 
 void TEjecucion::Correr()
@@ -275,7 +277,7 @@ void TEjecucion::VerificarVersiculo(int libro, int capitulo, int versiculo)
 void TEjecucion::Escribir(
     TTipoHallazgo tipo, int libro, int capitulo, int versiculo, double porcentaje)
 {
-    Informe.EscribirHallazgo({ tipo, libro, capitulo, versiculo, porcentaje },
+    Informe.EscribirHallazgo({ tipo, libro, capitulo, versiculo, porcentaje, Intercambiadas },
         Texto(Biblias.DetallesComparar, QStringLiteral("Abbreviation")));
 }
 
@@ -323,8 +325,8 @@ void TEjecucion::Fallar(const QString& mensaje)
 
 } // namespace
 
-void EjecutarComparacion(TCompararBiblias& biblias, const TDatosComparacion& datos,
-    IVentanaComparacion& ventana, const TFormatoRegional& regional)
+TResultadoComparacion EjecutarComparacion(TCompararBiblias& biblias,
+    const TDatosComparacion& datos, IVentanaComparacion& ventana, const TFormatoRegional& regional)
 {
-    TEjecucion(biblias, datos, ventana, regional).Ejecutar();
+    return TEjecucion(biblias, datos, ventana, regional).Ejecutar();
 }

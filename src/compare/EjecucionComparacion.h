@@ -1,5 +1,6 @@
 #pragma once
 
+#include "compare/Hallazgos.h"
 #include "modules/CompararBiblias.h"
 
 #include <QChar>
@@ -78,8 +79,18 @@ public:
     virtual void MostrarError(const QString& mensaje) = 0;
 };
 
+// What a run leaves behind to look at its findings again once it is over.
+struct TResultadoComparacion {
+    QVector<THallazgo> Hallazgos; // in report order
+    bool OrigenConApocrifos = false;
+    TOpcionesComparacion Opciones;
+    QString RutaOrigen; // the modules the slots held
+    QString RutaComparar;
+};
+
 // Walks the selected books of the origin module against the other module and writes the
-// report through the window; handles its own failures.
-void EjecutarComparacion(TCompararBiblias& biblias, const TDatosComparacion& datos,
+// report through the window; handles its own failures. The findings of a failed or
+// cancelled run are those written before it stopped.
+TResultadoComparacion EjecutarComparacion(TCompararBiblias& biblias, const TDatosComparacion& datos,
                          IVentanaComparacion& ventana,
                          const TFormatoRegional& regional = TFormatoRegional::DelSistema());

@@ -36,6 +36,17 @@ QString NombreLibro(bool conApocrifos, int libro)
     return DatosLibro(Catalogo(conApocrifos), libro).Nombre;
 }
 
+QString ReferenciaHallazgo(bool conApocrifos, const THallazgo& hallazgo)
+{
+    QString referencia = NombreLibro(conApocrifos, hallazgo.Libro);
+    if (hallazgo.Tipo != TTipoHallazgo::LibroInexistente) {
+        referencia += u' ' + QString::number(hallazgo.Capitulo);
+        if (hallazgo.Tipo != TTipoHallazgo::CapituloInexistente)
+            referencia += u':' + QString::number(hallazgo.Versiculo);
+    }
+    return referencia;
+}
+
 TInformeComparacion::TInformeComparacion(
     IVentanaComparacion& ventana, const TDatosComparacion& datos, const TFormatoRegional& regional)
     : Ventana(ventana)
@@ -105,13 +116,8 @@ QString TInformeComparacion::LineaHallazgo(
     const THallazgo& hallazgo, const QString& abreviatura) const
 {
     QString linea = abreviatura + QStringLiteral(": ")
-        + NombreLibro(Datos.OrigenConApocrifos, hallazgo.Libro);
-    if (hallazgo.Tipo != TTipoHallazgo::LibroInexistente) {
-        linea += u' ' + QString::number(hallazgo.Capitulo);
-        if (hallazgo.Tipo != TTipoHallazgo::CapituloInexistente)
-            linea += u':' + QString::number(hallazgo.Versiculo);
-    }
-    linea += u' ' + MensajeHallazgo(hallazgo.Tipo);
+        + ReferenciaHallazgo(Datos.OrigenConApocrifos, hallazgo) + u' '
+        + MensajeHallazgo(hallazgo.Tipo);
     if (hallazgo.Tipo == TTipoHallazgo::DistintoEnPorcentaje)
         linea += u' ' + FormatoRegional::Porcentaje(hallazgo.Porcentaje, Regional) + u'%';
     return linea;
@@ -120,16 +126,24 @@ QString TInformeComparacion::LineaHallazgo(
 void TInformeComparacion::EscribirHallazgo(const THallazgo& hallazgo, const QString& abreviatura)
 {
     const QString linea = LineaHallazgo(hallazgo, abreviatura);
+    Escritos.append(hallazgo);
+    Escritos.last().Linea = LineasEscritas;
     switch (hallazgo.Tipo) {
     case TTipoHallazgo::LibroInexistente:
-        Ventana.AgregarLineaInforme(hallazgo.Libro, 0, linea, 0);
+        AgregarLinea(hallazgo.Libro, 0, linea, 0);
         break;
     case TTipoHallazgo::CapituloInexistente:
-        Ventana.AgregarLineaInforme(hallazgo.Libro, hallazgo.Capitulo, linea, 0);
+        AgregarLinea(hallazgo.Libro, hallazgo.Capitulo, linea, 0);
         break;
     default:
-        Ventana.AgregarLineaInforme(hallazgo.Libro, hallazgo.Capitulo, linea, hallazgo.Versiculo);
+        AgregarLinea(hallazgo.Libro, hallazgo.Capitulo, linea, hallazgo.Versiculo);
     }
+}
+
+void TInformeComparacion::AgregarLinea(int libro, int capitulo, const QString& texto, int versiculo)
+{
+    Ventana.AgregarLineaInforme(libro, capitulo, texto, versiculo);
+    ++LineasEscritas;
 }
 
 void TInformeComparacion::EscribirCancelacion(int libro)

@@ -9,24 +9,8 @@
 // language file may have replaced it.
 QString NombreLibro(bool conApocrifos, int libro);
 
-enum class TTipoHallazgo {
-    LibroInexistente,
-    CapituloInexistente,
-    VersiculoInexistente,
-    VersiculoDuplicado,
-    VersiculoEnBlanco,
-    VersiculoDistinto,
-    DistintoEnPorcentaje,
-};
-
-// One finding, with the book, chapter and verse of the origin row that found it.
-struct THallazgo {
-    TTipoHallazgo Tipo = TTipoHallazgo::VersiculoDistinto;
-    int Libro = 0;
-    int Capitulo = 0;
-    int Versiculo = 0;
-    double Porcentaje = 0; // only for DistintoEnPorcentaje
-};
+// "Génesis", "Génesis 1" or "Génesis 1:3", as far as the finding goes.
+QString ReferenciaHallazgo(bool conApocrifos, const THallazgo& hallazgo);
 
 // The report text of a run, written line by line through the window.
 class TInformeComparacion {
@@ -41,13 +25,19 @@ public:
     void EscribirCancelacion(int libro);
     void EscribirDuracion(qint64 milisegundos);
 
+    // The findings written so far, each with its line.
+    const QVector<THallazgo>& Hallazgos() const { return Escritos; }
+
 private:
     QString LineaHallazgo(const THallazgo& hallazgo, const QString& abreviatura) const;
-    void AgregarLineaInforme(const QString& texto) { Ventana.AgregarLineaInforme(0, 0, texto, 0); }
+    void AgregarLineaInforme(const QString& texto) { AgregarLinea(0, 0, texto, 0); }
+    void AgregarLinea(int libro, int capitulo, const QString& texto, int versiculo);
     QString LineaVerificacionIgualdad() const;
     QString LineaLibrosSeleccionados() const;
 
     IVentanaComparacion& Ventana;
     const TDatosComparacion& Datos;
     const TFormatoRegional& Regional;
+    int LineasEscritas = 0;
+    QVector<THallazgo> Escritos;
 };

@@ -12,6 +12,7 @@ struct Entrada {
 
 const QString SeccionMensajes = QStringLiteral("MENSAJES");
 const QString SeccionComponentes = QStringLiteral("COMPONENTES FORMULARIO");
+const QString SeccionVerVersiculo = QStringLiteral("FORMULARIO VER VERSICULO");
 
 constexpr std::array<Entrada, CantidadMensajes> Incorporados{{
     {"SELECCIONEBIBLIAVALIDAORIGEN", "Seleccione una biblia origen válida."},
@@ -61,6 +62,14 @@ constexpr std::array<Entrada, CantidadMensajes> Incorporados{{
     {"ESTAENBLANCO", "está en blanco"},
     {"CHECKVERIFICARDISTNTOSLARGO", "Versículos que sean distintos en su largo en un %s"},
     {"LABELOMAS", "% o más"},
+    {"TITULOVENTANA", "Versículo %s"},
+    {"LABELBIBLIA", "[%s] %s"},
+    {"BOTONANTERIOR", "Anterior"},
+    {"BOTONSIGUIENTE", "Siguiente"},
+    {"ENBLANCO", "(en blanco)"},
+    {"NOEXISTEEN", "(no existe en %s)"},
+    {"BIBLIASCAMBIARON", "Una de las biblias comparadas se cerró o cambió después de la "
+                         "comparación. Compare de nuevo para ver sus versículos."},
 }};
 
 std::array<QString, CantidadMensajes> CrearTextos()
@@ -89,9 +98,11 @@ QString Clave(Msj mensaje) { return QString::fromLatin1(Incorporados[Indice(mens
 
 QString Seccion(Msj mensaje)
 {
-    return mensaje == Msj::CHECKVERIFICARDISTNTOSLARGO || mensaje == Msj::LABELOMAS
-               ? SeccionComponentes
-               : SeccionMensajes;
+    if (mensaje == Msj::CHECKVERIFICARDISTNTOSLARGO || mensaje == Msj::LABELOMAS)
+        return SeccionComponentes;
+    if (Indice(mensaje) >= Indice(Msj::TITULOVERSICULO))
+        return SeccionVerVersiculo;
+    return SeccionMensajes;
 }
 
 void RestaurarTextosIncorporados() { Textos() = CrearTextos(); }

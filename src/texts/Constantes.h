@@ -46,9 +46,17 @@ enum class Msj {
     ESTAENBLANCO,
     CHECKVERIFICARDISTNTOSLARGO,
     LABELOMAS,
+    // The verse view, in its own section of the language file.
+    TITULOVERSICULO,
+    BIBLIAVERSICULO,
+    BOTONANTERIOR,
+    BOTONSIGUIENTE,
+    VERSICULOENBLANCO,
+    NOEXISTEEN,
+    BIBLIASCAMBIARON,
 };
 
-constexpr int CantidadMensajes = static_cast<int>(Msj::LABELOMAS) + 1;
+constexpr int CantidadMensajes = static_cast<int>(Msj::BIBLIASCAMBIARON) + 1;
 
 const QString& Texto(Msj mensaje);
 void FijarTexto(Msj mensaje, const QString& texto);

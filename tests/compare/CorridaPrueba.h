@@ -22,6 +22,7 @@ public:
     QString RutaOrigen;
     QString RutaComparar;
     bool CompararESword8 = false; // the compared module as a Jet file
+    TResultadoComparacion Resultado;
 
     TCorridaPrueba()
     {
@@ -63,7 +64,7 @@ public:
     {
         if (RutaOrigen.isEmpty())
             Abrir();
-        EjecutarComparacion(Biblias, Datos, Ventana, Regional);
+        Resultado = EjecutarComparacion(Biblias, Datos, Ventana, Regional);
     }
 
 private:

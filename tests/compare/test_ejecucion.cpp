@@ -1,4 +1,5 @@
 #include "CorridaPrueba.h"
+#include "compare/VistaVersiculo.h"
 #include "texts/Constantes.h"
 #include "texts/Errores.h"
 
@@ -31,6 +32,26 @@ QVector<TVersiculoPrueba> GenesisDeEstudio(bool comparado)
     if (!comparado)
         versiculos.append(V(8, 1, 1, u"Aconteció en los días"_qs));
     return versiculos;
+}
+
+// A finding as data, in one line: kind, book:chapter:verse, pass, report line.
+QString Describir(const THallazgo& h)
+{
+    return QStringLiteral("%1 %2:%3:%4 %5 %6")
+        .arg(static_cast<int>(h.Tipo))
+        .arg(h.Libro)
+        .arg(h.Capitulo)
+        .arg(h.Versiculo)
+        .arg(h.Inverso ? u"inversa"_qs : u"directa"_qs)
+        .arg(h.Linea);
+}
+
+QStringList Textos(const QVector<TFilaVersiculo>& filas)
+{
+    QStringList textos;
+    for (const TFilaVersiculo& fila : filas)
+        textos.append(QStringLiteral("%1:%2 %3").arg(fila.Capitulo).arg(fila.Versiculo).arg(fila.Texto));
+    return textos;
 }
 
 void ColumnasModulos()
@@ -125,6 +146,104 @@ private slots:
         QCOMPARE(corrida.Ventana.Progreso, 5); // the compared module lacks Rut
         QCOMPARE(corrida.Biblias.RutaOrigen(), corrida.RutaOrigen);
         QCOMPARE(corrida.Biblias.RutaComparar(), corrida.RutaComparar);
+
+        // Every finding line is kept as data, pointing at its line.
+        QStringList hallazgos;
+        for (const THallazgo& hallazgo : corrida.Resultado.Hallazgos)
+            hallazgos.append(Describir(hallazgo));
+        QCOMPARE(hallazgos,
+            (QStringList { u"3 1:1:1 directa 20"_qs, u"4 1:1:2 directa 21"_qs,
+                u"6 1:1:3 directa 22"_qs, u"2 1:2:25 directa 23"_qs, u"1 1:50:0 directa 24"_qs,
+                u"0 8:0:0 directa 25"_qs, u"6 2:2:3 inversa 26"_qs }));
+        QCOMPARE(corrida.Resultado.Hallazgos.at(2).Porcentaje, 25.0);
+        QCOMPARE(corrida.Resultado.Hallazgos.at(6).Porcentaje, 40.0);
+        QCOMPARE(corrida.Resultado.Opciones.TextoPorcentaje, u"20"_qs);
+    }
+
+    // What the verse view reads back for each kind of finding, in both passes.
+    void vistaDeCadaHallazgo_data()
+    {
+        QTest::addColumn<int>("indice");
+        QTest::addColumn<QString>("referencia");
+        QTest::addColumn<QString>("abreviaturaOrigen");
+        QTest::addColumn<QStringList>("origen");
+        QTest::addColumn<QStringList>("comparar");
+        QTest::newRow("duplicado: todas las filas") << 0 << u"Génesis 1:1"_qs << u"BEU"_qs
+            << QStringList { u"1:1 En el principio"_qs }
+            << QStringList { u"1:1 En el principio"_qs, u"1:1 En el principio"_qs };
+        QTest::newRow("en blanco") << 1 << u"Génesis 1:2"_qs << u"BEU"_qs
+            << QStringList { u"1:2 Y la tierra"_qs } << QStringList { u"1:2 "_qs };
+        QTest::newRow("distinto") << 2 << u"Génesis 1:3"_qs << u"BEU"_qs
+            << QStringList { u"1:3 Y dijo Dios: Sea luz"_qs }
+            << QStringList { u"1:3 Y dijo Dios: Sea la luz y"_qs };
+        QTest::newRow("versículo que falta") << 3 << u"Génesis 2:25"_qs << u"BEU"_qs
+            << QStringList { u"2:25 Y estaban ambos desnudos"_qs } << QStringList();
+        QTest::newRow("capítulo que falta") << 4 << u"Génesis 50"_qs << u"BEU"_qs
+            << QStringList { u"50:1 Texto"_qs } << QStringList();
+        QTest::newRow("libro que falta") << 5 << u"Rut"_qs << u"BEU"_qs
+            << QStringList { u"1:1 Aconteció en los días"_qs } << QStringList();
+        QTest::newRow("pasada inversa: origen la comparada") << 6 << u"Éxodo 2:3"_qs << u"BED"_qs
+            << QStringList { u"2:3 La canasta"_qs } << QStringList { u"2:3 Una canastilla"_qs };
+    }
+
+    void vistaDeCadaHallazgo()
+    {
+        QFETCH(int, indice);
+        QFETCH(QString, referencia);
+        QFETCH(QString, abreviaturaOrigen);
+        QFETCH(QStringList, origen);
+        QFETCH(QStringList, comparar);
+        TCorridaPrueba corrida;
+        corrida.Origen.Abreviatura = u"BEU"_qs;
+        corrida.Origen.Versiculos = GenesisDeEstudio(false);
+        corrida.Comparar.Abreviatura = u"BED"_qs;
+        corrida.Comparar.Versiculos = GenesisDeEstudio(true);
+        corrida.Datos.Opciones = TCorridaPrueba::Todas(u"20"_qs);
+        corrida.Marcar({ 1, 2, 8 });
+        corrida.Ejecutar();
+
+        TLecturaVersiculos lectura(corrida.Biblias);
+        const TVistaVersiculo vista = VistaVersiculo(
+            corrida.Biblias, lectura, corrida.Resultado, corrida.Resultado.Hallazgos.at(indice));
+        QCOMPARE(vista.Referencia, referencia);
+        QCOMPARE(vista.Origen.Abreviatura, abreviaturaOrigen);
+        QCOMPARE(Textos(vista.Origen.Filas), origen);
+        QCOMPARE(Textos(vista.Comparar.Filas), comparar);
+    }
+
+    // A module closed or replaced since the run is never read in its place.
+    void vistaConModuloCambiado_data()
+    {
+        QTest::addColumn<bool>("reemplazar");
+        QTest::newRow("cerrado") << false;
+        QTest::newRow("otro archivo en la ranura") << true;
+    }
+
+    void vistaConModuloCambiado()
+    {
+        QFETCH(bool, reemplazar);
+        TCorridaPrueba corrida;
+        corrida.Origen.Versiculos = Libro(1, { { 1 } });
+        corrida.Comparar.Versiculos = { V(1, 1, 1, u"otro"_qs) };
+        corrida.Datos.Opciones = TCorridaPrueba::Todas();
+        corrida.Marcar({ 1 });
+        corrida.Ejecutar();
+        QCOMPARE(corrida.Resultado.Hallazgos.size(), 2);
+        if (reemplazar) {
+            const QString otra = corrida.RutaComparar + u".otra.bblx"_qs;
+            EscribirBblx(otra, corrida.Origen);
+            QVERIFY(corrida.Biblias.AbrirBibliaComparar(otra, {}, false));
+        } else {
+            corrida.Biblias.CerrarBibliaComparar();
+        }
+        TLecturaVersiculos lectura(corrida.Biblias);
+        try {
+            VistaVersiculo(
+                corrida.Biblias, lectura, corrida.Resultado, corrida.Resultado.Hallazgos.first());
+            QFAIL("a text was read from a module the run did not compare");
+        } catch (const ErrorQuelvaro& error) {
+            QCOMPARE(error.mensaje(), Constantes::Texto(Constantes::Msj::BIBLIASCAMBIARON));
+        }
     }
 
     void encabezadoVerificaciones_data()

@@ -82,6 +82,8 @@ private slots:
         QTest::newRow("rango al reves") << QStringList { u"-l"_qs, u"5-3"_qs, Uno, Dos };
         QTest::newRow("formato") << QStringList { u"--formato-origen"_qs, u"mdb"_qs, Uno, Dos };
         QTest::newRow("opcion desconocida") << QStringList { u"--clave"_qs, u"x"_qs, Uno, Dos };
+        QTest::newRow("detalle en un archivo")
+            << QStringList { u"-D"_qs, u"-o"_qs, u"informe.txt"_qs, Uno, Dos };
     }
 
     void argumentosErroneos()
@@ -166,6 +168,53 @@ private slots:
         if (estado == 2)
             QVERIFY(salida.Errores.contains("La contrase\xc3\xb1"
                                             "a es incorrecta"));
+    }
+
+    // Under each differing verse of either pass, its two texts as one word-diff line; other
+    // findings and the report's own lines as without the option.
+    void detalle()
+    {
+        TModuloPrueba origen;
+        origen.Abreviatura = u"UNO"_qs;
+        origen.Versiculos = { { 1, 1, 1, u"Dijo Dios: Sea la luz."_qs }, { 1, 1, 2, u"b"_qs },
+            { 1, 1, 3, u"Y vio Dios"_qs }, { 1, 2, 1, u"Fueron acabados"_qs } };
+        TModuloPrueba comparar = origen;
+        comparar.Abreviatura = u"DOS"_qs;
+        comparar.Versiculos[0].Texto = u"Y dijo Dios: Sea luz;"_qs;
+        comparar.Versiculos[2].Texto = u"Y vio Dios que era buena"_qs;
+        comparar.Versiculos.removeLast();
+        const QString rutaOrigen = Carpeta.filePath(u"detalle-uno.bblx"_qs);
+        const QString rutaComparar = Carpeta.filePath(u"detalle-dos.bblx"_qs);
+        EscribirBblx(rutaOrigen, origen);
+        EscribirBblx(rutaComparar, comparar);
+
+        const QStringList argumentos { u"-e"_qs, u"-i"_qs, u"-a"_qs, rutaOrigen, rutaComparar };
+        const TSalida sin = Correr(argumentos);
+        const TSalida con = Correr(QStringList { u"--detalle"_qs } + argumentos);
+        QCOMPARE(con.Estado, ConDiferencias);
+        QVERIFY(con.Errores.isEmpty());
+        const QStringList lineas = QString::fromUtf8(con.Salida).split(u'\n');
+        const qsizetype desde = lineas.indexOf(u"Se encontró:"_qs);
+        QVERIFY(desde > 0);
+        QCOMPARE(lineas.mid(desde, 11),
+            (QStringList { u"Se encontró:"_qs, QString(),
+                u"DOS: Génesis 1:1 es distinto"_qs,
+                u"  [-Dijo-]{+Y dijo+} Dios: Sea [-la -]luz[-.-]{+;+}"_qs,
+                u"DOS: Génesis 1:3 es distinto"_qs,
+                u"  Y vio Dios{+ que era buena+}"_qs,
+                u"DOS: Génesis 2 no existe"_qs,
+                u"UNO: Génesis 1:1 es distinto"_qs,
+                u"  [-Y dijo-]{+Dijo+} Dios: Sea {+la +}luz[-;-]{+.+}"_qs,
+                u"UNO: Génesis 1:3 es distinto"_qs,
+                u"  Y vio Dios[- que era buena-]"_qs }));
+        QCOMPARE(lineas.size(), QString::fromUtf8(sin.Salida).split(u'\n').size() + 4);
+
+        const TSalida porcentaje = Correr({ u"-D"_qs, u"-p"_qs, u"50"_qs, rutaOrigen, rutaComparar });
+        const QStringList lineasPorcentaje = QString::fromUtf8(porcentaje.Salida).split(u'\n');
+        const auto linea = std::find_if(lineasPorcentaje.cbegin(), lineasPorcentaje.cend(),
+            [](const QString& l) { return l.startsWith(u"DOS: Génesis 1:3 es distinto en un "_qs); });
+        QVERIFY(linea != lineasPorcentaje.cend());
+        QCOMPARE(*(linea + 1), u"  Y vio Dios{+ que era buena+}"_qs);
     }
 
     void archivoComoLaVentana()

@@ -74,11 +74,13 @@ private slots:
     void mensajesIncorporados()
     {
         Constantes::RestaurarTextosIncorporados();
-        QCOMPARE(Constantes::CantidadMensajes, 37);
+        QCOMPARE(Constantes::CantidadMensajes, 44);
         QCOMPARE(Constantes::Clave(Msj::CAPITULO), u"_CAPITULO_"_qs);
         QCOMPARE(Constantes::Texto(Msj::CAPITULO), QString::fromUtf8(", capítulo: "));
         QCOMPARE(Constantes::Seccion(Msj::NOEXISTE), u"MENSAJES"_qs);
         QCOMPARE(Constantes::Seccion(Msj::LABELOMAS), u"COMPONENTES FORMULARIO"_qs);
+        QCOMPARE(Constantes::Seccion(Msj::BOTONSIGUIENTE), u"FORMULARIO VER VERSICULO"_qs);
+        QCOMPARE(Constantes::Clave(Msj::TITULOVERSICULO), u"TITULOVENTANA"_qs);
         QCOMPARE(Constantes::Texto(Msj::SECOMPAROLABIBLIA),
                  QString::fromUtf8("Se comparó la biblia: \"%s\""));
         QVERIFY(Formatear(Constantes::Texto(Msj::PORCENTAJEVALORERRONEO), {100})

@@ -1,0 +1,101 @@
+// The verse view on two full-size modules whose every verse differs: the time from Enter on
+// a finding of the reverse pass to the view open and showing both texts.
+#include "DialogosFalsos.h"
+#include "ModuloSintetico.h"
+#include "PreguntasFalsas.h"
+
+#include "app/Principal.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct TVentanaComparada {
+    QTemporaryDir Carpeta;
+    TDialogosFalsos Cajas;
+    TPreguntasFalsas Preguntas;
+    TFormPrincipal Ventana { Preguntas };
+
+    TVentanaComparada()
+    {
+        const QString origen = Carpeta.filePath(QStringLiteral("origen.bblx"));
+        const QString comparar = Carpeta.filePath(QStringLiteral("comparar.bblx"));
+        EscribirBblx(origen, ModuloSintetico());
+        TOpcionesSintetico distinto;
+        distinto.Abreviatura = QStringLiteral("DIS");
+        distinto.CambiarTodos = true;
+        EscribirBblx(comparar, ModuloSintetico(distinto));
+        Ventana.show();
+        Ventana.findChild<QLineEdit*>(QStringLiteral("CmbdtBibiaOrigen"))->setText(origen);
+        Ventana.findChild<QLineEdit*>(QStringLiteral("CmbdtBibliaComparar"))->setText(comparar);
+        for (const char* opcion : { "ChckBxExistenciaLibCapVer", "ChckBxVersiculosDuplicados",
+                 "ChckBxIgualdadVersiculos", "ChckBxDetectarVersiculosBlanco",
+                 "ChckBxInvertirComparacion" })
+            Ventana.findChild<QCheckBox*>(QString::fromLatin1(opcion))->setChecked(true);
+        Ventana.findChild<QPushButton*>(QStringLiteral("BtBtnComparar"))->click();
+    }
+};
+
+void BM_AbrirVersiculo(benchmark::State& estado)
+{
+    static TVentanaComparada comparada;
+    auto* memo = comparada.Ventana.findChild<QPlainTextEdit*>(QStringLiteral("MmInforme"));
+    // A finding of Psalms in the reverse pass, three quarters down the report.
+    const QStringList& lineas = comparada.Ventana.LineasInforme();
+    int bloque = static_cast<int>(lineas.size() * 3 / 4);
+    while (bloque < lineas.size() && !lineas.at(bloque).contains(QStringLiteral("es distinto")))
+        ++bloque;
+    if (bloque >= lineas.size()) {
+        estado.SkipWithError("no finding in the report");
+        return;
+    }
+    memo->setTextCursor(QTextCursor(memo->document()->findBlockByNumber(bloque)));
+    for (auto _ : estado) {
+        QElapsedTimer reloj;
+        double segundos = 0;
+        QString titulo;
+        QTimer::singleShot(0, [&] {
+            QWidget* vista = QApplication::activeModalWidget();
+            if (!vista)
+                return;
+            vista->repaint();
+            segundos = static_cast<double>(reloj.nsecsElapsed()) / 1e9;
+            titulo = vista->windowTitle();
+            vista->close();
+        });
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        reloj.start();
+        QCoreApplication::sendEvent(memo, &enter);
+        if (titulo.isEmpty()) {
+            estado.SkipWithError("the verse view did not open");
+            return;
+        }
+        estado.SetIterationTime(segundos);
+        estado.SetLabel(titulo.toStdString());
+    }
+    estado.counters["lineas"] = static_cast<double>(lineas.size());
+}
+
+} // namespace
+
+BENCHMARK(BM_AbrirVersiculo)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication aplicacion(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

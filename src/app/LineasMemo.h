@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QStringList>
+
+// The report line that the memo shows in its block (paragraph) `bloque`: a line that holds
+// line breaks of its own takes several blocks. -1 past the last line.
+qsizetype LineaDeBloque(const QStringList& lineas, int bloque);

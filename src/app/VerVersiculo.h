@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/MoldeFormulario.h"
+#include "compare/LecturaVersiculos.h"
+
+#include <QStringList>
+
+class QTextEdit;
+struct TLadoVersiculo;
+
+// The verse view: the texts behind one finding of the last run in both modules, the words
+// that only one has marked, and the way to the previous and next findings of the report.
+class TFormVerVersiculo : public TFormMoldeFormulario {
+    Q_OBJECT
+public:
+    // `lineas` is the report the findings point into; `indice` the finding shown first.
+    TFormVerVersiculo(TCompararBiblias& biblias, const TResultadoComparacion& resultado,
+        const QStringList& lineas, qsizetype indice, QWidget* padre = nullptr);
+
+    qsizetype HallazgoMostrado() const { return Indice; }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
+
+private:
+    void Mostrar(qsizetype indice);
+    void BttnAnteriorClick();
+    void BttnSiguienteClick();
+    // Page Up and Page Down, wherever the focus stands.
+    bool TeclaDePagina(const QKeyEvent* evento);
+
+    TCompararBiblias& Biblias;
+    const TResultadoComparacion& Resultado;
+    const QStringList& Lineas;
+    TLecturaVersiculos Lectura;
+    qsizetype Indice = 0;
+
+    QLabel* LblHallazgo;
+    QLabel* LblOrigen;
+    QTextEdit* MmOrigen;
+    QLabel* LblComparar;
+    QTextEdit* MmComparar;
+    QPushButton* BttnAnterior;
+    QPushButton* BttnSiguiente;
+};

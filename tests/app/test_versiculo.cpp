@@ -1,0 +1,334 @@
+// The verse view: opened from a finding of the report, what it shows for each kind of
+// finding, moving between findings, and a module closed since the run.
+#include "DialogosFalsos.h"
+#include "ModuloPrueba.h"
+#include "PreguntasFalsas.h"
+
+#include "app/Aplicacion.h"
+#include "app/LineasMemo.h"
+#include "app/Principal.h"
+#include "modules/LibrosBiblia.h"
+#include "texts/ArchivoIdioma.h"
+#include "texts/Constantes.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// What the open verse view shows, in one record.
+struct TVistaMostrada {
+    QString Titulo;
+    QString Hallazgo;
+    QString Origen;
+    QString TextoOrigen;
+    QString Comparar;
+    QString TextoComparar;
+    bool Anterior = false;
+    bool Siguiente = false;
+};
+
+template <typename T>
+T* Control(QWidget* padre, const char* nombre)
+{
+    T* control = padre->findChild<T*>(QString::fromLatin1(nombre));
+    Q_ASSERT(control);
+    return control;
+}
+
+TVistaMostrada Mostrada(QWidget* dialogo)
+{
+    return { dialogo->windowTitle(), Control<QLabel>(dialogo, "LblHallazgo")->text(),
+        Control<QLabel>(dialogo, "LblOrigen")->text(),
+        Control<QTextEdit>(dialogo, "MmOrigen")->toPlainText(),
+        Control<QLabel>(dialogo, "LblComparar")->text(),
+        Control<QTextEdit>(dialogo, "MmComparar")->toPlainText(),
+        Control<QPushButton>(dialogo, "BttnAnterior")->isEnabled(),
+        Control<QPushButton>(dialogo, "BttnSiguiente")->isEnabled() };
+}
+
+// The text of the memo's pieces drawn with a format: struck out or on a background.
+QString Marcado(QWidget* dialogo, const char* memo, bool tachado)
+{
+    QString marcado;
+    const QTextDocument* documento = Control<QTextEdit>(dialogo, memo)->document();
+    for (QTextBlock bloque = documento->begin(); bloque.isValid(); bloque = bloque.next()) {
+        for (auto trozo = bloque.begin(); !trozo.atEnd(); ++trozo) {
+            const QTextCharFormat formato = trozo.fragment().charFormat();
+            if (tachado ? formato.fontStrikeOut() : formato.hasProperty(QTextFormat::BackgroundBrush))
+                marcado += u'<' + trozo.fragment().text() + u'>';
+        }
+    }
+    return marcado;
+}
+
+} // namespace
+
+class TestVersiculo : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> Carpeta;
+    std::unique_ptr<TDialogosFalsos> Cajas;
+    TPreguntasFalsas Preguntas;
+    std::unique_ptr<TFormPrincipal> Ventana;
+
+    QPlainTextEdit* Memo() const { return Control<QPlainTextEdit>(Ventana.get(), "MmInforme"); }
+
+    // UNO against DOS, every check but the percentage, both directions.
+    void Comparar()
+    {
+        TModuloPrueba uno;
+        uno.Abreviatura = u"UNO"_qs;
+        uno.Descripcion = u"Biblia Uno"_qs;
+        uno.Versiculos = { { 1, 1, 1, u"En el principio"_qs }, { 1, 1, 2, u"Y la tierra"_qs },
+            { 1, 1, 3, u"Y dijo Dios: Sea la luz."_qs }, { 1, 1, 4, u"Y vio Dios"_qs },
+            { 1, 2, 1, u"Fueron acabados"_qs }, { 1, 2, 2, u"Y acabó Dios"_qs } };
+        TModuloPrueba dos;
+        dos.Abreviatura = u"DOS"_qs;
+        dos.Descripcion = u"Biblia Dos"_qs;
+        dos.Versiculos = { { 1, 1, 1, u"En el principio"_qs }, { 1, 1, 1, u"En un principio"_qs },
+            { 1, 1, 2, u""_qs }, { 1, 1, 3, u"Dijo Dios: Sea luz."_qs },
+            { 1, 1, 5, u"Y fue la tarde"_qs } };
+        const QString rutaUno = Carpeta->filePath(u"uno.bblx"_qs);
+        const QString rutaDos = Carpeta->filePath(u"dos.bblx"_qs);
+        EscribirBblx(rutaUno, uno);
+        EscribirBblx(rutaDos, dos);
+        Ventana = std::make_unique<TFormPrincipal>(Preguntas);
+        Control<QLineEdit>(Ventana.get(), "CmbdtBibiaOrigen")->setText(rutaUno);
+        Control<QLineEdit>(Ventana.get(), "CmbdtBibliaComparar")->setText(rutaDos);
+        Control<QCheckBox>(Ventana.get(), "ChckBxA1")->setChecked(true); // Génesis
+        for (const char* opcion : { "ChckBxExistenciaLibCapVer", "ChckBxVersiculosDuplicados",
+                 "ChckBxIgualdadVersiculos", "ChckBxDetectarVersiculosBlanco",
+                 "ChckBxInvertirComparacion" })
+            Control<QCheckBox>(Ventana.get(), opcion)->setChecked(true);
+        Ventana->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Ventana.get()));
+        Control<QPushButton>(Ventana.get(), "BtBtnComparar")->click();
+        QVERIFY2(Cajas->Cajas() == 0, qPrintable((Cajas->Advertencias + Cajas->Errores + Cajas->Informaciones).join(u'|')));
+    }
+
+    int Bloque(const QString& linea) const
+    {
+        const int bloque = static_cast<int>(Ventana->LineasInforme().indexOf(linea));
+        Q_ASSERT(bloque >= 0);
+        return bloque;
+    }
+
+    void DobleClic(int bloque) const
+    {
+        QTextCursor cursor(Memo()->document()->findBlockByNumber(bloque));
+        Memo()->setTextCursor(cursor);
+        Memo()->ensureCursorVisible();
+        QTest::mouseDClick(Memo()->viewport(), Qt::LeftButton, {}, Memo()->cursorRect(cursor).center());
+    }
+
+    void Enter(int bloque) const
+    {
+        Memo()->setTextCursor(QTextCursor(Memo()->document()->findBlockByNumber(bloque)));
+        QTest::keyClick(Memo(), Qt::Key_Return);
+    }
+
+    // Opens the view with `abrir` and runs `accion` in it once its own loop runs; false when
+    // no view opened.
+    bool EnLaVista(const std::function<void()>& abrir, const std::function<void(QWidget*)>& accion)
+    {
+        bool abierta = false;
+        QTimer::singleShot(0, this, [&] {
+            QWidget* dialogo = QApplication::activeModalWidget();
+            if (!dialogo)
+                return;
+            abierta = true;
+            accion(dialogo);
+            if (dialogo->isVisible())
+                QTest::keyClick(dialogo, Qt::Key_Escape);
+        });
+        abrir();
+        QCoreApplication::processEvents();
+        return abierta;
+    }
+
+private slots:
+    void init()
+    {
+        Constantes::RestaurarTextosIncorporados();
+        RestaurarNombresLibros();
+        FijarTituloAplicacion(u"Quelvaro"_qs);
+        QFile::remove(RutaArchivoIdioma());
+        Carpeta = std::make_unique<QTemporaryDir>();
+        Cajas = std::make_unique<TDialogosFalsos>();
+        Comparar();
+    }
+
+    void cleanup()
+    {
+        Ventana.reset();
+        Cajas.reset();
+        Carpeta.reset();
+    }
+
+    void cadaTipoDeHallazgo_data()
+    {
+        QTest::addColumn<QString>("linea");
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<QString>("origen");
+        QTest::addColumn<QString>("comparar");
+        QTest::addColumn<QString>("quitado");
+        QTest::addColumn<QString>("agregado");
+        QTest::newRow("duplicado: cada fila") << u"DOS: Génesis 1:1 está duplicado"_qs
+            << u"Versículo Génesis 1:1"_qs << u"En el principio"_qs
+            << u"En el principio\nEn un principio"_qs << QString() << u"<un>"_qs;
+        QTest::newRow("en blanco") << u"DOS: Génesis 1:2 está en blanco"_qs
+            << u"Versículo Génesis 1:2"_qs << u"Y la tierra"_qs << u"(en blanco)"_qs
+            << u"<Y la tierra>"_qs << QString();
+        QTest::newRow("en blanco y distinto") << u"DOS: Génesis 1:2 es distinto"_qs
+            << u"Versículo Génesis 1:2"_qs << u"Y la tierra"_qs << u"(en blanco)"_qs
+            << u"<Y la tierra>"_qs << QString();
+        QTest::newRow("distinto") << u"DOS: Génesis 1:3 es distinto"_qs
+            << u"Versículo Génesis 1:3"_qs << u"Y dijo Dios: Sea la luz."_qs
+            << u"Dijo Dios: Sea luz."_qs << u"<Y dijo><la >"_qs << u"<Dijo>"_qs;
+        QTest::newRow("versículo que falta") << u"DOS: Génesis 1:4 no existe"_qs
+            << u"Versículo Génesis 1:4"_qs << u"Y vio Dios"_qs << u"(no existe en DOS)"_qs
+            << QString() << QString();
+        QTest::newRow("capítulo que falta") << u"DOS: Génesis 2 no existe"_qs
+            << u"Versículo Génesis 2"_qs << u"2:1 Fueron acabados\n2:2 Y acabó Dios"_qs
+            << u"(no existe en DOS)"_qs << QString() << QString();
+        QTest::newRow("pasada inversa: la fila duplicada") << u"UNO: Génesis 1:1 es distinto"_qs
+            << u"Versículo Génesis 1:1"_qs << u"En el principio\nEn un principio"_qs
+            << u"En el principio"_qs << u"<un>"_qs << QString();
+        QTest::newRow("pasada inversa") << u"UNO: Génesis 1:5 no existe"_qs
+            << u"Versículo Génesis 1:5"_qs << u"Y fue la tarde"_qs << u"(no existe en UNO)"_qs
+            << QString() << QString();
+    }
+
+    void cadaTipoDeHallazgo()
+    {
+        QFETCH(QString, linea);
+        QFETCH(QString, titulo);
+        QFETCH(QString, origen);
+        QFETCH(QString, comparar);
+        QFETCH(QString, quitado);
+        QFETCH(QString, agregado);
+        TVistaMostrada vista;
+        QString tachado;
+        QString marcado;
+        QVERIFY(EnLaVista([&] { DobleClic(Bloque(linea)); },
+            [&](QWidget* dialogo) {
+                vista = Mostrada(dialogo);
+                tachado = Marcado(dialogo, "MmOrigen", true);
+                marcado = Marcado(dialogo, "MmComparar", false);
+            }));
+        QCOMPARE(vista.Titulo, titulo);
+        QCOMPARE(vista.Hallazgo, linea);
+        QCOMPARE(vista.TextoOrigen, origen);
+        QCOMPARE(vista.TextoComparar, comparar);
+        QCOMPARE(tachado, quitado);
+        QCOMPARE(marcado, agregado);
+        const bool inversa = linea.startsWith(u"UNO"_qs);
+        QCOMPARE(vista.Origen, inversa ? u"[DOS] Biblia Dos"_qs : u"[UNO] Biblia Uno"_qs);
+        QCOMPARE(vista.Comparar, inversa ? u"[UNO] Biblia Uno"_qs : u"[DOS] Biblia Dos"_qs);
+        QVERIFY(Cajas->Cajas() == 0);
+    }
+
+    // Anterior and Siguiente, and Page Up and Page Down, walk every finding of the report in
+    // its order, across both passes; Enter opens the view too, Escape closes it.
+    void recorrerHallazgos()
+    {
+        const QStringList informe = Ventana->LineasInforme();
+        const qsizetype primero = informe.indexOf(u"Se encontró:"_qs) + 2;
+        const QStringList hallazgos = informe.mid(primero, informe.indexOf(QString(), primero) - primero);
+        QCOMPARE(hallazgos.size(), 10);
+        QVERIFY(hallazgos.last().startsWith(u"UNO: "_qs));
+        QStringList vistos;
+        QStringList botones;
+        QVERIFY(EnLaVista([&] { Enter(static_cast<int>(primero)); },
+            [&](QWidget* dialogo) {
+                const auto anotar = [&] {
+                    const TVistaMostrada vista = Mostrada(dialogo);
+                    vistos.append(vista.Hallazgo);
+                    botones.append(QStringLiteral("%1%2").arg(vista.Anterior).arg(vista.Siguiente));
+                };
+                anotar();
+                for (qsizetype i = 1; i < hallazgos.size(); ++i) {
+                    QTest::keyClick(Control<QPushButton>(dialogo, "BttnSiguiente"), Qt::Key_Return);
+                    anotar();
+                }
+                QTest::keyClick(Control<QTextEdit>(dialogo, "MmComparar"), Qt::Key_PageUp);
+                anotar();
+                QTest::keyClick(dialogo, Qt::Key_PageDown);
+                anotar();
+                QTest::keyClick(dialogo, Qt::Key_PageDown); // nothing past the last
+                anotar();
+                Control<QPushButton>(dialogo, "BttnAnterior")->click();
+                anotar();
+                QTest::keyClick(dialogo, Qt::Key_Escape);
+                QVERIFY(!dialogo->isVisible());
+            }));
+        const QString& ultimo = hallazgos.last();
+        const QString& penultimo = hallazgos.at(hallazgos.size() - 2);
+        QCOMPARE(vistos, (hallazgos + QStringList { penultimo, ultimo, ultimo, penultimo }));
+        QStringList esperados { u"01"_qs };
+        for (qsizetype i = 2; i < hallazgos.size(); ++i)
+            esperados.append(u"11"_qs);
+        esperados += QStringList { u"10"_qs, u"11"_qs, u"10"_qs, u"10"_qs, u"11"_qs };
+        QCOMPARE(botones, esperados);
+    }
+
+    void lineasQueNoSonHallazgos_data()
+    {
+        QTest::addColumn<int>("bloque");
+        QTest::newRow("título") << 0;
+        QTest::newRow("en blanco del encabezado") << 1;
+        QTest::newRow("duración") << -1;
+    }
+
+    void lineasQueNoSonHallazgos()
+    {
+        QFETCH(int, bloque);
+        if (bloque < 0)
+            bloque = Memo()->blockCount() - 1;
+        QVERIFY(!EnLaVista([&] { DobleClic(bloque); }, [](QWidget*) {}));
+        QVERIFY(!EnLaVista([&] { Enter(bloque); }, [](QWidget*) {}));
+        QCOMPARE(Cajas->Cajas(), 0);
+    }
+
+    void moduloCerradoDesdeLaComparacion()
+    {
+        Control<QLineEdit>(Ventana.get(), "CmbdtBibliaComparar")->clear();
+        QVERIFY(!EnLaVista([&] { DobleClic(Bloque(u"DOS: Génesis 1:3 es distinto"_qs)); },
+            [](QWidget*) {}));
+        QCOMPARE(Cajas->Advertencias,
+            QStringList { Constantes::Texto(Constantes::Msj::BIBLIASCAMBIARON) });
+    }
+
+    // A report line holding line breaks takes several blocks of the memo.
+    void lineaDeBloque()
+    {
+        const QStringList lineas { u"uno"_qs, u"dos\ntres"_qs, u"cuatro\r\ncinco"_qs,
+            u"seis\rsiete"_qs, u"ocho\u2029nueve"_qs, u"diez"_qs };
+        QPlainTextEdit memo;
+        memo.appendPlainText(lineas.join(u'\n'));
+        for (int bloque = 0; bloque < memo.blockCount(); ++bloque) {
+            const qsizetype linea = LineaDeBloque(lineas, bloque);
+            QVERIFY2(linea >= 0 && lineas.at(linea).contains(memo.document()->findBlockByNumber(bloque).text()),
+                qPrintable(QString::number(bloque)));
+        }
+        QCOMPARE(LineaDeBloque(lineas, memo.blockCount() - 1), lineas.size() - 1);
+        QCOMPARE(LineaDeBloque(lineas, memo.blockCount()), -1);
+    }
+};
+
+QTEST_MAIN(TestVersiculo)
+#include "test_versiculo.moc"
