@@ -292,10 +292,9 @@ void TestJet::tablasDeArchivosReales()
     QFETCH(QStringList, tablas);
     RUTA_REAL(ruta, archivo);
     const QString password = archivo.contains(u"with-password"_s) ? u"password"_s : QString();
-    TArchivoJet jet(ruta, password);
     for (const QString& tabla : tablas) {
         try {
-            jet.RecorrerTabla(tabla, [](const QVector<TColumnaJet>&) {}, [](const QVariantList&) {});
+            LeerTablaJet(ruta, password, tabla);
         } catch (const ErrorQuelvaro& error) {
             QFAIL(qPrintable(tabla + u": "_s + error.mensaje()));
         }

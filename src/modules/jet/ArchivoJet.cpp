@@ -61,12 +61,12 @@ TArchivoJet::TArchivoJet(const QString& ruta, const QString& password)
             if (id < 0 || nombre < 0 || tipo < 0)
                 ArchivoJetDanado(u"its catalog lacks the Id, Name or Type column"_s);
         },
-        [&](const QVariantList& fila) {
-            if ((fila[tipo].toInt() & 0x7F) != TipoObjetoTabla)
+        [&](const TFilaJet& fila) {
+            if ((fila.Valor(tipo).toInt() & 0x7F) != TipoObjetoTabla)
                 return;
-            const QString clave = fila[nombre].toString().toCaseFolded();
+            const QString clave = fila.Valor(nombre).toString().toCaseFolded();
             if (!Catalogo.contains(clave))
-                Catalogo.insert(clave, fila[id].toLongLong() & 0x00FFFFFF);
+                Catalogo.insert(clave, fila.Valor(id).toLongLong() & 0x00FFFFFF);
         });
 }
 
@@ -74,7 +74,7 @@ TArchivoJet::~TArchivoJet() = default;
 
 void TArchivoJet::RecorrerTabla(const QString& nombre,
     const std::function<void(const QVector<TColumnaJet>&)>& alAbrir,
-    const std::function<void(const QVariantList&)>& porFila)
+    const std::function<void(const TFilaJet&)>& porFila)
 {
     const auto tabla = Catalogo.constFind(nombre.toCaseFolded());
     if (tabla == Catalogo.constEnd())
@@ -88,6 +88,31 @@ TTablaJet LeerTablaJet(const QString& ruta, const QString& password, const QStri
     TArchivoJet archivo(ruta, password);
     archivo.RecorrerTabla(
         tabla, [&](const QVector<TColumnaJet>& columnas) { resultado.Columnas = columnas; },
-        [&](const QVariantList& fila) { resultado.Filas.append(fila); });
+        [&](const TFilaJet& fila) {
+            QVariantList valores;
+            for (int i = 0; i < resultado.Columnas.size(); ++i)
+                valores.append(fila.Valor(i));
+            resultado.Filas.append(valores);
+        });
     return resultado;
+}
+
+QVariant TFilaJet::Valor(int columna) const
+{
+    switch (Clase(columna)) {
+    case TClaseValorJet::Nulo:
+        return {};
+    case TClaseValorJet::Entero:
+        return int(Entero(columna));
+    case TClaseValorJet::Real:
+        return Real(columna);
+    case TClaseValorJet::Texto: {
+        QString texto;
+        Texto(columna, texto);
+        return texto;
+    }
+    case TClaseValorJet::Bytes:
+        return Bytes(columna);
+    }
+    return {};
 }

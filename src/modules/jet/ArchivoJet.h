@@ -13,6 +13,30 @@ struct TColumnaJet {
     int Tipo = 0; // TTipoColumnaJet
 };
 
+// What a stored value is, as SQLite would hold it.
+enum class TClaseValorJet { Nulo, Entero, Real, Texto, Bytes };
+
+// One live row of a table being walked, valid only during the call that receives it. Each value
+// is decoded from the file when asked for, by the accessor its class names. Booleans, bytes and
+// integers are Entero (a Boolean 0 or 1); money and floating point Real; text, memo, GUID,
+// decimal and in-range dates Texto (an empty value is an empty, non-null string); OLE and
+// binary Bytes.
+class TFilaJet {
+public:
+    virtual TClaseValorJet Clase(int columna) const = 0;
+    virtual qint64 Entero(int columna) const = 0;
+    virtual double Real(int columna) const = 0;
+    // Decodes into `destino`, reusing its room.
+    virtual void Texto(int columna, QString& destino) const = 0;
+    virtual QByteArray Bytes(int columna) const = 0;
+    // The value as a QVariant: NULL invalid, Entero as int, Real as double, Texto as QString,
+    // Bytes as QByteArray.
+    QVariant Valor(int columna) const;
+
+protected:
+    ~TFilaJet() = default;
+};
+
 // A Jet 3 or Jet 4 database opened for reading. The constructor checks page 0 and the
 // database password before libmdb touches the file (ErrorPassword for a missing or wrong one,
 // ErrorBaseDatos for anything else) and reads the catalog. The file is opened read-only.
@@ -24,13 +48,11 @@ public:
     TArchivoJet& operator=(const TArchivoJet&) = delete;
 
     // Walks the live rows of a table in file order: `alAbrir` gets its columns first, then
-    // `porFila` one value per column. Booleans come as 0/1, integers as int, text and memo as
-    // QString (an empty value is an empty, non-null string), binary as QByteArray, NULL as an
-    // invalid QVariant. The table name is matched without regard to case, as Jet does; a
+    // `porFila` each row. The table name is matched without regard to case, as Jet does; a
     // missing table raises ErrorBaseDatos "no such table: <name>".
     void RecorrerTabla(const QString& nombre,
         const std::function<void(const QVector<TColumnaJet>&)>& alAbrir,
-        const std::function<void(const QVariantList&)>& porFila);
+        const std::function<void(const TFilaJet&)>& porFila);
 
 private:
     std::unique_ptr<class TPaginasJet> Paginas;
@@ -39,7 +61,7 @@ private:
 
 struct TTablaJet {
     QVector<TColumnaJet> Columnas;
-    QVector<QVariantList> Filas;
+    QVector<QVariantList> Filas; // values as TFilaJet::Valor gives them
 };
 
 // Reads one whole table of the database at `ruta`.

@@ -92,10 +92,14 @@ int ValidarFila(
     return columnas;
 }
 
-QVariant Fecha(double dias)
+// Dates far outside the calendar stay numbers.
+bool FechaEnRango(double dias)
 {
-    if (!std::isfinite(dias) || std::fabs(dias) > 3.0e6)
-        return dias;
+    return std::isfinite(dias) && std::fabs(dias) <= 3.0e6;
+}
+
+QString TextoFecha(double dias)
+{
     // The fraction is the time of day even for dates before 1899-12-30.
     const double entero = std::trunc(dias);
     const qint64 milisegundos = std::llround(std::fabs(dias - entero) * 86400000.0);
@@ -103,73 +107,153 @@ QVariant Fecha(double dias)
     return base.addMSecs(milisegundos).toString(u"yyyy-MM-dd HH:mm:ss"_s);
 }
 
-QVariant Valor(const TPaginasJet& paginas, MdbColumn* columna, QByteArrayView bytes, int inicio)
-{
-    const char* p = bytes.data();
-    const auto exigir = [&](qsizetype largo) {
-        if (bytes.size() < largo)
-            ArchivoJetDanado(
-                u"a value of column %1 is cut short"_s.arg(QString::fromUtf8(columna->name)));
-    };
-    const TEncabezadoJet& encabezado = paginas.Encabezado();
-    switch (columna->col_type) {
-    case TipoJetByte:
-        exigir(1);
-        return int(quint8(p[0]));
-    case TipoJetEntero:
-        exigir(2);
-        return int(qFromLittleEndian<qint16>(p));
-    case TipoJetLargo:
-        exigir(4);
-        return int(qFromLittleEndian<qint32>(p));
-    case TipoJetMoneda:
-        exigir(8);
-        return double(qFromLittleEndian<qint64>(p)) / 10000.0;
-    case TipoJetSimple:
-        exigir(4);
-        return double(qFromLittleEndian<float>(p));
-    case TipoJetDoble:
-        exigir(8);
-        return qFromLittleEndian<double>(p);
-    case TipoJetFecha:
-        exigir(8);
-        return Fecha(qFromLittleEndian<double>(p));
-    case TipoJetTexto:
-        return DecodificarTextoJet(bytes, encabezado.Version, encabezado.PaginaCodigos);
-    case TipoJetMemo: {
+// A row of the data page in libmdb's page buffer, its fields as mdb_crack_row found them.
+class TFilaPagina final : public TFilaJet {
+public:
+    TFilaPagina(const TPaginasJet& paginas, MdbTableDef* tabla, const MdbField* campos)
+        : Paginas(paginas)
+        , Tabla(tabla)
+        , Campos(campos)
+    {
+    }
+
+    void Fijar(int columnasFila) { ColumnasFila = columnasFila; }
+
+    TClaseValorJet Clase(int i) const override
+    {
+        const int tipo = Columna(Tabla, i)->col_type;
+        // Jet keeps a Boolean in the null mask: a set bit is true.
+        if (tipo == TipoJetBooleano)
+            return TClaseValorJet::Entero;
+        if (Nulo(i))
+            return TClaseValorJet::Nulo;
+        switch (tipo) {
+        case TipoJetByte:
+        case TipoJetEntero:
+        case TipoJetLargo:
+            return TClaseValorJet::Entero;
+        case TipoJetMoneda:
+        case TipoJetSimple:
+        case TipoJetDoble:
+            return TClaseValorJet::Real;
+        case TipoJetFecha:
+            return FechaEnRango(Real(i)) ? TClaseValorJet::Texto : TClaseValorJet::Real;
+        case TipoJetTexto:
+        case TipoJetMemo:
+        case TipoJetGuid:
+        case TipoJetNumerico:
+            return TClaseValorJet::Texto;
+        default:
+            return TClaseValorJet::Bytes;
+        }
+    }
+
+    qint64 Entero(int i) const override
+    {
+        switch (Columna(Tabla, i)->col_type) {
+        case TipoJetBooleano:
+            return Nulo(i) ? 0 : 1;
+        case TipoJetByte:
+            return quint8(Crudo(i, 1)[0]);
+        case TipoJetEntero:
+            return qFromLittleEndian<qint16>(Crudo(i, 2).data());
+        case TipoJetLargo:
+            return qFromLittleEndian<qint32>(Crudo(i, 4).data());
+        default:
+            return 0;
+        }
+    }
+
+    double Real(int i) const override
+    {
+        switch (Columna(Tabla, i)->col_type) {
+        case TipoJetMoneda:
+            return double(qFromLittleEndian<qint64>(Crudo(i, 8).data())) / 10000.0;
+        case TipoJetSimple:
+            return double(qFromLittleEndian<float>(Crudo(i, 4).data()));
+        case TipoJetDoble:
+        case TipoJetFecha:
+            return qFromLittleEndian<double>(Crudo(i, 8).data());
+        default:
+            return 0;
+        }
+    }
+
+    void Texto(int i, QString& destino) const override
+    {
+        const TEncabezadoJet& encabezado = Paginas.Encabezado();
+        switch (Columna(Tabla, i)->col_type) {
+        case TipoJetTexto:
+            DecodificarTextoJet(Crudo(i, 0), encabezado.Version, encabezado.PaginaCodigos, destino);
+            return;
+        case TipoJetMemo: {
+            QByteArray cadena;
+            DecodificarTextoJet(LeerValorLargoJet(Paginas, Crudo(i, 0), cadena),
+                encabezado.Version, encabezado.PaginaCodigos, destino);
+            return;
+        }
+        case TipoJetFecha:
+            destino = TextoFecha(Real(i));
+            return;
+        case TipoJetGuid: {
+            const char* p = Crudo(i, 16).data();
+            destino = QUuid(qFromLittleEndian<quint32>(p), qFromLittleEndian<quint16>(p + 4),
+                qFromLittleEndian<quint16>(p + 6), uchar(p[8]), uchar(p[9]), uchar(p[10]),
+                uchar(p[11]), uchar(p[12]), uchar(p[13]), uchar(p[14]), uchar(p[15]))
+                          .toString()
+                          .toUpper();
+            return;
+        }
+        case TipoJetNumerico: {
+            Crudo(i, 17);
+            const MdbColumn* columna = Columna(Tabla, i);
+            char* texto = mdb_numeric_to_string(
+                Paginas.Mdb(), Campos[i].start, columna->col_scale, columna->col_prec);
+            destino = QString::fromUtf8(texto);
+            g_free(texto);
+            return;
+        }
+        default:
+            destino = u""_s;
+        }
+    }
+
+    QByteArray Bytes(int i) const override
+    {
+        if (Columna(Tabla, i)->col_type != TipoJetOle)
+            return Crudo(i, 0).toByteArray();
         QByteArray cadena;
-        return DecodificarTextoJet(LeerValorLargoJet(paginas, bytes, cadena), encabezado.Version,
-            encabezado.PaginaCodigos);
+        return LeerValorLargoJet(Paginas, Crudo(i, 0), cadena).toByteArray();
     }
-    case TipoJetOle: {
-        QByteArray cadena;
-        return LeerValorLargoJet(paginas, bytes, cadena).toByteArray();
+
+    // A column added after the row was written is absent from it.
+    bool Nulo(int i) const
+    {
+        return Campos[i].is_null || Columna(Tabla, i)->col_num >= ColumnasFila;
     }
-    case TipoJetGuid:
-        exigir(16);
-        return QUuid(qFromLittleEndian<quint32>(p), qFromLittleEndian<quint16>(p + 4),
-            qFromLittleEndian<quint16>(p + 6), uchar(p[8]), uchar(p[9]), uchar(p[10]), uchar(p[11]),
-            uchar(p[12]), uchar(p[13]), uchar(p[14]), uchar(p[15]))
-            .toString()
-            .toUpper();
-    case TipoJetNumerico: {
-        exigir(17);
-        char* texto
-            = mdb_numeric_to_string(paginas.Mdb(), inicio, columna->col_scale, columna->col_prec);
-        const QString numero = QString::fromUtf8(texto);
-        g_free(texto);
-        return numero;
+
+private:
+    // The field's bytes in the page, at least `minimo` of them.
+    QByteArrayView Crudo(int i, qsizetype minimo) const
+    {
+        if (Campos[i].siz < minimo)
+            ArchivoJetDanado(u"a value of column %1 is cut short"_s.arg(
+                QString::fromUtf8(Columna(Tabla, i)->name)));
+        return QByteArrayView(
+            reinterpret_cast<const char*>(Paginas.Mdb()->pg_buf) + Campos[i].start, Campos[i].siz);
     }
-    default:
-        return bytes.toByteArray();
-    }
-}
+
+    const TPaginasJet& Paginas;
+    MdbTableDef* Tabla;
+    const MdbField* Campos;
+    int ColumnasFila = 0;
+};
 
 } // namespace
 
 void RecorrerFilasJet(TPaginasJet& paginas, qint64 paginaDefinicion, const QString& tabla,
     const std::function<void(const QVector<TColumnaJet>&)>& alAbrir,
-    const std::function<void(const QVariantList&)>& porFila)
+    const std::function<void(const TFilaJet&)>& porFila)
 {
     MdbHandle* mdb = paginas.Mdb();
     ValidarDefinicionTablaJet(paginas, paginaDefinicion, tabla);
@@ -196,7 +280,7 @@ void RecorrerFilasJet(TPaginasJet& paginas, qint64 paginaDefinicion, const QStri
     const int tamanoPagina = paginas.TamanoPagina();
     const int desplazamientoFilas = mdb->fmt->row_count_offset;
     MdbField campos[MDB_MAX_COLS];
-    QVariantList fila;
+    TFilaPagina fila(paginas, t, campos);
     const QVector<qint64> paginasDatos
         = PaginasMapaUsoJet(paginas, QByteArrayView(t->usage_map, t->map_sz), tabla);
     for (const qint64 numeroPagina : paginasDatos) {
@@ -225,24 +309,14 @@ void RecorrerFilasJet(TPaginasJet& paginas, qint64 paginaDefinicion, const QStri
             if (columnasFila < 0 || mdb_crack_row(t, inicio, fin - inicio, campos) < 0)
                 danada();
 
-            fila.clear();
+            fila.Fijar(columnasFila);
+            // Values are read from the page only when asked for: their bytes must lie in
+            // the row.
             for (unsigned i = 0; i < t->num_cols; ++i) {
-                MdbColumn* columna = Columna(t, i);
-                // A column added after the row was written is absent from it.
-                const bool nulo = campos[i].is_null || columna->col_num >= columnasFila;
-                if (columna->col_type == TipoJetBooleano) {
-                    // Jet keeps a Boolean in the null mask: a set bit is true.
-                    fila.append(nulo ? 0 : 1);
-                } else if (nulo) {
-                    fila.append(QVariant());
-                } else {
-                    if (campos[i].siz < 0 || campos[i].start < inicio
-                        || campos[i].start + campos[i].siz > fin)
-                        danada();
-                    const QByteArrayView bytes(
-                        reinterpret_cast<const char*>(pagina) + campos[i].start, campos[i].siz);
-                    fila.append(Valor(paginas, columna, bytes, campos[i].start));
-                }
+                if (!fila.Nulo(int(i)) && Columna(t, i)->col_type != TipoJetBooleano
+                    && (campos[i].siz < 0 || campos[i].start < inicio
+                        || campos[i].start + campos[i].siz > fin))
+                    danada();
             }
             porFila(fila);
         }

@@ -8,8 +8,6 @@
 
 #include <sqlite3.h>
 
-#include <algorithm>
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -23,48 +21,6 @@ constexpr qsizetype FilasPorLote = 64;
     throw ErrorBaseDatos(
         QString::fromUtf16(static_cast<const char16_t*>(sqlite3_errmsg16(conexion))) + u' '
         + QCoreApplication::translate("QSQLiteResult", contexto));
-}
-
-bool EsNulo(const QVariant& valor)
-{
-    switch (valor.typeId()) {
-    case QMetaType::QString:
-        return static_cast<const QString*>(valor.constData())->isNull();
-    case QMetaType::QByteArray:
-        return static_cast<const QByteArray*>(valor.constData())->isNull();
-    default:
-        return valor.isNull();
-    }
-}
-
-int Enlazar(sqlite3_stmt* sentencia, int posicion, const QVariant& valor)
-{
-    if (EsNulo(valor))
-        return sqlite3_bind_null(sentencia, posicion);
-    const void* dato = valor.constData();
-    switch (valor.typeId()) {
-    case QMetaType::Int:
-        return sqlite3_bind_int(sentencia, posicion, *static_cast<const int*>(dato));
-    case QMetaType::LongLong:
-        return sqlite3_bind_int64(sentencia, posicion, *static_cast<const qint64*>(dato));
-    case QMetaType::Double:
-        return sqlite3_bind_double(sentencia, posicion, *static_cast<const double*>(dato));
-    case QMetaType::QString: {
-        const auto* texto = static_cast<const QString*>(dato);
-        return sqlite3_bind_text16(sentencia, posicion, texto->constData(),
-            int(texto->size() * sizeof(QChar)), SQLITE_STATIC);
-    }
-    case QMetaType::QByteArray: {
-        const auto* bytes = static_cast<const QByteArray*>(dato);
-        return sqlite3_bind_blob(
-            sentencia, posicion, bytes->constData(), int(bytes->size()), SQLITE_STATIC);
-    }
-    default: {
-        const QString texto = valor.toString();
-        return sqlite3_bind_text16(sentencia, posicion, texto.constData(),
-            int(texto.size() * sizeof(QChar)), SQLITE_TRANSIENT);
-    }
-    }
 }
 
 } // namespace
@@ -90,7 +46,7 @@ TInsercionSqlite::TInsercionSqlite(sqlite3* conexion, const QString& tabla, int 
     , Tabla(tabla)
     , Columnas(columnas)
 {
-    Lote.resize(FilasPorLote);
+    Lote.resize(FilasPorLote * columnas);
     SentenciaLote = Preparar(FilasPorLote);
 }
 
@@ -114,11 +70,28 @@ sqlite3_stmt* TInsercionSqlite::Preparar(qsizetype filas)
     return sentencia;
 }
 
-void TInsercionSqlite::Agregar(const QVariantList& fila)
+void TInsercionSqlite::Agregar(const TFilaJet& fila)
 {
-    QVariantList& destino = Lote[EnLote++];
-    destino.resize(fila.size());
-    std::copy(fila.cbegin(), fila.cend(), destino.begin());
+    TValor* valor = Lote.data() + EnLote++ * Columnas;
+    for (int i = 0; i < Columnas; ++i, ++valor) {
+        valor->Clase = fila.Clase(i);
+        switch (valor->Clase) {
+        case TClaseValorJet::Nulo:
+            break;
+        case TClaseValorJet::Entero:
+            valor->Entero = fila.Entero(i);
+            break;
+        case TClaseValorJet::Real:
+            valor->Real = fila.Real(i);
+            break;
+        case TClaseValorJet::Texto:
+            fila.Texto(i, valor->Texto);
+            break;
+        case TClaseValorJet::Bytes:
+            valor->Bytes = fila.Bytes(i);
+            break;
+        }
+    }
     if (EnLote == FilasPorLote)
         Insertar(SentenciaLote);
 }
@@ -141,12 +114,27 @@ void TInsercionSqlite::Insertar(sqlite3_stmt* sentencia)
 {
     // The values outlive the step, so SQLite may read them in place.
     int resultado = SQLITE_OK;
-    int posicion = 0;
-    static const QVariant ausente;
-    for (qsizetype n = 0; n < EnLote; ++n) {
-        const QVariantList& fila = Lote.at(n);
-        for (int i = 0; i < Columnas && resultado == SQLITE_OK; ++i)
-            resultado = Enlazar(sentencia, ++posicion, i < fila.size() ? fila.at(i) : ausente);
+    for (int posicion = 1; posicion <= EnLote * Columnas && resultado == SQLITE_OK; ++posicion) {
+        const TValor& valor = Lote.at(posicion - 1);
+        switch (valor.Clase) {
+        case TClaseValorJet::Nulo:
+            resultado = sqlite3_bind_null(sentencia, posicion);
+            break;
+        case TClaseValorJet::Entero:
+            resultado = sqlite3_bind_int64(sentencia, posicion, valor.Entero);
+            break;
+        case TClaseValorJet::Real:
+            resultado = sqlite3_bind_double(sentencia, posicion, valor.Real);
+            break;
+        case TClaseValorJet::Texto:
+            resultado = sqlite3_bind_text16(sentencia, posicion, valor.Texto.constData(),
+                int(valor.Texto.size() * sizeof(QChar)), SQLITE_STATIC);
+            break;
+        case TClaseValorJet::Bytes:
+            resultado = sqlite3_bind_blob(sentencia, posicion, valor.Bytes.constData(),
+                int(valor.Bytes.size()), SQLITE_STATIC);
+            break;
+        }
     }
     if (resultado != SQLITE_OK) {
         sqlite3_reset(sentencia);

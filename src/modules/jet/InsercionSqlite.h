@@ -1,8 +1,9 @@
 #pragma once
 
+#include "modules/jet/ArchivoJet.h"
+
 #include <QSqlDatabase>
 #include <QString>
-#include <QVariantList>
 #include <QVector>
 
 struct sqlite3;
@@ -16,8 +17,8 @@ QString CitarNombreSqlite(const QString& nombre);
 
 // Adds rows to one table through SQLite itself: Qt's binding costs more than SQLite's insert.
 // Rows go in batches, many to one INSERT, which spares most of the cost of running a
-// statement. Values are bound as the QSQLITE driver binds them (a null QString or QByteArray
-// is NULL), and failures raise ErrorBaseDatos with the text the driver would give.
+// statement. Each value is decoded straight into the batch and bound from there as its class
+// says; failures raise ErrorBaseDatos with the text the driver would give.
 class TInsercionSqlite {
 public:
     TInsercionSqlite(sqlite3* conexion, const QString& tabla, int columnas);
@@ -25,7 +26,7 @@ public:
     TInsercionSqlite(const TInsercionSqlite&) = delete;
     TInsercionSqlite& operator=(const TInsercionSqlite&) = delete;
 
-    void Agregar(const QVariantList& fila);
+    void Agregar(const TFilaJet& fila);
     // Inserts the rows still waiting; nothing is inserted without it.
     void Terminar();
 
@@ -36,9 +37,16 @@ private:
     sqlite3* Conexion;
     QString Tabla;
     int Columnas;
-    // The batch: its first EnLote rows wait. The lists keep their room between batches, so
-    // that filling them allocates nothing.
-    QVector<QVariantList> Lote;
+    struct TValor {
+        TClaseValorJet Clase = TClaseValorJet::Nulo;
+        qint64 Entero = 0;
+        double Real = 0;
+        QString Texto;
+        QByteArray Bytes;
+    };
+    // The batch, row after row: its first EnLote rows wait. The texts keep their room between
+    // batches, so that decoding into them mostly allocates nothing.
+    QVector<TValor> Lote;
     qsizetype EnLote = 0;
     sqlite3_stmt* SentenciaLote = nullptr; // a whole batch
 };

@@ -61,7 +61,7 @@ void CopiarTabla(
                 FalloSqlite(creacion);
             insercion.emplace(ConexionSqlite(destino), tabla, int(columnas.size()));
         },
-        [&](const QVariantList& fila) { insercion->Agregar(fila); });
+        [&](const TFilaJet& fila) { insercion->Agregar(fila); });
     if (insercion)
         insercion->Terminar();
 }

@@ -13,11 +13,11 @@ namespace {
 
 // Jet 4 "compressed Unicode": after FF FE, single bytes stand for U+0000..U+00FF; a zero byte
 // switches between that mode and plain UTF-16LE pairs.
-QString DescomprimirUnicode(QByteArrayView bytes)
+void DescomprimirUnicode(QByteArrayView bytes, QString& texto)
 {
     const auto* datos = reinterpret_cast<const uchar*>(bytes.data());
     const qsizetype total = bytes.size();
-    QString texto(total, Qt::Uninitialized);
+    texto.resize(total);
     char16_t* destino = reinterpret_cast<char16_t*>(texto.data());
     qsizetype largo = 0;
     bool comprimido = true;
@@ -46,14 +46,12 @@ QString DescomprimirUnicode(QByteArrayView bytes)
         }
     }
     texto.truncate(largo);
-    return texto;
 }
 
-QString Utf16(QByteArrayView bytes)
+void Utf16(QByteArrayView bytes, QString& texto)
 {
-    QString texto(bytes.size() / 2, Qt::Uninitialized);
+    texto.resize(bytes.size() / 2);
     qFromLittleEndian<char16_t>(bytes.data(), texto.size(), texto.data());
-    return texto;
 }
 
 QString NombrePaginaCodigos(quint16 paginaCodigos)
@@ -94,14 +92,16 @@ QString DecodificarPaginaCodigos(QByteArrayView bytes, quint16 paginaCodigos)
     return texto.isNull() ? u""_s : texto;
 }
 
-QString DecodificarTextoJet(QByteArrayView bytes, int version, quint16 paginaCodigos)
+void DecodificarTextoJet(
+    QByteArrayView bytes, int version, quint16 paginaCodigos, QString& destino)
 {
-    QString texto;
     if (version == VersionJet3)
-        texto = DecodificarPaginaCodigos(bytes, paginaCodigos);
+        destino = DecodificarPaginaCodigos(bytes, paginaCodigos);
     else if (bytes.size() >= 2 && quint8(bytes[0]) == 0xFF && quint8(bytes[1]) == 0xFE)
-        texto = DescomprimirUnicode(bytes);
+        DescomprimirUnicode(bytes, destino);
     else
-        texto = Utf16(bytes);
-    return texto.isNull() ? u""_s : texto;
+        Utf16(bytes, destino);
+    if (destino.isNull())
+        destino = u""_s;
 }
+
