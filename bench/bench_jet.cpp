@@ -81,16 +81,8 @@ void Abrir(benchmark::State& estado, bool jet, const QStringList& consultas)
 // The part of opening a .bbl that a .bblx does not have: copying it into SQLite.
 void ImportarBbl(benchmark::State& estado)
 {
-    const QString nombre = QStringLiteral("importacion");
-    for (auto _ : estado) {
-        {
-            QSqlDatabase base = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre);
-            base.setDatabaseName(QStringLiteral(":memory:"));
-            base.open();
-            ImportarModuloJet(Archivos().Bbl, {}, base);
-        }
-        QSqlDatabase::removeDatabase(nombre);
-    }
+    for (auto _ : estado)
+        ImportarModuloJet(Archivos().Bbl, {}, TConexionSqlite::EnMemoria());
 }
 
 } // namespace

@@ -4,7 +4,7 @@ set -euo pipefail
 
 paquetes=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev libqt6sql6-sqlite
+  qt6-base-dev
   mdbtools mdbtools-dev libglib2.0-dev
   libbenchmark-dev sqlite3 libsqlite3-dev libdtl-dev
   fonts-crosextra-carlito fonts-liberation2

@@ -20,9 +20,7 @@ void Protegido(const std::function<void()>& manejador)
 {
     try {
         manejador();
-    } catch (const ErrorQuelvaro& error) {
-        Dialogos().Error(MensajeConPunto(error.mensaje()));
     } catch (const std::exception& error) {
-        Dialogos().Error(MensajeConPunto(QString::fromUtf8(error.what())));
+        Dialogos().Error(MensajeConPunto(MensajeDeExcepcion(error)));
     }
 }

@@ -4,7 +4,11 @@
 #include "app/Dialogos.h"
 #include "app/IngresoPassword.h"
 
-TFormatoBiblia TPreguntasDialogos::PreguntarFormatoBiblia() { return ::PreguntarFormatoBiblia(); }
+// The user has just picked the file the dialog asks about.
+TFormatoBiblia TPreguntasDialogos::PreguntarFormatoBiblia(const QString&)
+{
+    return ::PreguntarFormatoBiblia();
+}
 
 void TPreguntasDialogos::PedirPassword(TResultadoIngresoPassword& resultado)
 {

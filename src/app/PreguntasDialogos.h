@@ -5,7 +5,7 @@
 // The module prompts answered by the program's own dialogs and error box.
 class TPreguntasDialogos : public IPreguntasBiblia {
 public:
-    TFormatoBiblia PreguntarFormatoBiblia() override;
+    TFormatoBiblia PreguntarFormatoBiblia(const QString& ruta) override;
     void PedirPassword(TResultadoIngresoPassword& resultado) override;
     void MostrarError(const QString& mensaje) override;
 };

@@ -22,22 +22,6 @@ bool ExtensionConocida(const QString& ruta)
         || extension.compare(u"bblx", Qt::CaseInsensitive) == 0;
 }
 
-// The format answers in the order the slots open the modules: both at the start, then the
-// two exchanges of a comparison in both directions.
-void EncolarFormatos(const TOpcionesLinea& opciones, TPreguntasTerminal& preguntas)
-{
-    const TModuloLinea& o = opciones.Origen;
-    const TModuloLinea& c = opciones.Comparar;
-    for (const TModuloLinea* modulo : { &o, &c, &c, &o, &o, &c }) {
-        if (ExtensionConocida(modulo->Ruta))
-            continue;
-        if (!modulo->Formato)
-            throw ErrorQuelvaro(QStringLiteral("%1: extensión desconocida; indique el formato "
-                                               "con --formato-origen o --formato-comparar")
-                                    .arg(modulo->Ruta));
-        preguntas.Formatos.enqueue(*modulo->Formato);
-    }
-}
 
 void Abrir(TCompararBiblias& biblias, TPreguntasTerminal& preguntas, const TOpcionesLinea& opciones)
 {
@@ -48,7 +32,11 @@ void Abrir(TCompararBiblias& biblias, TPreguntasTerminal& preguntas, const TOpci
     if (QFileInfo(opciones.Origen.Ruta).canonicalFilePath()
         == QFileInfo(opciones.Comparar.Ruta).canonicalFilePath())
         throw ErrorQuelvaro(Constantes::Texto(Msj::NOPUEDENSERLAMISMABIBLIA));
-    EncolarFormatos(opciones, preguntas);
+    // told before anything is opened, in the words the format question would use
+    for (const TModuloLinea* modulo : { &opciones.Origen, &opciones.Comparar }) {
+        if (!ExtensionConocida(modulo->Ruta) && !modulo->Formato)
+            throw ErrorQuelvaro(TPreguntasTerminal::SinFormato(modulo->Ruta));
+    }
     const QString sinClave = QStringLiteral("%1: no se dio la contraseña");
     preguntas.FijarModulo(opciones.Origen);
     if (!biblias.AbrirBibliaOrigen(opciones.Origen.Ruta, {}, false))
@@ -109,7 +97,7 @@ EstadoSalida CompararDesdeLinea(
 {
     TVentanaTerminal ventana;
     try {
-        TPreguntasTerminal preguntas;
+        TPreguntasTerminal preguntas({ opciones.Origen, opciones.Comparar });
         TCompararBiblias biblias(preguntas);
         Abrir(biblias, preguntas, opciones);
         TDatosComparacion datos;
@@ -126,13 +114,13 @@ EstadoSalida CompararDesdeLinea(
         if (opciones.Detalle && ventana.Errores.isEmpty()) {
             try {
                 lineas = LineasConDetalle(ventana.Lineas, resultado, biblias);
-            } catch (const ErrorQuelvaro& error) {
-                ventana.Errores.append(error.mensaje());
+            } catch (const std::exception& error) {
+                ventana.Errores.append(MensajeDeExcepcion(error));
             }
         }
         EscribirInforme(opciones, lineas, salida);
-    } catch (const ErrorQuelvaro& error) {
-        ventana.Errores.append(error.mensaje());
+    } catch (const std::exception& error) {
+        ventana.Errores.append(MensajeDeExcepcion(error));
     }
     if (!ventana.Errores.isEmpty()) {
         errores.write((ventana.Errores.join(u'\n') + u'\n').toUtf8());

@@ -20,12 +20,20 @@ QString PrimeraLinea(const QString& ruta)
 
 } // namespace
 
-TFormatoBiblia TPreguntasTerminal::PreguntarFormatoBiblia()
+TFormatoBiblia TPreguntasTerminal::PreguntarFormatoBiblia(const QString& ruta)
 {
-    if (Formatos.isEmpty())
-        throw ErrorQuelvaro(QStringLiteral("Extensión desconocida: indique el formato con "
-                                           "--formato-origen o --formato-comparar"));
-    return Formatos.dequeue();
+    for (const TModuloLinea& modulo : std::as_const(Modulos)) {
+        if (modulo.Ruta == ruta && modulo.Formato)
+            return *modulo.Formato;
+    }
+    throw ErrorQuelvaro(SinFormato(ruta));
+}
+
+QString TPreguntasTerminal::SinFormato(const QString& ruta)
+{
+    return QStringLiteral("%1: extensión desconocida; indique el formato con "
+                          "--formato-origen o --formato-comparar")
+        .arg(ruta);
 }
 
 void TPreguntasTerminal::PedirPassword(TResultadoIngresoPassword& resultado)

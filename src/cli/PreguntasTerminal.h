@@ -3,28 +3,33 @@
 #include "cli/OpcionesLinea.h"
 #include "modules/PreguntasBiblia.h"
 
-#include <QQueue>
+#include <QVector>
 #include <QStringList>
 
-// Answers the module prompts for the module being opened: the format from the formats queued
-// in the order the modules are opened, the password from the module's file or typed on the
-// terminal without echo.
+// Answers the module prompts: the format of a file from the option given for it, the password
+// of the module being opened from its file or typed on the terminal without echo.
 class TPreguntasTerminal : public IPreguntasBiblia {
 public:
+    explicit TPreguntasTerminal(const QVector<TModuloLinea>& modulos)
+        : Modulos(modulos)
+    {
+    }
     void FijarModulo(const TModuloLinea& modulo)
     {
         Modulo = modulo;
         ClaveLeidaDeArchivo = false;
     }
-    QQueue<TFormatoBiblia> Formatos;
 
-    TFormatoBiblia PreguntarFormatoBiblia() override;
+    TFormatoBiblia PreguntarFormatoBiblia(const QString& ruta) override;
+    // The error of a file whose format is neither told by its extension nor given.
+    static QString SinFormato(const QString& ruta);
     void PedirPassword(TResultadoIngresoPassword& resultado) override;
     void MostrarError(const QString& mensaje) override { Errores.append(mensaje); }
 
     QStringList Errores; // the compare slot's error boxes
 
 private:
+    QVector<TModuloLinea> Modulos;
     TModuloLinea Modulo;
     bool ClaveLeidaDeArchivo = false; // asked again: the file's password was wrong
 };

@@ -21,8 +21,8 @@ int main(int argc, char* argv[])
             return SinDiferencias;
         }
         return CompararDesdeLinea(opciones, salida, errores);
-    } catch (const ErrorQuelvaro& error) {
-        errores.write((error.mensaje() + u'\n').toUtf8());
+    } catch (const std::exception& error) {
+        errores.write((MensajeDeExcepcion(error) + u'\n').toUtf8());
         return ConError;
     }
 }

@@ -115,10 +115,8 @@ TResultadoComparacion TEjecucion::Ejecutar()
     }
     try {
         Correr();
-    } catch (const ErrorQuelvaro& error) {
-        Fallar(error.mensaje());
     } catch (const std::exception& error) {
-        Fallar(QString::fromLocal8Bit(error.what()));
+        Fallar(MensajeDeExcepcion(error));
     }
     return { Informe.Hallazgos(), Datos.OrigenConApocrifos, Opciones, Biblias.RutaOrigen(),
         Biblias.RutaComparar() };
@@ -308,12 +306,12 @@ void TEjecucion::Fallar(const QString& mensaje)
 {
     try {
         CerrarVersiculos();
-    } catch (const ErrorQuelvaro&) {
+    } catch (const std::exception&) {
     }
     if (Intercambiadas) {
         try {
             IntercambiarBiblias();
-        } catch (const ErrorQuelvaro&) {
+        } catch (const std::exception&) {
         }
     }
     if (Comparando) {

@@ -8,9 +8,6 @@
 
 #include <QDateTime>
 #include <QFileInfo>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 
 using Constantes::Msj;
 
@@ -25,13 +22,6 @@ QString Extension(const QString& ruta)
     const QString nombre = QFileInfo(ruta).fileName();
     const qsizetype punto = nombre.lastIndexOf(u'.');
     return punto < 0 ? QString() : nombre.mid(punto);
-}
-
-QString NuevoNombreConexion(const char* ranura, const void* propietario)
-{
-    return QStringLiteral("quelvaro-%1-%2")
-        .arg(QString::fromLatin1(ranura))
-        .arg(reinterpret_cast<quintptr>(propietario), 0, 16);
 }
 
 // The module file and its state: a file changed or replaced since it was read is another
@@ -51,41 +41,36 @@ QString FuenteDeArchivo(const QString& ruta, TFormatoBiblia formato)
 
 } // namespace
 
-TFormatoBiblia DeterminarFormatoBiblia(const QString& extension, IPreguntasBiblia& preguntas)
+TFormatoBiblia DeterminarFormatoBiblia(const QString& ruta, IPreguntasBiblia& preguntas)
 {
-    const QString mayusculas = MayusculasAscii(extension);
+    const QString mayusculas = MayusculasAscii(Extension(ruta));
     if (mayusculas == QStringLiteral(".BBL"))
         return TFormatoBiblia::fbESword8;
     if (mayusculas == QStringLiteral(".BBLX"))
         return TFormatoBiblia::fbESword9;
-    return preguntas.PreguntarFormatoBiblia();
+    return preguntas.PreguntarFormatoBiblia(ruta);
 }
 
 TCompararBiblias::TCompararBiblias(IPreguntasBiblia& preguntas)
     : Preguntas(preguntas)
     , ImportadorJet(ImportarModuloJet)
 {
-    Origen.NombreConexion = NuevoNombreConexion("origen", this);
-    Comparar.NombreConexion = NuevoNombreConexion("comparar", this);
     Origen.Detalles = &DetallesOrigen;
     Origen.Libros = &LibrosOrigen;
     Origen.Versiculos = &VersiculosOrigen;
     Comparar.Detalles = &DetallesComparar;
     Comparar.Versiculos = &VersiculosComparar;
     for (TRanura* ranura : {&Origen, &Comparar}) {
-        QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), ranura->NombreConexion);
         for (TConsultaModulo* consulta :
              {&ranura->ConsultaDetalles, &ranura->ConsultaLibros, &ranura->ConsultaVersiculos})
-            consulta->FijarConexion(ranura->NombreConexion);
+            consulta->FijarConexion(&ranura->Base);
     }
 }
 
 TCompararBiblias::~TCompararBiblias()
 {
-    for (TRanura* ranura : {&Origen, &Comparar}) {
+    for (TRanura* ranura : {&Origen, &Comparar})
         Cerrar(*ranura);
-        QSqlDatabase::removeDatabase(ranura->NombreConexion);
-    }
 }
 
 void TCompararBiblias::PrepararRutas(const QString& ruta, TConectarBiblia& registro)
@@ -121,30 +106,20 @@ void TCompararBiblias::FijarFormatoComparar(TFormatoBiblia formato)
 
 void TCompararBiblias::Conectar(TRanura& ranura)
 {
-    QSqlDatabase base = QSqlDatabase::database(ranura.NombreConexion, false);
     if (ranura.Formato == TFormatoBiblia::fbESword9) {
-        base.setDatabaseName(ranura.Conexion.RutaTrabajo);
-        base.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (!base.open())
-            throw ErrorBaseDatos(base.lastError().text().trimmed());
-        // Every query of a module is read once, in index order; a small page cache serves
-        // that as well as a large one and spares the memory (and the page faults) of filling it.
-        QSqlQuery(QStringLiteral("PRAGMA cache_size = -256"), base);
+        ranura.Base = TConexionSqlite::AbrirModulo(ranura.Conexion.RutaTrabajo);
         return;
     }
     // e-Sword 8 modules are copied into a private in-memory database, so that the same
     // SQL runs on both formats and the Jet file is only read.
-    base.setDatabaseName(QStringLiteral(":memory:"));
-    base.setConnectOptions();
-    if (!base.open())
-        throw ErrorBaseDatos(base.lastError().text().trimmed());
-    ImportadorJet(ranura.Conexion.RutaTrabajo, ranura.Password, base);
+    ranura.Base = TConexionSqlite::EnMemoria();
+    ImportadorJet(ranura.Conexion.RutaTrabajo, ranura.Password, ranura.Base);
 }
 
 void TCompararBiblias::AbrirEnRanura(TRanura& ranura, const QString& ruta, const QString& password)
 {
     ranura.Conexion.Conectada = false;
-    FijarFormato(ranura, DeterminarFormatoBiblia(Extension(ruta), Preguntas));
+    FijarFormato(ranura, DeterminarFormatoBiblia(ruta, Preguntas));
     ranura.Password = password;
     ranura.Ruta = ruta;
     Cerrar(ranura);
@@ -187,9 +162,9 @@ bool TCompararBiblias::AbrirBibliaOrigen(const QString& ruta, const QString& pas
         Preguntas.PedirPassword(respuesta);
         if (!respuesta.Cancelado)
             abierta = AbrirBibliaOrigen(Origen.Conexion.RutaTrabajo, respuesta.Password, true);
-    } catch (const ErrorQuelvaro& error) {
-        throw ErrorQuelvaro(
-            Formatear(Constantes::Texto(Msj::ERRORABRIENDOBIBLIAORIGEN), {error.mensaje()}));
+    } catch (const std::exception& error) {
+        throw ErrorQuelvaro(Formatear(
+            Constantes::Texto(Msj::ERRORABRIENDOBIBLIAORIGEN), {MensajeDeExcepcion(error)}));
     }
     Origen.Conexion.Conectada = abierta;
     return abierta;
@@ -209,9 +184,9 @@ bool TCompararBiblias::AbrirBibliaComparar(const QString& ruta, const QString& p
         Preguntas.PedirPassword(respuesta);
         if (!respuesta.Cancelado)
             abierta = AbrirBibliaComparar(Comparar.Conexion.RutaTrabajo, respuesta.Password, true);
-    } catch (const ErrorQuelvaro& error) {
-        Preguntas.MostrarError(
-            Formatear(Constantes::Texto(Msj::ERRORABRIENDOBIBLIADESTINO), {error.mensaje()}));
+    } catch (const std::exception& error) {
+        Preguntas.MostrarError(Formatear(
+            Constantes::Texto(Msj::ERRORABRIENDOBIBLIADESTINO), {MensajeDeExcepcion(error)}));
     }
     Comparar.Conexion.Conectada = abierta;
     return abierta;
@@ -223,9 +198,7 @@ void TCompararBiblias::Cerrar(TRanura& ranura)
     ranura.ConsultaLibros.Cerrar();
     ranura.ConsultaVersiculos.Cerrar();
     ranura.ConsultaVersiculos.FijarFuente({});
-    QSqlDatabase base = QSqlDatabase::database(ranura.NombreConexion, false);
-    if (base.isOpen())
-        base.close();
+    ranura.Base = {};
 }
 
 void TCompararBiblias::CerrarBibliaOrigen()
@@ -240,7 +213,7 @@ void TCompararBiblias::CerrarBibliaComparar()
 
 bool TCompararBiblias::Conectada(const TRanura& ranura) const
 {
-    return ranura.Conexion.Conectada && QSqlDatabase::database(ranura.NombreConexion, false).isOpen();
+    return ranura.Conexion.Conectada && ranura.Base.Abierta();
 }
 
 bool TCompararBiblias::OrigenConectada() const

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "modules/ConexionSqlite.h"
 #include "modules/ConsultaModulo.h"
 #include "modules/ObjetosBiblia.h"
 #include "modules/PreguntasBiblia.h"
 
-#include <QSqlDatabase>
 #include <QString>
 
 #include <functional>
@@ -16,9 +16,9 @@ struct TConectarBiblia {
     QString RutaTrabajo;    // the path of the file actually opened
 };
 
-// Format of a module by its file extension (dot included); asks the user when the
+// Format of a module by its file extension; asks the user about that file when the
 // extension is neither ".bbl" nor ".bblx" in any letter case.
-TFormatoBiblia DeterminarFormatoBiblia(const QString& extension, IPreguntasBiblia& preguntas);
+TFormatoBiblia DeterminarFormatoBiblia(const QString& ruta, IPreguntasBiblia& preguntas);
 
 // The two module slots: the origin, which is compared, and the module it is compared
 // against. Modules are opened read-only and never written.
@@ -58,8 +58,8 @@ public:
     const QString& RutaComparar() const { return Comparar.Ruta; }
 
     // Reads an e-Sword 8 file into an open, empty SQLite database (see ImportarModuloJet).
-    using TImportadorJet =
-        std::function<void(const QString& ruta, const QString& password, QSqlDatabase& destino)>;
+    using TImportadorJet = std::function<void(
+        const QString& ruta, const QString& password, const TConexionSqlite& destino)>;
     void FijarImportadorJet(TImportadorJet importador) { ImportadorJet = std::move(importador); }
 
     TBibliaConectada DetallesOrigen;
@@ -70,11 +70,11 @@ public:
 
 private:
     struct TRanura {
-        QString NombreConexion;
         TFormatoBiblia Formato = TFormatoBiblia::fbESword8;
         TConectarBiblia Conexion;
         QString Ruta;
         QString Password; // kept in memory only, to reopen the module on an exchange
+        TConexionSqlite Base;
         TConsultaModulo ConsultaDetalles;
         TConsultaModulo ConsultaLibros;
         TConsultaModulo ConsultaVersiculos;

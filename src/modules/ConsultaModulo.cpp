@@ -4,8 +4,6 @@
 #include "modules/LecturaSqlite.h"
 #include "texts/Errores.h"
 
-#include <QSqlDatabase>
-
 #include <optional>
 
 struct TLecturaConsulta {
@@ -16,9 +14,9 @@ struct TLecturaConsulta {
 TConsultaModulo::TConsultaModulo() = default;
 TConsultaModulo::~TConsultaModulo() = default;
 
-void TConsultaModulo::FijarConexion(const QString& nombreConexion)
+void TConsultaModulo::FijarConexion(const TConexionSqlite* conexion)
 {
-    NombreConexion = nombreConexion;
+    Conexion = conexion;
 }
 
 void TConsultaModulo::FijarSQL(const QString& sql)
@@ -39,8 +37,7 @@ void TConsultaModulo::CompartirLecturas(TLecturasCompartidas* lecturas)
 void TConsultaModulo::Abrir()
 {
     Cerrar();
-    const QSqlDatabase base = QSqlDatabase::database(NombreConexion, false);
-    if (!base.isOpen())
+    if (!Conexion || !Conexion->Abierta())
         throw ErrorBaseDatos(QStringLiteral("Database connection is not open"));
     const bool compartir = Compartidas && !Fuente.isEmpty();
     const QString clave = compartir ? Fuente + u'\n' + TextoSQL : QString();
@@ -48,7 +45,7 @@ void TConsultaModulo::Abrir()
         Lectura = Compartidas->PorFuenteYSql.value(clave);
     if (!Lectura) {
         Lectura = std::make_shared<TLecturaConsulta>();
-        Lectura->Filas = LeerConsultaSqlite(base, TextoSQL);
+        Lectura->Filas = LeerConsultaSqlite(*Conexion, TextoSQL);
         if (compartir)
             Compartidas->PorFuenteYSql.insert(clave, Lectura);
     }

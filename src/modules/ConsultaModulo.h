@@ -10,6 +10,7 @@
 
 #include <memory>
 
+class TConexionSqlite;
 struct TLecturaConsulta;
 class TIndiceLocalizar;
 
@@ -30,7 +31,7 @@ public:
     TConsultaModulo();
     ~TConsultaModulo();
 
-    void FijarConexion(const QString& nombreConexion);
+    void FijarConexion(const TConexionSqlite* conexion);
     void FijarSQL(const QString& sql);
     const QString& SQL() const { return TextoSQL; }
     // What the connection reads (the file and its state); empty when unknown, and then
@@ -65,7 +66,7 @@ private:
     TIndiceLocalizar& IndicePara(const QStringList& campos);
     void VerificarAbierta() const;
 
-    QString NombreConexion;
+    const TConexionSqlite* Conexion = nullptr;
     QString TextoSQL;
     QString Fuente;
     TLecturasCompartidas* Compartidas = nullptr;

@@ -2,54 +2,17 @@
 
 #include "texts/Errores.h"
 
-#include <QSqlDriver>
-
 #include <sqlite3.h>
-
-#include <memory>
 
 namespace {
 
-sqlite3* Manejador(const QSqlDatabase& base)
-{
-    const QVariant manejador = base.driver() ? base.driver()->handle() : QVariant();
-    if (!manejador.isValid() || qstrcmp(manejador.typeName(), "sqlite3*") != 0)
-        throw ErrorBaseDatos(QStringLiteral("Database connection is not open"));
-    sqlite3* conexion = *static_cast<sqlite3* const*>(manejador.constData());
-    if (!conexion)
-        throw ErrorBaseDatos(QStringLiteral("Database connection is not open"));
-    return conexion;
-}
-
-[[noreturn]] void Fallo(sqlite3* conexion)
-{
-    throw ErrorBaseDatos(QString::fromUtf8(sqlite3_errmsg(conexion)));
-}
-
-struct TLiberarSentencia {
-    void operator()(sqlite3_stmt* sentencia) const { sqlite3_finalize(sentencia); }
-};
-using TSentencia = std::unique_ptr<sqlite3_stmt, TLiberarSentencia>;
-
-TSentencia Preparar(sqlite3* conexion, const QByteArray& sql)
-{
-    sqlite3_stmt* sentencia = nullptr;
-    if (sqlite3_prepare_v2(conexion, sql.constData(), static_cast<int>(sql.size()), &sentencia,
-                           nullptr)
-        != SQLITE_OK)
-        Fallo(conexion);
-    if (!sentencia)
-        throw ErrorBaseDatos(QStringLiteral("No query"));
-    return TSentencia(sentencia);
-}
-
 // Text is handed out in the database's own encoding, so no conversion happens twice.
-bool EnUtf16(sqlite3* conexion)
+bool EnUtf16(const TConexionSqlite& conexion)
 {
-    const TSentencia sentencia = Preparar(conexion, QByteArrayLiteral("PRAGMA encoding"));
-    if (sqlite3_step(sentencia.get()) != SQLITE_ROW)
+    TSentenciaSqlite sentencia = conexion.Preparar(QStringLiteral("PRAGMA encoding"));
+    if (!sentencia.Paso())
         return false;
-    return qstrncmp(reinterpret_cast<const char*>(sqlite3_column_text(sentencia.get(), 0)),
+    return qstrncmp(reinterpret_cast<const char*>(sqlite3_column_text(sentencia.Get(), 0)),
                     "UTF-16", 6)
            == 0;
 }
@@ -93,21 +56,18 @@ TCelda Celda(sqlite3_stmt* sentencia, int columna, TFilasConsulta& filas)
 
 } // namespace
 
-TFilasConsulta LeerConsultaSqlite(const QSqlDatabase& base, const QString& sql)
+TFilasConsulta LeerConsultaSqlite(const TConexionSqlite& conexion, const QString& sql)
 {
-    sqlite3* conexion = Manejador(base);
     TFilasConsulta filas;
     filas.TextoUtf16 = EnUtf16(conexion);
-    const TSentencia sentencia = Preparar(conexion, sql.toUtf8());
-    const int columnas = sqlite3_column_count(sentencia.get());
+    TSentenciaSqlite sentencia = conexion.Preparar(sql);
+    sqlite3_stmt* const leida = sentencia.Get();
+    const int columnas = sqlite3_column_count(leida);
     for (int i = 0; i < columnas; ++i)
-        filas.Columnas.append(QString::fromUtf8(sqlite3_column_name(sentencia.get(), i)));
-    int paso;
-    while ((paso = sqlite3_step(sentencia.get())) == SQLITE_ROW) {
+        filas.Columnas.append(QString::fromUtf8(sqlite3_column_name(leida, i)));
+    while (sentencia.Paso()) {
         for (int i = 0; i < columnas; ++i)
-            filas.AgregarCelda(Celda(sentencia.get(), i, filas));
+            filas.AgregarCelda(Celda(leida, i, filas));
     }
-    if (paso != SQLITE_DONE)
-        Fallo(conexion);
     return filas;
 }

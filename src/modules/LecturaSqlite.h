@@ -1,11 +1,10 @@
 #pragma once
 
+#include "modules/ConexionSqlite.h"
 #include "modules/FilasConsulta.h"
 
-#include <QSqlDatabase>
 #include <QString>
 
-// The whole result of one "select", read straight from SQLite through the connection's own
-// handle, text in the database's own encoding. A database error raises ErrorBaseDatos with
-// SQLite's message.
-TFilasConsulta LeerConsultaSqlite(const QSqlDatabase& base, const QString& sql);
+// The whole result of one "select", text in the database's own encoding. A database error
+// raises ErrorBaseDatos with SQLite's message.
+TFilasConsulta LeerConsultaSqlite(const TConexionSqlite& conexion, const QString& sql);

@@ -15,8 +15,8 @@ struct TResultadoIngresoPassword {
 class IPreguntasBiblia {
 public:
     virtual ~IPreguntasBiblia() = default;
-    // The format of a module whose file extension does not tell it.
-    virtual TFormatoBiblia PreguntarFormatoBiblia() = 0;
+    // The format of the module file `ruta`, whose extension does not tell it.
+    virtual TFormatoBiblia PreguntarFormatoBiblia(const QString& ruta) = 0;
     virtual void PedirPassword(TResultadoIngresoPassword& resultado) = 0;
     // An error box with an OK button (the compare slot reports its own failures).
     virtual void MostrarError(const QString& mensaje) = 0;

@@ -62,6 +62,7 @@ constexpr std::array<Entrada, CantidadMensajes> Incorporados{{
     {"ESTAENBLANCO", "está en blanco"},
     {"CHECKVERIFICARDISTNTOSLARGO", "Versículos que sean distintos en su largo en un %s"},
     {"LABELOMAS", "% o más"},
+    {"MEMORIAINSUFICIENTE", "No hay memoria suficiente para completar la operación"},
     {"TITULOVENTANA", "Versículo %s"},
     {"LABELBIBLIA", "[%s] %s"},
     {"BOTONANTERIOR", "Anterior"},

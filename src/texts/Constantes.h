@@ -46,6 +46,7 @@ enum class Msj {
     ESTAENBLANCO,
     CHECKVERIFICARDISTNTOSLARGO,
     LABELOMAS,
+    MEMORIAINSUFICIENTE,
     // The verse view, in its own section of the language file.
     TITULOVERSICULO,
     BIBLIAVERSICULO,

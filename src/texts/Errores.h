@@ -43,3 +43,7 @@ class ErrorFormato : public ErrorQuelvaro {
 public:
     using ErrorQuelvaro::ErrorQuelvaro;
 };
+
+// The text shown for any failure: the message of an ErrorQuelvaro, the catalogue's text when
+// memory ran out, the UTF-8 text of any other exception.
+QString MensajeDeExcepcion(const std::exception& error);

@@ -140,7 +140,7 @@ private slots:
         QFile::copy(Dos, otra);
         QCOMPARE(Correr({ Uno, otra }).Estado, ConError);
         const TSalida salida = Correr({ u"--formato-comparar"_qs, u"bblx"_qs, Uno, otra });
-        QCOMPARE(salida.Estado, ConDiferencias); // both directions reopen it by the option too
+        QCOMPARE(salida.Estado, ConDiferencias);
         QVERIFY(salida.Errores.isEmpty());
     }
 

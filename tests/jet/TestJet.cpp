@@ -1,3 +1,4 @@
+#include "BaseSqlitePrueba.h"
 #include "CapturaErrores.h"
 #include "EscritorJet4.h"
 #include "ModuloPrueba.h"
@@ -12,9 +13,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -35,35 +33,8 @@ namespace {
 // An in-memory SQLite database, as the module slots create it.
 class TBaseEnMemoria {
 public:
-    TBaseEnMemoria()
-        : Nombre(QUuid::createUuid().toString())
-    {
-        Base = QSqlDatabase::addDatabase(u"QSQLITE"_s, Nombre);
-        Base.setDatabaseName(u":memory:"_s);
-        Base.open();
-    }
-    ~TBaseEnMemoria()
-    {
-        Base.close();
-        Base = QSqlDatabase();
-        QSqlDatabase::removeDatabase(Nombre);
-    }
-    QVector<QVariantList> Filas(const QString& sql)
-    {
-        QVector<QVariantList> filas;
-        QSqlQuery consulta(Base);
-        if (!consulta.exec(sql))
-            return filas;
-        while (consulta.next()) {
-            QVariantList fila;
-            for (int i = 0; i < consulta.record().count(); ++i)
-                fila.append(consulta.value(i));
-            filas.append(fila);
-        }
-        return filas;
-    }
-    QString Nombre;
-    QSqlDatabase Base;
+    QVector<QVariantList> Filas(const QString& sql) const { return FilasSqlite(Base, sql); }
+    TConexionSqlite Base = TConexionSqlite::EnMemoria();
 };
 
 QByteArray Leer(const QString& ruta)

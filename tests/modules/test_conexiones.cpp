@@ -1,3 +1,4 @@
+#include "BaseSqlitePrueba.h"
 #include "ModuloPrueba.h"
 #include "PreguntasFalsas.h"
 #include "modules/CompararBiblias.h"
@@ -5,7 +6,6 @@
 #include "texts/Errores.h"
 
 #include <QCryptographicHash>
-#include <QSqlQuery>
 #include <QtTest>
 
 using Constantes::Msj;
@@ -31,15 +31,14 @@ QByteArray Huella(const QString& ruta)
 }
 
 // Stands in for the Jet reader: a module protected by the password "secreta".
-void ImportadorConClave(const QString&, const QString& password, QSqlDatabase& destino)
+void ImportadorConClave(const QString&, const QString& password, const TConexionSqlite& destino)
 {
     if (password != u"secreta"_qs)
         throw ErrorPassword(u"Not a valid password."_qs);
-    QSqlQuery consulta(destino);
-    consulta.exec(u"CREATE TABLE Details (Description TEXT, Abbreviation TEXT, Apocrypha INT)"_qs);
-    consulta.exec(u"INSERT INTO Details VALUES ('Con clave', 'CC', 0)"_qs);
-    consulta.exec(u"CREATE TABLE Bible ([Book ID] INT, Chapter INT, Verse INT, Scripture TEXT)"_qs);
-    consulta.exec(u"INSERT INTO Bible VALUES (1, 1, 1, 'x')"_qs);
+    destino.Ejecutar(u"CREATE TABLE Details (Description TEXT, Abbreviation TEXT, Apocrypha INT);"
+                     u"INSERT INTO Details VALUES ('Con clave', 'CC', 0);"
+                     u"CREATE TABLE Bible ([Book ID] INT, Chapter INT, Verse INT, Scripture TEXT);"
+                     u"INSERT INTO Bible VALUES (1, 1, 1, 'x')"_qs);
 }
 
 QString MensajeOrigen(const QString& causa)
@@ -77,27 +76,28 @@ private slots:
 
     void determinarFormato_data()
     {
-        QTest::addColumn<QString>("extension");
+        QTest::addColumn<QString>("ruta");
         QTest::addColumn<int>("formato");
         QTest::addColumn<bool>("pregunta");
-        QTest::newRow(".bbl") << u".bbl"_qs << 0 << false;
-        QTest::newRow(".BBL") << u".BBL"_qs << 0 << false;
-        QTest::newRow(".Bbl") << u".Bbl"_qs << 0 << false;
-        QTest::newRow(".bblx") << u".bblx"_qs << 1 << false;
-        QTest::newRow(".BBLX") << u".BBLX"_qs << 1 << false;
-        QTest::newRow(".db") << u".db"_qs << 1 << true;
-        QTest::newRow("sin extension") << QString() << 1 << true;
+        QTest::newRow(".bbl") << u"/a/rv.bbl"_qs << 0 << false;
+        QTest::newRow(".BBL") << u"RV.BBL"_qs << 0 << false;
+        QTest::newRow(".Bbl") << u"rv.Bbl"_qs << 0 << false;
+        QTest::newRow(".bblx") << u"rv.bblx"_qs << 1 << false;
+        QTest::newRow(".BBLX") << u"/a.b/RV.BBLX"_qs << 1 << false;
+        QTest::newRow(".db") << u"/a/rv.db"_qs << 1 << true;
+        QTest::newRow("sin extension") << u"/a.bbl/rv"_qs << 1 << true;
     }
 
+    // The question names the file it is about.
     void determinarFormato()
     {
-        QFETCH(QString, extension);
+        QFETCH(QString, ruta);
         QFETCH(int, formato);
         QFETCH(bool, pregunta);
         TPreguntasFalsas preguntas;
         preguntas.Formatos.enqueue(TFormatoBiblia::fbESword9);
-        QCOMPARE(static_cast<int>(DeterminarFormatoBiblia(extension, preguntas)), formato);
-        QCOMPARE(preguntas.FormatosPreguntados, pregunta ? 1 : 0);
+        QCOMPARE(static_cast<int>(DeterminarFormatoBiblia(ruta, preguntas)), formato);
+        QCOMPARE(preguntas.RutasPreguntadas, pregunta ? QStringList { ruta } : QStringList());
     }
 
     void abrirYLeerDetallesYLibros()
@@ -127,7 +127,7 @@ private slots:
         TCompararBiblias biblias(preguntas);
         const QString ruta = Bblx(u"modulo.dat"_qs, Modulo(u"DA"_qs, {1}));
         QVERIFY(biblias.AbrirBibliaComparar(ruta, {}, false));
-        QCOMPARE(preguntas.FormatosPreguntados, 1);
+        QCOMPARE(preguntas.RutasPreguntadas, QStringList { ruta });
         QCOMPARE(biblias.FormatoComparar(), TFormatoBiblia::fbESword9);
     }
 
@@ -173,14 +173,7 @@ private slots:
     void tablasFaltantes()
     {
         const QString ruta = Carpeta.filePath(u"sin_tablas.bblx"_qs);
-        {
-            QSqlDatabase base = QSqlDatabase::addDatabase(u"QSQLITE"_qs, u"crear"_qs);
-            base.setDatabaseName(ruta);
-            base.open();
-            QSqlQuery(base).exec(u"CREATE TABLE Details (Description TEXT)"_qs);
-            base.close();
-        }
-        QSqlDatabase::removeDatabase(u"crear"_qs);
+        CrearArchivoSqlite(ruta, {u"CREATE TABLE Details (Description TEXT)"_qs});
         TPreguntasFalsas preguntas;
         TCompararBiblias biblias(preguntas);
         try {

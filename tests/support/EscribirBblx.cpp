@@ -1,22 +1,10 @@
 #include "ModuloPrueba.h"
 
-#include "texts/Errores.h"
-
-#include <QFile>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QUuid>
+#include "BaseSqlitePrueba.h"
 
 namespace {
 
-void Ejecutar(QSqlQuery& consulta, const QString& sql)
-{
-    if (!consulta.exec(sql))
-        throw ErrorQuelvaro(consulta.lastError().text());
-}
-
-// Qt binds a null QString as NULL; an empty verse must stay an empty text.
+// A null QString is NULL; an empty verse must stay an empty text.
 QVariant TextoParaSql(const QVariant& texto)
 {
     if (texto.typeId() == QMetaType::QString && texto.toString().isNull())
@@ -28,40 +16,26 @@ QVariant TextoParaSql(const QVariant& texto)
 
 void EscribirBblx(const QString& ruta, const TModuloPrueba& modulo)
 {
-    QFile::remove(ruta);
-    const QString nombre = QUuid::createUuid().toString();
-    {
-        QSqlDatabase base = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre);
-        base.setDatabaseName(ruta);
-        if (!base.open())
-            throw ErrorQuelvaro(base.lastError().text());
-        QSqlQuery consulta(base);
-        Ejecutar(consulta, QStringLiteral("CREATE TABLE Details (Description NVARCHAR(255), "
-                                          "Abbreviation NVARCHAR(50), Comments TEXT, "
-                                          "Version TEXT, Apocrypha BOOL)"));
-        Ejecutar(consulta, QStringLiteral("CREATE TABLE Bible (Book INT, Chapter INT, Verse INT, "
-                                          "Scripture TEXT)"));
-        consulta.prepare(QStringLiteral("INSERT INTO Details VALUES (?, ?, ?, '1', ?)"));
-        consulta.addBindValue(modulo.Descripcion);
-        consulta.addBindValue(modulo.Abreviatura);
-        consulta.addBindValue(modulo.Comentarios);
-        consulta.addBindValue(modulo.Apocrifos);
-        if (!consulta.exec())
-            throw ErrorQuelvaro(consulta.lastError().text());
-        base.transaction();
-        consulta.prepare(QStringLiteral("INSERT INTO Bible VALUES (?, ?, ?, ?)"));
-        for (const TVersiculoPrueba& v : modulo.Versiculos) {
-            consulta.addBindValue(v.Libro);
-            consulta.addBindValue(v.Capitulo);
-            consulta.addBindValue(v.Versiculo);
-            consulta.addBindValue(TextoParaSql(v.Texto));
-            if (!consulta.exec())
-                throw ErrorQuelvaro(consulta.lastError().text());
-        }
-        Ejecutar(consulta, QStringLiteral("CREATE INDEX BookChapterVerseIndex ON Bible "
-                                          "(Book, Chapter, Verse)"));
-        base.commit();
-        base.close();
+    const TConexionSqlite base = TConexionSqlite::EnMemoria();
+    base.Ejecutar(QStringLiteral("CREATE TABLE Details (Description NVARCHAR(255), "
+                                 "Abbreviation NVARCHAR(50), Comments TEXT, "
+                                 "Version TEXT, Apocrypha BOOL)"));
+    base.Ejecutar(
+        QStringLiteral("CREATE TABLE Bible (Book INT, Chapter INT, Verse INT, Scripture TEXT)"));
+    EjecutarConValores(base, QStringLiteral("INSERT INTO Details VALUES (?, ?, ?, '1', ?)"),
+        { modulo.Descripcion, modulo.Abreviatura, modulo.Comentarios, modulo.Apocrifos });
+    base.Ejecutar(QStringLiteral("BEGIN"));
+    TSentenciaSqlite insercion = base.Preparar(QStringLiteral("INSERT INTO Bible VALUES (?, ?, ?, ?)"));
+    for (const TVersiculoPrueba& v : modulo.Versiculos) {
+        EnlazarValor(insercion, 1, v.Libro);
+        EnlazarValor(insercion, 2, v.Capitulo);
+        EnlazarValor(insercion, 3, v.Versiculo);
+        EnlazarValor(insercion, 4, TextoParaSql(v.Texto));
+        insercion.Paso();
+        insercion.Reiniciar();
     }
-    QSqlDatabase::removeDatabase(nombre);
+    base.Ejecutar(
+        QStringLiteral("CREATE INDEX BookChapterVerseIndex ON Bible (Book, Chapter, Verse)"));
+    base.Ejecutar(QStringLiteral("COMMIT"));
+    GuardarBaseComo(base, ruta);
 }

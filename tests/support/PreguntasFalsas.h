@@ -10,13 +10,13 @@ class TPreguntasFalsas : public IPreguntasBiblia {
 public:
     QQueue<TFormatoBiblia> Formatos;          // answers of the format dialog, in order
     QQueue<TResultadoIngresoPassword> Claves; // answers of the password dialog, in order
-    int FormatosPreguntados = 0;
+    QStringList RutasPreguntadas; // the files the format dialog asked about
     int ClavesPedidas = 0;
     QStringList Errores; // error boxes shown
 
-    TFormatoBiblia PreguntarFormatoBiblia() override
+    TFormatoBiblia PreguntarFormatoBiblia(const QString& ruta) override
     {
-        ++FormatosPreguntados;
+        RutasPreguntadas.append(ruta);
         return Formatos.isEmpty() ? TFormatoBiblia::fbESword8 : Formatos.dequeue();
     }
 

@@ -5,6 +5,9 @@
 
 #include <QtTest>
 
+#include <new>
+#include <stdexcept>
+
 using Constantes::Msj;
 
 class TestTextos : public QObject {
@@ -74,7 +77,7 @@ private slots:
     void mensajesIncorporados()
     {
         Constantes::RestaurarTextosIncorporados();
-        QCOMPARE(Constantes::CantidadMensajes, 44);
+        QCOMPARE(Constantes::CantidadMensajes, 45);
         QCOMPARE(Constantes::Clave(Msj::CAPITULO), u"_CAPITULO_"_qs);
         QCOMPARE(Constantes::Texto(Msj::CAPITULO), QString::fromUtf8(", capítulo: "));
         QCOMPARE(Constantes::Seccion(Msj::NOEXISTE), u"MENSAJES"_qs);
@@ -85,6 +88,17 @@ private slots:
                  QString::fromUtf8("Se comparó la biblia: \"%s\""));
         QVERIFY(Formatear(Constantes::Texto(Msj::PORCENTAJEVALORERRONEO), {100})
                     .endsWith(u"entre 1-100"_qs));
+    }
+
+    // What the user sees for each kind of failure; another exception's text is UTF-8.
+    void mensajeDeExcepcion()
+    {
+        Constantes::RestaurarTextosIncorporados();
+        QCOMPARE(MensajeDeExcepcion(ErrorBaseDatos(u"no such table: Bible"_qs)),
+            u"no such table: Bible"_qs);
+        QCOMPARE(MensajeDeExcepcion(std::bad_alloc()),
+            QString::fromUtf8("No hay memoria suficiente para completar la operación"));
+        QCOMPARE(MensajeDeExcepcion(std::runtime_error("a\xc3\xb1o")), QString::fromUtf8("año"));
     }
 
     void mensajeReemplazado()

@@ -2,8 +2,6 @@
 
 #include "texts/Errores.h"
 
-#include <QCoreApplication>
-#include <QSqlDriver>
 #include <QStringList>
 
 #include <sqlite3.h>
@@ -15,14 +13,6 @@ namespace {
 // Rows bound to one INSERT; 4 columns make 256 parameters, far below SQLite's limit.
 constexpr qsizetype FilasPorLote = 64;
 
-// SQLite's message followed by the driver's own, as QSqlError::text() puts them.
-[[noreturn]] void FalloSqlite(sqlite3* conexion, const char* contexto)
-{
-    throw ErrorBaseDatos(
-        QString::fromUtf16(static_cast<const char16_t*>(sqlite3_errmsg16(conexion))) + u' '
-        + QCoreApplication::translate("QSQLiteResult", contexto));
-}
-
 } // namespace
 
 QString CitarNombreSqlite(const QString& nombre)
@@ -30,18 +20,7 @@ QString CitarNombreSqlite(const QString& nombre)
     return u'"' + QString(nombre).replace(u'"', u"\"\""_s) + u'"';
 }
 
-sqlite3* ConexionSqlite(const QSqlDatabase& base)
-{
-    const QVariant handle = base.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        throw ErrorBaseDatos(u"The module copy needs a SQLite database"_s);
-    sqlite3* conexion = *static_cast<sqlite3* const*>(handle.data());
-    if (!conexion)
-        throw ErrorBaseDatos(u"Database connection is not open"_s);
-    return conexion;
-}
-
-TInsercionSqlite::TInsercionSqlite(sqlite3* conexion, const QString& tabla, int columnas)
+TInsercionSqlite::TInsercionSqlite(const TConexionSqlite& conexion, const QString& tabla, int columnas)
     : Conexion(conexion)
     , Tabla(tabla)
     , Columnas(columnas)
@@ -50,24 +29,11 @@ TInsercionSqlite::TInsercionSqlite(sqlite3* conexion, const QString& tabla, int 
     SentenciaLote = Preparar(FilasPorLote);
 }
 
-TInsercionSqlite::~TInsercionSqlite()
-{
-    sqlite3_finalize(SentenciaLote);
-}
-
-sqlite3_stmt* TInsercionSqlite::Preparar(qsizetype filas)
+TSentenciaSqlite TInsercionSqlite::Preparar(qsizetype filas) const
 {
     const QString fila = u'(' + QStringList(Columnas, u"?"_s).join(u',') + u')';
-    const QString sql = u"INSERT INTO %1 VALUES %2"_s.arg(
-        CitarNombreSqlite(Tabla), QStringList(filas, fila).join(u','));
-    sqlite3_stmt* sentencia = nullptr;
-    if (sqlite3_prepare16_v2(
-            Conexion, sql.utf16(), int(sql.size() * sizeof(char16_t)), &sentencia, nullptr)
-        != SQLITE_OK) {
-        sqlite3_finalize(sentencia);
-        FalloSqlite(Conexion, "Unable to execute statement");
-    }
-    return sentencia;
+    return Conexion.Preparar(u"INSERT INTO %1 VALUES %2"_s.arg(
+        CitarNombreSqlite(Tabla), QStringList(filas, fila).join(u',')));
 }
 
 void TInsercionSqlite::Agregar(const TFilaJet& fila)
@@ -100,18 +66,13 @@ void TInsercionSqlite::Terminar()
 {
     if (EnLote == 0)
         return;
-    sqlite3_stmt* resto = Preparar(EnLote);
-    try {
-        Insertar(resto);
-    } catch (...) {
-        sqlite3_finalize(resto);
-        throw;
-    }
-    sqlite3_finalize(resto);
+    TSentenciaSqlite resto = Preparar(EnLote);
+    Insertar(resto);
 }
 
-void TInsercionSqlite::Insertar(sqlite3_stmt* sentencia)
+void TInsercionSqlite::Insertar(TSentenciaSqlite& lote)
 {
+    sqlite3_stmt* const sentencia = lote.Get();
     // The values outlive the step, so SQLite may read them in place.
     int resultado = SQLITE_OK;
     for (int posicion = 1; posicion <= EnLote * Columnas && resultado == SQLITE_OK; ++posicion) {
@@ -137,13 +98,16 @@ void TInsercionSqlite::Insertar(sqlite3_stmt* sentencia)
         }
     }
     if (resultado != SQLITE_OK) {
-        sqlite3_reset(sentencia);
-        FalloSqlite(Conexion, "Unable to bind parameters");
+        lote.Reiniciar();
+        Conexion.Fallar();
     }
-    resultado = sqlite3_step(sentencia);
-    sqlite3_reset(sentencia);
-    sqlite3_clear_bindings(sentencia);
     EnLote = 0;
-    if (resultado != SQLITE_DONE)
-        FalloSqlite(Conexion, "Unable to fetch row");
+    try {
+        lote.Paso();
+    } catch (...) {
+        lote.Reiniciar();
+        throw;
+    }
+    lote.Reiniciar();
+    sqlite3_clear_bindings(sentencia);
 }

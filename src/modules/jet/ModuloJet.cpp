@@ -5,8 +5,6 @@
 #include "modules/jet/TiposJet.h"
 #include "texts/Errores.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QStringList>
 
 #include <optional>
@@ -35,15 +33,10 @@ QString TipoSqlite(int tipoJet)
     }
 }
 
-[[noreturn]] void FalloSqlite(const QSqlQuery& consulta)
-{
-    throw ErrorBaseDatos(consulta.lastError().text());
-}
-
 // Copies one Jet table into `destino` under its own name and column names; `indice`, when
 // given, is created on the new table before its rows come.
-void CopiarTabla(
-    TArchivoJet& archivo, const QString& tabla, QSqlDatabase& destino, const QString& indice = {})
+void CopiarTabla(TArchivoJet& archivo, const QString& tabla, const TConexionSqlite& destino,
+    const QString& indice = {})
 {
     std::optional<TInsercionSqlite> insercion;
     archivo.RecorrerTabla(
@@ -53,13 +46,11 @@ void CopiarTabla(
             for (const TColumnaJet& columna : columnas)
                 definiciones.append(
                     CitarNombreSqlite(columna.Nombre) + u' ' + TipoSqlite(columna.Tipo));
-            QSqlQuery creacion(destino);
-            if (!creacion.exec(u"CREATE TABLE %1 (%2)"_s.arg(
-                    CitarNombreSqlite(tabla), definiciones.join(u", "_s))))
-                FalloSqlite(creacion);
-            if (!indice.isEmpty() && !creacion.exec(indice))
-                FalloSqlite(creacion);
-            insercion.emplace(ConexionSqlite(destino), tabla, int(columnas.size()));
+            destino.Ejecutar(u"CREATE TABLE %1 (%2)"_s.arg(
+                CitarNombreSqlite(tabla), definiciones.join(u", "_s)));
+            if (!indice.isEmpty())
+                destino.Ejecutar(indice);
+            insercion.emplace(destino, tabla, int(columnas.size()));
         },
         [&](const TFilaJet& fila) { insercion->Agregar(fila); });
     if (insercion)
@@ -68,31 +59,23 @@ void CopiarTabla(
 
 } // namespace
 
-void ImportarModuloJet(const QString& ruta, const QString& password, QSqlDatabase& destino)
+void ImportarModuloJet(
+    const QString& ruta, const QString& password, const TConexionSqlite& destino)
 {
     TArchivoJet archivo(ruta, password);
-    // Qt hands SQLite UTF-16 text both ways; stored as such, no verse is converted twice.
-    QSqlQuery codificacion(destino);
-    if (!codificacion.exec(u"PRAGMA encoding = 'UTF-16le'"_s))
-        FalloSqlite(codificacion);
+    // Jet text is decoded to UTF-16; stored as such, no verse is converted twice.
+    destino.Ejecutar(u"PRAGMA encoding = 'UTF-16le'"_s);
     // The copy is written once, in verse order, then read in order: SQLite's largest pages
     // make fewer pages to allocate, split and walk.
-    if (!codificacion.exec(u"PRAGMA page_size = 65536"_s))
-        FalloSqlite(codificacion);
-    if (!destino.transaction())
-        throw ErrorBaseDatos(destino.lastError().text());
-    try {
-        // Details first: its absence is what an e-Sword 9 module without it reports first.
-        CopiarTabla(archivo, u"Details"_s, destino);
-        // e-Sword 9 modules index their verses, and the verse queries of a run need it. Made
-        // before the rows, which come in verse order, it grows at its end instead of being
-        // sorted afterwards.
-        CopiarTabla(archivo, u"Bible"_s, destino,
-            u"CREATE INDEX BookChapterVerseIndex ON Bible ([Book ID], Chapter, Verse)"_s);
-    } catch (...) {
-        destino.rollback();
-        throw;
-    }
-    if (!destino.commit())
-        throw ErrorBaseDatos(destino.lastError().text());
+    destino.Ejecutar(u"PRAGMA page_size = 65536"_s);
+    // A failed copy is thrown away with its database, so it needs no rollback.
+    destino.Ejecutar(u"BEGIN"_s);
+    // Details first: its absence is what an e-Sword 9 module without it reports first.
+    CopiarTabla(archivo, u"Details"_s, destino);
+    // e-Sword 9 modules index their verses, and the verse queries of a run need it. Made
+    // before the rows, which come in verse order, it grows at its end instead of being
+    // sorted afterwards.
+    CopiarTabla(archivo, u"Bible"_s, destino,
+        u"CREATE INDEX BookChapterVerseIndex ON Bible ([Book ID], Chapter, Verse)"_s);
+    destino.Ejecutar(u"COMMIT"_s);
 }

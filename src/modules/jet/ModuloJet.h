@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QSqlDatabase>
+#include "modules/ConexionSqlite.h"
+
 #include <QString>
 
 // Reads an e-Sword 8 module (a Jet 3 or Jet 4 database) into `destino`, an open and empty
@@ -9,4 +10,5 @@
 // The database password is checked before any data is read: a missing or wrong one raises
 // ErrorPassword; any other failure (not a Jet file, damaged, missing table) raises
 // ErrorBaseDatos with a clear cause. The file is opened read-only and never written.
-void ImportarModuloJet(const QString& ruta, const QString& password, QSqlDatabase& destino);
+void ImportarModuloJet(
+    const QString& ruta, const QString& password, const TConexionSqlite& destino);

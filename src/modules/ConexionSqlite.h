@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// One prepared statement; finalized when it goes. The SQLite C API reads and binds through
+// Get().
+class TSentenciaSqlite {
+public:
+    TSentenciaSqlite() = default;
+    sqlite3_stmt* Get() const { return Sentencia.get(); }
+    // One step: true on a row, false when the statement is done; any other outcome raises
+    // ErrorBaseDatos with SQLite's message.
+    bool Paso();
+    // Ready to run again, its bindings kept.
+    void Reiniciar();
+
+private:
+    friend class TConexionSqlite;
+    struct TFinalizar {
+        void operator()(sqlite3_stmt* sentencia) const;
+    };
+    std::unique_ptr<sqlite3_stmt, TFinalizar> Sentencia;
+};
+
+// A connection to one SQLite database, closed when it goes. Modules are only ever opened
+// through AbrirModulo, so nothing beside a module file is created, changed or removed.
+class TConexionSqlite {
+public:
+    TConexionSqlite() = default; // closed
+
+    // A module file, read-only. ErrorBaseDatos with SQLite's message when it cannot be opened.
+    static TConexionSqlite AbrirModulo(const QString& ruta);
+    // A private, writable database in memory.
+    static TConexionSqlite EnMemoria();
+
+    bool Abierta() const { return Conexion != nullptr; }
+    sqlite3* Get() const { return Conexion.get(); }
+
+    TSentenciaSqlite Preparar(const QString& sql) const;
+    // Runs statements that give no rows.
+    void Ejecutar(const QString& sql) const;
+    // ErrorBaseDatos with the connection's last message.
+    [[noreturn]] void Fallar() const;
+
+private:
+    static TConexionSqlite Abrir(const QByteArray& nombre, int opciones);
+    struct TCerrar {
+        void operator()(sqlite3* conexion) const;
+    };
+    std::unique_ptr<sqlite3, TCerrar> Conexion;
+};
