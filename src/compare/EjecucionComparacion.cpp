@@ -70,9 +70,8 @@ public:
         , Origen(biblias.VersiculosOrigen)
         , Comparar(biblias.VersiculosComparar)
     {
-        Biblias.CompartirLecturasVersiculos(&Lecturas);
     }
-    ~TEjecucion() { Biblias.CompartirLecturasVersiculos(nullptr); }
+    ~TEjecucion() { Biblias.TerminarInstantanea(); } // also when the run failed
     TEjecucion(const TEjecucion&) = delete;
     TEjecucion& operator=(const TEjecucion&) = delete;
 
@@ -100,8 +99,6 @@ private:
     TBibliaConectada& Origen; // walked
     TBibliaConectada& Comparar; // searched
     TLibrosSeleccionados Seleccion;
-    // The reverse pass queries the same files with the same SQL as the first one.
-    TLecturasCompartidas Lecturas;
     bool Comparando = false;
     bool Intercambiadas = false; // the modules stand in each other's slot
 };
@@ -127,6 +124,8 @@ void TEjecucion::Correr()
     const QDateTime inicio = Datos.Reloj();
     Ventana.EstablecerComparando(true);
     Comparando = true;
+    // both passes compare the same state of each module
+    Biblias.IniciarInstantanea();
     Informe.EscribirEncabezadoInforme(Biblias, Datos.Reloj());
     AbrirVersiculosGrupo(0);
     Ventana.FijarMaximoProgreso(
@@ -140,6 +139,7 @@ void TEjecucion::Correr()
         CerrarVersiculos();
         IntercambiarBiblias();
     }
+    Biblias.TerminarInstantanea();
     Comparando = false;
     Ventana.EstablecerComparando(false);
     Informe.EscribirDuracion(inicio.msecsTo(Datos.Reloj()));
@@ -289,7 +289,6 @@ void TEjecucion::MostrarLibroProcesando(int libro, int capitulo)
 
 void TEjecucion::IntercambiarBiblias()
 {
-    // Its result is not looked at: a module that did not reopen fails the next query.
     Biblias.IntercambiarBiblias();
     Intercambiadas = !Intercambiadas;
 }

@@ -6,7 +6,6 @@
 #include "texts/Formato.h"
 #include "texts/Variantes.h"
 
-#include <QDateTime>
 #include <QFileInfo>
 
 using Constantes::Msj;
@@ -24,21 +23,6 @@ QString Extension(const QString& ruta)
     return punto < 0 ? QString() : nombre.mid(punto);
 }
 
-// The module file and its state: a file changed or replaced since it was read is another
-// source.
-QString FuenteDeArchivo(const QString& ruta, TFormatoBiblia formato)
-{
-    const QFileInfo archivo(ruta);
-    const QString canonica = archivo.canonicalFilePath();
-    if (canonica.isEmpty())
-        return {};
-    return QStringLiteral("%1|%2|%3|%4")
-        .arg(static_cast<int>(formato))
-        .arg(archivo.size())
-        .arg(archivo.lastModified().toMSecsSinceEpoch())
-        .arg(canonica);
-}
-
 } // namespace
 
 TFormatoBiblia DeterminarFormatoBiblia(const QString& ruta, IPreguntasBiblia& preguntas)
@@ -51,20 +35,22 @@ TFormatoBiblia DeterminarFormatoBiblia(const QString& ruta, IPreguntasBiblia& pr
     return preguntas.PreguntarFormatoBiblia(ruta);
 }
 
+TCompararBiblias::TModulo::TModulo()
+{
+    for (TConsultaModulo* consulta : {&ConsultaDetalles, &ConsultaLibros, &ConsultaVersiculos})
+        consulta->FijarFuente(&Fuente);
+}
+
 TCompararBiblias::TCompararBiblias(IPreguntasBiblia& preguntas)
     : Preguntas(preguntas)
     , ImportadorJet(ImportarModuloJet)
+    , AbridorSqlite(TConexionSqlite::AbrirModulo)
 {
     Origen.Detalles = &DetallesOrigen;
     Origen.Libros = &LibrosOrigen;
     Origen.Versiculos = &VersiculosOrigen;
     Comparar.Detalles = &DetallesComparar;
     Comparar.Versiculos = &VersiculosComparar;
-    for (TRanura* ranura : {&Origen, &Comparar}) {
-        for (TConsultaModulo* consulta :
-             {&ranura->ConsultaDetalles, &ranura->ConsultaLibros, &ranura->ConsultaVersiculos})
-            consulta->FijarConexion(&ranura->Base);
-    }
 }
 
 TCompararBiblias::~TCompararBiblias()
@@ -81,17 +67,11 @@ void TCompararBiblias::PrepararRutas(const QString& ruta, TConectarBiblia& regis
 
 void TCompararBiblias::FijarFormato(TRanura& ranura, TFormatoBiblia formato)
 {
-    ranura.Formato = formato;
+    ranura.Modulo->Formato = formato;
     for (TBibliaConectada* cursor : {ranura.Detalles, ranura.Libros, ranura.Versiculos}) {
         if (cursor)
             cursor->FijarFormato(formato);
     }
-}
-
-void TCompararBiblias::CompartirLecturasVersiculos(TLecturasCompartidas* lecturas)
-{
-    Origen.ConsultaVersiculos.CompartirLecturas(lecturas);
-    Comparar.ConsultaVersiculos.CompartirLecturas(lecturas);
 }
 
 void TCompararBiblias::FijarFormatoOrigen(TFormatoBiblia formato)
@@ -104,48 +84,53 @@ void TCompararBiblias::FijarFormatoComparar(TFormatoBiblia formato)
     FijarFormato(Comparar, formato);
 }
 
-void TCompararBiblias::Conectar(TRanura& ranura)
+void TCompararBiblias::Conectar(TModulo& modulo)
 {
-    if (ranura.Formato == TFormatoBiblia::fbESword9) {
-        ranura.Base = TConexionSqlite::AbrirModulo(ranura.Conexion.RutaTrabajo);
+    if (modulo.Formato == TFormatoBiblia::fbESword9) {
+        modulo.Fuente.FijarBase(AbridorSqlite(modulo.Conexion.RutaTrabajo));
         return;
     }
     // e-Sword 8 modules are copied into a private in-memory database, so that the same
     // SQL runs on both formats and the Jet file is only read.
-    ranura.Base = TConexionSqlite::EnMemoria();
-    ImportadorJet(ranura.Conexion.RutaTrabajo, ranura.Password, ranura.Base);
+    TConexionSqlite copia = TConexionSqlite::EnMemoria();
+    ImportadorJet(modulo.Conexion.RutaTrabajo, modulo.Password, copia);
+    modulo.Fuente.FijarBase(std::move(copia));
 }
 
 void TCompararBiblias::AbrirEnRanura(TRanura& ranura, const QString& ruta, const QString& password)
 {
-    ranura.Conexion.Conectada = false;
+    TModulo& modulo = *ranura.Modulo;
+    modulo.Conexion.Conectada = false;
     FijarFormato(ranura, DeterminarFormatoBiblia(ruta, Preguntas));
-    ranura.Password = password;
-    ranura.Ruta = ruta;
+    modulo.Password = password;
+    modulo.Ruta = ruta;
     Cerrar(ranura);
-    PrepararRutas(ruta, ranura.Conexion);
+    PrepararRutas(ruta, modulo.Conexion);
     try {
-        Conectar(ranura);
-        ranura.ConsultaDetalles.FijarSQL(SqlDetalles);
-        ranura.ConsultaDetalles.Abrir();
-        if (ranura.Libros) {
-            ranura.ConsultaLibros.FijarSQL(ranura.Formato == TFormatoBiblia::fbESword8
-                                               ? SqlLibrosESword8
-                                               : SqlLibrosESword9);
-            ranura.ConsultaLibros.Abrir();
-        }
+        Conectar(modulo);
+        modulo.ConsultaDetalles.FijarSQL(SqlDetalles);
+        modulo.ConsultaDetalles.Abrir();
+        modulo.ConsultaLibros.FijarSQL(
+            modulo.Formato == TFormatoBiblia::fbESword8 ? SqlLibrosESword8 : SqlLibrosESword9);
+        modulo.ConsultaLibros.Abrir();
     } catch (...) {
         // a half-opened module is of no use to anyone: release it at once
         Cerrar(ranura);
         throw;
     }
-    ranura.Detalles->FijarConsulta(&ranura.ConsultaDetalles);
+    ApuntarCursores(ranura);
+    modulo.Apertura = ++Aperturas;
+    modulo.Conexion.Conectada = true;
+}
+
+void TCompararBiblias::ApuntarCursores(TRanura& ranura)
+{
+    TModulo& modulo = *ranura.Modulo;
+    FijarFormato(ranura, modulo.Formato);
+    ranura.Detalles->FijarConsulta(&modulo.ConsultaDetalles);
     if (ranura.Libros)
-        ranura.Libros->FijarConsulta(&ranura.ConsultaLibros);
-    ranura.Versiculos->FijarConsulta(&ranura.ConsultaVersiculos);
-    ranura.ConsultaVersiculos.FijarFuente(
-        FuenteDeArchivo(ranura.Conexion.RutaTrabajo, ranura.Formato));
-    ranura.Conexion.Conectada = true;
+        ranura.Libros->FijarConsulta(&modulo.ConsultaLibros);
+    ranura.Versiculos->FijarConsulta(&modulo.ConsultaVersiculos);
 }
 
 bool TCompararBiblias::AbrirBibliaOrigen(const QString& ruta, const QString& password,
@@ -161,12 +146,13 @@ bool TCompararBiblias::AbrirBibliaOrigen(const QString& ruta, const QString& pas
         TResultadoIngresoPassword respuesta;
         Preguntas.PedirPassword(respuesta);
         if (!respuesta.Cancelado)
-            abierta = AbrirBibliaOrigen(Origen.Conexion.RutaTrabajo, respuesta.Password, true);
+            abierta = AbrirBibliaOrigen(
+                Origen.Modulo->Conexion.RutaTrabajo, respuesta.Password, true);
     } catch (const std::exception& error) {
         throw ErrorQuelvaro(Formatear(
             Constantes::Texto(Msj::ERRORABRIENDOBIBLIAORIGEN), {MensajeDeExcepcion(error)}));
     }
-    Origen.Conexion.Conectada = abierta;
+    Origen.Modulo->Conexion.Conectada = abierta;
     return abierta;
 }
 
@@ -183,22 +169,23 @@ bool TCompararBiblias::AbrirBibliaComparar(const QString& ruta, const QString& p
         TResultadoIngresoPassword respuesta;
         Preguntas.PedirPassword(respuesta);
         if (!respuesta.Cancelado)
-            abierta = AbrirBibliaComparar(Comparar.Conexion.RutaTrabajo, respuesta.Password, true);
+            abierta = AbrirBibliaComparar(
+                Comparar.Modulo->Conexion.RutaTrabajo, respuesta.Password, true);
     } catch (const std::exception& error) {
         Preguntas.MostrarError(Formatear(
             Constantes::Texto(Msj::ERRORABRIENDOBIBLIADESTINO), {MensajeDeExcepcion(error)}));
     }
-    Comparar.Conexion.Conectada = abierta;
+    Comparar.Modulo->Conexion.Conectada = abierta;
     return abierta;
 }
 
 void TCompararBiblias::Cerrar(TRanura& ranura)
 {
-    ranura.ConsultaDetalles.Cerrar();
-    ranura.ConsultaLibros.Cerrar();
-    ranura.ConsultaVersiculos.Cerrar();
-    ranura.ConsultaVersiculos.FijarFuente({});
-    ranura.Base = {};
+    TModulo& modulo = *ranura.Modulo;
+    modulo.ConsultaDetalles.Cerrar();
+    modulo.ConsultaLibros.Cerrar();
+    modulo.ConsultaVersiculos.Cerrar();
+    modulo.Fuente.FijarBase({});
 }
 
 void TCompararBiblias::CerrarBibliaOrigen()
@@ -213,7 +200,7 @@ void TCompararBiblias::CerrarBibliaComparar()
 
 bool TCompararBiblias::Conectada(const TRanura& ranura) const
 {
-    return ranura.Conexion.Conectada && ranura.Base.Abierta();
+    return ranura.Modulo->Conexion.Conectada && ranura.Modulo->Fuente.Base().Abierta();
 }
 
 bool TCompararBiblias::OrigenConectada() const
@@ -228,9 +215,27 @@ bool TCompararBiblias::CompararConectada() const
 
 bool TCompararBiblias::IntercambiarBiblias()
 {
-    const QString rutaOrigen = Origen.Ruta;
-    const QString passwordOrigen = Origen.Password;
-    if (!AbrirBibliaOrigen(Comparar.Ruta, Comparar.Password, false))
-        return false;
-    return AbrirBibliaComparar(rutaOrigen, passwordOrigen, false);
+    std::swap(Origen.Modulo, Comparar.Modulo);
+    ApuntarCursores(Origen);
+    ApuntarCursores(Comparar);
+    return OrigenConectada() && CompararConectada();
+}
+
+void TCompararBiblias::IniciarInstantanea()
+{
+    for (TRanura* ranura : {&Origen, &Comparar})
+        ranura->Modulo->Fuente.IniciarInstantanea();
+}
+
+void TCompararBiblias::TerminarInstantanea() noexcept
+{
+    for (TRanura* ranura : {&Origen, &Comparar})
+        ranura->Modulo->Fuente.TerminarInstantanea();
+}
+
+TIdentidadModulo TCompararBiblias::Identidad(const TRanura& ranura) const
+{
+    if (!Conectada(ranura))
+        return {};
+    return {ranura.Modulo->Apertura, ranura.Modulo->Fuente.VersionDatos()};
 }

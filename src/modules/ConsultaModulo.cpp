@@ -1,5 +1,6 @@
 #include "modules/ConsultaModulo.h"
 
+#include "modules/FuenteModulo.h"
 #include "modules/IndiceLocalizar.h"
 #include "modules/LecturaSqlite.h"
 #include "texts/Errores.h"
@@ -14,9 +15,9 @@ struct TLecturaConsulta {
 TConsultaModulo::TConsultaModulo() = default;
 TConsultaModulo::~TConsultaModulo() = default;
 
-void TConsultaModulo::FijarConexion(const TConexionSqlite* conexion)
+void TConsultaModulo::FijarFuente(TFuenteModulo* fuente)
 {
-    Conexion = conexion;
+    Fuente = fuente;
 }
 
 void TConsultaModulo::FijarSQL(const QString& sql)
@@ -24,30 +25,16 @@ void TConsultaModulo::FijarSQL(const QString& sql)
     TextoSQL = sql;
 }
 
-void TConsultaModulo::FijarFuente(const QString& fuente)
-{
-    Fuente = fuente;
-}
-
-void TConsultaModulo::CompartirLecturas(TLecturasCompartidas* lecturas)
-{
-    Compartidas = lecturas;
-}
-
 void TConsultaModulo::Abrir()
 {
     Cerrar();
-    if (!Conexion || !Conexion->Abierta())
+    if (!Fuente || !Fuente->Base().Abierta())
         throw ErrorBaseDatos(QStringLiteral("Database connection is not open"));
-    const bool compartir = Compartidas && !Fuente.isEmpty();
-    const QString clave = compartir ? Fuente + u'\n' + TextoSQL : QString();
-    if (compartir)
-        Lectura = Compartidas->PorFuenteYSql.value(clave);
+    Lectura = Fuente->LecturaGuardada(TextoSQL);
     if (!Lectura) {
         Lectura = std::make_shared<TLecturaConsulta>();
-        Lectura->Filas = LeerConsultaSqlite(*Conexion, TextoSQL);
-        if (compartir)
-            Compartidas->PorFuenteYSql.insert(clave, Lectura);
+        Lectura->Filas = LeerConsultaSqlite(Fuente->Base(), TextoSQL);
+        Fuente->GuardarLectura(TextoSQL, Lectura);
     }
     const QStringList& columnas = Lectura->Filas.Columnas;
     for (int i = 0; i < columnas.size(); ++i)

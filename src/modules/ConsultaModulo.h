@@ -10,18 +10,9 @@
 
 #include <memory>
 
-class TConexionSqlite;
+class TFuenteModulo;
 struct TLecturaConsulta;
 class TIndiceLocalizar;
-
-// Results that queries leave here while the holder lives, by source and SQL: a query that
-// runs the same SQL on the same source takes the rows, and the locate indexes built on them,
-// instead of reading them again.
-class TLecturasCompartidas {
-private:
-    friend class TConsultaModulo;
-    QHash<QString, std::shared_ptr<TLecturaConsulta>> PorFuenteYSql;
-};
 
 // A read-only query over one module connection. When it opens, its rows are read into
 // memory once; the cursor then walks them. Finding a row by key values uses an index built
@@ -31,13 +22,9 @@ public:
     TConsultaModulo();
     ~TConsultaModulo();
 
-    void FijarConexion(const TConexionSqlite* conexion);
+    void FijarFuente(TFuenteModulo* fuente);
     void FijarSQL(const QString& sql);
     const QString& SQL() const { return TextoSQL; }
-    // What the connection reads (the file and its state); empty when unknown, and then
-    // nothing is shared.
-    void FijarFuente(const QString& fuente);
-    void CompartirLecturas(TLecturasCompartidas* lecturas);
 
     // Runs the SQL; an error of the database passes on as ErrorBaseDatos.
     void Abrir();
@@ -66,10 +53,8 @@ private:
     TIndiceLocalizar& IndicePara(const QStringList& campos);
     void VerificarAbierta() const;
 
-    const TConexionSqlite* Conexion = nullptr;
+    TFuenteModulo* Fuente = nullptr;
     QString TextoSQL;
-    QString Fuente;
-    TLecturasCompartidas* Compartidas = nullptr;
     bool Abierta = false;
     quint64 GeneracionActual = 0;
     bool Fin = true;

@@ -1,5 +1,6 @@
 #include "CorridaPrueba.h"
 #include "compare/VistaVersiculo.h"
+#include "modules/jet/ModuloJet.h"
 #include "texts/Constantes.h"
 #include "texts/Errores.h"
 
@@ -354,21 +355,110 @@ private slots:
 
     // The reverse pass takes the rows the first pass read only while the module file is the
     // one that was read: a file replaced meanwhile is read again.
-    void pasadaInversaLeeElArchivoCambiado()
+    // The compared module is replaced while the first pass runs: the reverse pass still reads
+    // the state the first one read, also when the new file has the same size and its
+    // modification time was put back (as cp -p, rsync -a and tar do).
+    void ambasPasadasLeenUnEstado_data()
     {
+        QTest::addColumn<bool>("enElMismoArchivo");
+        QTest::newRow("archivo nuevo") << false;
+        QTest::newRow("reescrito con igual tamano y hora") << true;
+    }
+
+    void ambasPasadasLeenUnEstado()
+    {
+        QFETCH(bool, enElMismoArchivo);
         TCorridaPrueba corrida;
-        corrida.Origen.Versiculos = Libro(1, { { 1 } });
-        corrida.Comparar.Versiculos = Libro(1, { { 1 } });
-        corrida.Datos.Opciones = { true, false, false, false, false, true };
+        corrida.Origen.Versiculos = Libro(1, { { 1, 2 } });
+        corrida.Comparar.Versiculos = Libro(1, { { 1, 2 } });
+        corrida.Datos.Opciones = { true, false, true, false, false, true };
         corrida.Marcar({ 1 });
         corrida.Abrir();
-        corrida.Ventana.AlProcesarEventos = [&corrida] {
-            TModuloPrueba cambiado = corrida.Comparar;
-            cambiado.Versiculos = Libro(1, { { 1, 2 } });
-            EscribirBblx(corrida.RutaComparar, cambiado);
+        TModuloPrueba cambiado = corrida.Comparar;
+        cambiado.Versiculos[1].Texto = u"1:1:9"_qs;
+        corrida.Ventana.AlProcesarEventos = [&] {
+            if (corrida.Ventana.Eventos != 1)
+                return;
+            if (!enElMismoArchivo) {
+                EscribirBblx(corrida.RutaComparar, cambiado);
+                return;
+            }
+            QFile archivo(corrida.RutaComparar);
+            const QDateTime hora = QFileInfo(archivo).lastModified();
+            const qint64 tamano = archivo.size();
+            const QString otra = corrida.RutaComparar + u".nuevo"_qs;
+            EscribirBblx(otra, cambiado);
+            QFile nuevo(otra);
+            QVERIFY(nuevo.open(QIODevice::ReadOnly));
+            QVERIFY(archivo.open(QIODevice::ReadWrite)); // the same file, written over
+            const QByteArray bytes = nuevo.readAll();
+            QCOMPARE(bytes.size(), tamano);
+            archivo.write(bytes);
+            archivo.flush();
+            QVERIFY(archivo.setFileTime(hora, QFileDevice::FileModificationTime));
+            archivo.close();
+            QCOMPARE(QFileInfo(corrida.RutaComparar).lastModified(), hora);
         };
         corrida.Ejecutar();
-        QCOMPARE(corrida.Ventana.Hallazgos(), QStringList { u"UNO: Génesis 1:2 no existe"_qs });
+        QVERIFY(corrida.Ventana.Errores.isEmpty());
+        QCOMPARE(corrida.Ventana.Hallazgos(), QStringList());
+    }
+
+    // After a run in both directions, one that fails in the reverse pass and one cancelled in
+    // it, each slot holds the module the user put there, as it was opened: no module file is
+    // opened again.
+    void intercambioNoReabreModulos_data()
+    {
+        QTest::addColumn<QVariant>("textoDuplicado"); // a second row of the compared 1:1:1
+        QTest::addColumn<int>("cancelarEnEvento");
+        QTest::addColumn<int>("errores");
+        QTest::newRow("ambos sentidos") << QVariant(u"otra"_qs) << 0 << 0;
+        QTest::newRow("falla en la pasada inversa") << QVariant() << 0 << 1;
+        QTest::newRow("cancelada en la pasada inversa") << QVariant(u"otra"_qs) << 3 << 0;
+    }
+
+    void intercambioNoReabreModulos()
+    {
+        QFETCH(QVariant, textoDuplicado);
+        QFETCH(int, cancelarEnEvento);
+        QFETCH(int, errores);
+        TCorridaPrueba corrida;
+        corrida.Origen.Versiculos = Libro(1, { { 1, 2 }, { 1 } });
+        corrida.Comparar.Versiculos = Libro(1, { { 1, 2 }, { 1 } });
+        corrida.Comparar.Versiculos.insert(1, V(1, 1, 1, textoDuplicado));
+        corrida.CompararESword8 = true;
+        corrida.Datos.Opciones = { false, false, true, false, false, true };
+        corrida.Marcar({ 1 });
+        int aperturas = 0;
+        corrida.Biblias.FijarAbridorSqlite([&aperturas](const QString& ruta) {
+            ++aperturas;
+            return TConexionSqlite::AbrirModulo(ruta);
+        });
+        corrida.Biblias.FijarImportadorJet(
+            [&aperturas](const QString& ruta, const QString& clave, const TConexionSqlite& destino) {
+                ++aperturas;
+                ImportarModuloJet(ruta, clave, destino);
+            });
+        corrida.Abrir();
+        QCOMPARE(aperturas, 2);
+        const TIdentidadModulo origen = corrida.Biblias.IdentidadOrigen();
+        const TIdentidadModulo comparar = corrida.Biblias.IdentidadComparar();
+        QVERIFY(!(origen == comparar));
+        corrida.Ventana.CancelarEnEvento = cancelarEnEvento;
+        corrida.Ejecutar();
+
+        QCOMPARE(corrida.Ventana.Errores.size(), errores);
+        QCOMPARE(aperturas, 2);
+        QCOMPARE(corrida.Biblias.RutaOrigen(), corrida.RutaOrigen);
+        QCOMPARE(corrida.Biblias.RutaComparar(), corrida.RutaComparar);
+        QCOMPARE(corrida.Biblias.FormatoOrigen(), TFormatoBiblia::fbESword9);
+        QCOMPARE(corrida.Biblias.FormatoComparar(), TFormatoBiblia::fbESword8);
+        QVERIFY(corrida.Biblias.IdentidadOrigen() == origen);
+        QVERIFY(corrida.Biblias.IdentidadComparar() == comparar);
+        QCOMPARE(corrida.Biblias.DetallesOrigen.Campo(u"Abbreviation"_qs).ComoTexto(), u"UNO"_qs);
+        QCOMPARE(corrida.Biblias.DetallesComparar.Campo(u"Abbreviation"_qs).ComoTexto(), u"DOS"_qs);
+        TBibliaConectada& libros = corrida.Biblias.LibrosOrigen;
+        QCOMPARE(libros.Campo(u"Book ID"_qs).ComoEntero(), 1);
     }
 
     void apocrifosContraCanonica()

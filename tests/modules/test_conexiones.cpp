@@ -142,7 +142,7 @@ private slots:
         QTest::newRow("vacio") << Archivo(u"vacio.bblx"_qs, {}) << u"no such table: Details"_qs;
         QDir(Carpeta.path()).mkdir(u"carpeta.bblx"_qs);
         QTest::newRow("carpeta") << Carpeta.filePath(u"carpeta.bblx"_qs)
-                                 << u"Error opening database"_qs;
+                                 << u"disk I/O error"_qs;
         QTest::newRow("no existe") << Carpeta.filePath(u"nada.bblx"_qs)
                                    << u"unable to open database file"_qs;
     }
