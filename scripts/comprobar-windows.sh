@@ -16,7 +16,7 @@ ln -s "$(pkg-config --variable=includedir sqlite3)/sqlite3.h" "$trabajo/incluir/
 
 export COMPROBAR_SALIDA="$trabajo"
 export COMPROBAR_BANDERAS="-std=c++20 -fsyntax-only -Wall -Wextra -DQT_NO_CAST_FROM_ASCII
-  -I$raiz/src -isystem $qt -isystem $qt/QtCore -isystem $qt/QtSql -isystem $trabajo/incluir"
+  -I$raiz/src -isystem $qt -isystem $qt/QtCore -isystem $trabajo/incluir"
 compilar() {
   # shellcheck disable=SC2086
   x86_64-w64-mingw32-g++-posix $COMPROBAR_BANDERAS "$1" >"$COMPROBAR_SALIDA/${1//\//_}.log" 2>&1
