@@ -138,22 +138,19 @@ private slots:
         const QString noEsDeDatos
             = u"The file is damaged: page %1 named by the page map of table %2 is not one of its "
               u"data pages"_s;
-        QTest::newRow("página de datos en ceros")
-            << ConPagina(Original, media, QByteArray(TamanoPagina, '\0'))
-            << noEsDeDatos.arg(media).arg(u"Bible"_s);
+        QTest::newRow("página de datos en ceros") << ConPagina(Original, media,
+            QByteArray(TamanoPagina, '\0')) << noEsDeDatos.arg(media).arg(u"Bible"_s);
         QTest::newRow("página de datos al azar")
             << ConPagina(Original, media, AlAzar()) << noEsDeDatos.arg(media).arg(u"Bible"_s);
         const int catalogo = PaginasDeDatos(Original, DefinicionCatalogo).first();
-        QTest::newRow("catálogo en ceros")
-            << ConPagina(Original, catalogo, QByteArray(TamanoPagina, '\0'))
-            << noEsDeDatos.arg(catalogo).arg(u"MSysObjects"_s);
+        QTest::newRow("catálogo en ceros") << ConPagina(Original, catalogo,
+            QByteArray(TamanoPagina, '\0')) << noEsDeDatos.arg(catalogo).arg(u"MSysObjects"_s);
         QTest::newRow("valores largos en ceros")
             << ConPagina(Original, largos.first(), QByteArray(TamanoPagina, '\0'))
             << u"The file is damaged: a long value points to page %1, which holds no data"_s.arg(
                    largos.first());
         QTest::newRow("página de datos por una de valores largos")
-            << Intercambiadas(Original, datos.first(), largos.last())
-            << u"The file is damaged: "_s;
+            << Intercambiadas(Original, datos.first(), largos.last()) << u"The file is damaged: "_s;
         QTest::newRow("dos páginas de datos intercambiadas")
             << Intercambiadas(Original, datos.first(), datos.last()) << QString();
         const qsizetype paginas = Original.size() / TamanoPagina;

@@ -55,8 +55,8 @@ int ValidarPaginaDatos(const TPaginasJet& paginas, const uchar* pagina, qint64 n
             = qFromLittleEndian<quint16>(pagina + desplazamientoFilas + 2 + 2 * n)
             & MascaraDesplazamiento;
         if (desplazamiento < finTabla || desplazamiento > tamanoPagina)
-            ArchivoJetDanado(u"data page %1 of table %2 has a row outside the page"_s.arg(numero)
-                                 .arg(tabla));
+            ArchivoJetDanado(
+                u"data page %1 of table %2 has a row outside the page"_s.arg(numero).arg(tabla));
     }
     return filas;
 }
@@ -188,8 +188,8 @@ public:
             return;
         case TipoJetMemo: {
             QByteArray cadena;
-            DecodificarTextoJet(LeerValorLargoJet(Paginas, Crudo(i, 0), cadena),
-                encabezado.Version, encabezado.PaginaCodigos, destino);
+            DecodificarTextoJet(LeerValorLargoJet(Paginas, Crudo(i, 0), cadena), encabezado.Version,
+                encabezado.PaginaCodigos, destino);
             return;
         }
         case TipoJetFecha:
@@ -285,7 +285,8 @@ void RecorrerFilasJet(TPaginasJet& paginas, qint64 paginaDefinicion, const QStri
         = PaginasMapaUsoJet(paginas, QByteArrayView(t->usage_map, t->map_sz), tabla);
     for (const qint64 numeroPagina : paginasDatos) {
         const uchar* pagina = paginas.CargarPagina(numeroPagina);
-        const int filas = ValidarPaginaDatos(paginas, pagina, numeroPagina, paginaDefinicion, tabla);
+        const int filas
+            = ValidarPaginaDatos(paginas, pagina, numeroPagina, paginaDefinicion, tabla);
         for (int n = 0; n < filas; ++n) {
             const quint16 desplazamiento
                 = qFromLittleEndian<quint16>(pagina + desplazamientoFilas + 2 + 2 * n);

@@ -52,11 +52,11 @@ QVector<qint64> PaginasMapaUsoJet(
         if (numero == 0)
             continue;
         if (!paginas.PaginaValida(numero) || paginas.Pagina(numero)[0] != PaginaMapaUso)
-            ArchivoJetDanado(u"the page map of table %1 points to page %2, which is no page map"_s
-                                 .arg(tabla)
-                                 .arg(numero));
-        AgregarBits(paginas, paginas.Pagina(numero).sliced(CabeceraPaginaMapa),
-            i * paginasPorMapa, tabla, resultado);
+            ArchivoJetDanado(
+                u"the page map of table %1 points to page %2, which is no page map"_s.arg(tabla)
+                    .arg(numero));
+        AgregarBits(paginas, paginas.Pagina(numero).sliced(CabeceraPaginaMapa), i * paginasPorMapa,
+            tabla, resultado);
     }
     return resultado;
 }

@@ -20,8 +20,8 @@ void DecodificarPaginas(QByteArray& contenido, const TEncabezadoJet& encabezado)
     for (qint64 n = 1; n < encabezado.Paginas; ++n) {
         char clave[4];
         qToLittleEndian(quint32(encabezado.ClaveBaseDatos ^ quint32(n)), clave);
-        AplicarRc4(QByteArrayView(clave, 4), datos + n * encabezado.TamanoPagina,
-            encabezado.TamanoPagina);
+        AplicarRc4(
+            QByteArrayView(clave, 4), datos + n * encabezado.TamanoPagina, encabezado.TamanoPagina);
     }
     char clave[4];
     qToLittleEndian(encabezado.ClaveBaseDatos, clave);

@@ -92,8 +92,7 @@ QString DecodificarPaginaCodigos(QByteArrayView bytes, quint16 paginaCodigos)
     return texto.isNull() ? u""_s : texto;
 }
 
-void DecodificarTextoJet(
-    QByteArrayView bytes, int version, quint16 paginaCodigos, QString& destino)
+void DecodificarTextoJet(QByteArrayView bytes, int version, quint16 paginaCodigos, QString& destino)
 {
     if (version == VersionJet3)
         destino = DecodificarPaginaCodigos(bytes, paginaCodigos);
@@ -104,4 +103,3 @@ void DecodificarTextoJet(
     if (destino.isNull())
         destino = u""_s;
 }
-
