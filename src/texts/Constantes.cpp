@@ -63,6 +63,9 @@ constexpr std::array<Entrada, CantidadMensajes> Incorporados{{
     {"CHECKVERIFICARDISTNTOSLARGO", "Versículos que sean distintos en su largo en un %s"},
     {"LABELOMAS", "% o más"},
     {"MEMORIAINSUFICIENTE", "No hay memoria suficiente para completar la operación"},
+    {"MODULOCONCAMBIOSINTERMINAR",
+     "El módulo \"%s\" guarda un cambio sin terminar de otro programa. Ábralo una vez en el "
+     "programa que lo escribió y vuelva a intentarlo."},
     {"TITULOVENTANA", "Versículo %s"},
     {"LABELBIBLIA", "[%s] %s"},
     {"BOTONANTERIOR", "Anterior"},

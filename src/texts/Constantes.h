@@ -47,6 +47,7 @@ enum class Msj {
     CHECKVERIFICARDISTNTOSLARGO,
     LABELOMAS,
     MEMORIAINSUFICIENTE,
+    MODULOCONCAMBIOSINTERMINAR,
     // The verse view, in its own section of the language file.
     TITULOVERSICULO,
     BIBLIAVERSICULO,

@@ -11,6 +11,8 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <sqlite3.h>
+
 using namespace Qt::StringLiterals;
 
 // Damaged and unusual module files: a run over them ends with an error that says so, never with
@@ -80,6 +82,34 @@ QByteArray AlAzar()
     for (char& byte : pagina)
         byte = char(azar.bounded(256));
     return pagina;
+}
+
+// An SQLite connection of the test's own, read-write, for what another program would do to a
+// module.
+class TOtroPrograma {
+public:
+    explicit TOtroPrograma(const QString& ruta)
+    {
+        sqlite3_open_v2(QFile::encodeName(ruta).constData(), &Base, SQLITE_OPEN_READWRITE, nullptr);
+    }
+    ~TOtroPrograma() { sqlite3_close(Base); }
+    TOtroPrograma(const TOtroPrograma&) = delete;
+    TOtroPrograma& operator=(const TOtroPrograma&) = delete;
+
+    bool Ejecutar(const char* sql)
+    {
+        return sqlite3_exec(Base, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+
+private:
+    sqlite3* Base = nullptr;
+};
+
+QByteArray Leer(const QString& ruta)
+{
+    QFile archivo(ruta);
+    archivo.open(QIODevice::ReadOnly);
+    return archivo.readAll();
 }
 
 } // namespace
@@ -169,6 +199,8 @@ private slots:
         const QDir carpeta(Temporal.path());
         for (const bool esOrigen : { true, false }) {
             const QString nombre = esOrigen ? u"origen"_s : u"comparar"_s;
+            // A fresh folder, whatever an earlier failure left behind.
+            QDir(carpeta.filePath(nombre)).removeRecursively();
             QVERIFY(carpeta.mkpath(nombre));
             const QString modulo = carpeta.filePath(nombre + u"/modulo.bbl"_s);
             Escribir(modulo, contenido);
@@ -188,6 +220,93 @@ private slots:
             QCOMPARE(LeerCarpeta(QFileInfo(Sana).path()), sanaAntes);
             QVERIFY(QDir(carpeta.filePath(nombre)).removeRecursively());
         }
+    }
+
+    // e-Sword 9 modules in states another program leaves them in.
+    void bblxInusual_data()
+    {
+        QTest::addColumn<QString>("caso");
+        QTest::addColumn<QString>("error"); // empty: the module reads as the sound one
+        QTest::newRow("WAL sin -wal ni -shm") << u"wal"_s << QString();
+        QTest::newRow("WAL en carpeta de solo lectura") << u"wal solo lectura"_s << QString();
+        QTest::newRow("cambio sin terminar")
+            << u"diario"_s
+            << u"El módulo \"modulo.bblx\" guarda un cambio sin terminar de otro programa. "
+               u"Ábralo una vez en el programa que lo escribió y vuelva a intentarlo."_s;
+    }
+
+    void bblxInusual()
+    {
+        QFETCH(QString, caso);
+        QFETCH(QString, error);
+        const QDir carpeta(Temporal.path());
+        for (const bool esOrigen : { true, false }) {
+            const QString nombre = esOrigen ? u"origen"_s : u"comparar"_s;
+            // A fresh folder, whatever an earlier failure left behind.
+            QDir(carpeta.filePath(nombre)).removeRecursively();
+            QVERIFY(carpeta.mkpath(nombre));
+            const QString modulo = carpeta.filePath(nombre + u"/modulo.bblx"_s);
+            QVERIFY(QFile::copy(Sana, modulo));
+            if (caso.startsWith(u"wal"_s)) {
+                TOtroPrograma otro(modulo);
+                QVERIFY(otro.Ejecutar("PRAGMA journal_mode = WAL"));
+            } else {
+                // A write caught half way: the changed pages already in the file, the pages
+                // they replaced in the journal, no program left to finish or undo it.
+                const QString original = carpeta.filePath(nombre + u"/original.bblx"_s);
+                QVERIFY(QFile::rename(modulo, original));
+                TOtroPrograma otro(original);
+                QVERIFY(otro.Ejecutar("PRAGMA cache_size = 1; BEGIN;"
+                                      "UPDATE Bible SET Scripture = Scripture || ' (a medias)'"));
+                QVERIFY(QFile::copy(original + u"-journal"_s, modulo + u"-journal"_s));
+                QVERIFY(QFile::copy(original, modulo));
+                QVERIFY(otro.Ejecutar("ROLLBACK"));
+            }
+            QFile::remove(carpeta.filePath(nombre + u"/original.bblx"_s));
+            const QString carpetaModulo = carpeta.filePath(nombre);
+            if (caso.endsWith(u"solo lectura"_s))
+                QFile::setPermissions(carpetaModulo,
+                    QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup);
+            const TCarpeta antes = LeerCarpeta(carpetaModulo);
+
+            const TCorrida corrida = esOrigen ? Correr(modulo, Sana) : Correr(Sana, modulo);
+            QFile::setPermissions(carpetaModulo,
+                QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                    | QFile::ExeGroup);
+            if (error.isEmpty()) {
+                QCOMPARE(corrida.Errores, QString());
+                QCOMPARE(corrida.Estado, int(SinDiferencias));
+            } else {
+                QCOMPARE(corrida.Estado, int(ConError));
+                QVERIFY2(corrida.Errores.contains(error), qPrintable(corrida.Errores));
+            }
+            QCOMPARE(corrida.ErroresDelProceso, QByteArray());
+            QCOMPARE(LeerCarpeta(carpetaModulo), antes);
+            QVERIFY(QDir(carpetaModulo).removeRecursively());
+        }
+    }
+
+    // Another program has the module open and has written to it: its -wal holds changes not
+    // yet copied back into the file. SQLite's own protocol reads them.
+    void walDeOtroPrograma()
+    {
+        const QString carpetaModulo = Temporal.filePath(u"abierto"_s);
+        QVERIFY(QDir(Temporal.path()).mkpath(u"abierto"_s));
+        const QString modulo = carpetaModulo + u"/modulo.bblx"_s;
+        QVERIFY(QFile::copy(Sana, modulo));
+        TOtroPrograma otro(modulo);
+        QVERIFY(otro.Ejecutar("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;"
+                              "UPDATE Bible SET Scripture = 'cambiado' WHERE Book = 2"));
+        const QByteArray archivo = Leer(modulo);
+        const QByteArray wal = Leer(modulo + u"-wal"_s);
+        QVERIFY(!wal.isEmpty());
+        const QStringList nombres = LeerCarpeta(carpetaModulo).keys();
+
+        const TCorrida corrida = Correr(Sana, modulo);
+        QCOMPARE(corrida.Estado, int(ConDiferencias));
+        QCOMPARE(Leer(modulo), archivo);
+        QCOMPARE(Leer(modulo + u"-wal"_s), wal);
+        QCOMPARE(LeerCarpeta(carpetaModulo).keys(), nombres);
     }
 };
 
