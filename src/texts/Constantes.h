@@ -47,6 +47,11 @@ enum class Msj {
     CHECKVERIFICARDISTNTOSLARGO,
     LABELOMAS,
     MEMORIAINSUFICIENTE,
+    // the command line's own
+    NOEXISTEARCHIVO,
+    NOESUNARCHIVO,
+    NOSEPUEDELEERCLAVE,
+    LIBROSNOESTANENORIGEN,
     // The verse view, in its own section of the language file.
     TITULOVERSICULO,
     BIBLIAVERSICULO,
