@@ -133,6 +133,7 @@ public:
         if (comparando)
             Diferencias.Reiniciar();
     }
+    void AbandonarComparacion() override { }
     void AgregarLineaInforme(int libro, int capitulo, const QString& texto, int versiculo) override
     {
         Lineas.append(texto);

@@ -4,7 +4,7 @@ set -euo pipefail
 
 paquetes=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev
+  qt6-base-dev qt6-translations-l10n
   mdbtools mdbtools-dev libglib2.0-dev
   libbenchmark-dev sqlite3 libsqlite3-dev libdtl-dev
   fonts-crosextra-carlito fonts-liberation2

@@ -3,6 +3,7 @@
 #include "app/Aplicacion.h"
 #include "app/DefinirFormatoBiblia.h"
 #include "app/Dialogos.h"
+#include "app/Funciones.h"
 #include "app/IngresoPassword.h"
 #include "app/Principal.h"
 #include "compare/OpcionesGuardadas.h"
@@ -90,17 +91,13 @@ void TFormPrincipal::CargarTextosYOpciones()
     ReemplazarTexto(*ini, s, "LABELSELECCIONBIBLIAORIGEN", LblSeleccioneBibliaOrigen);
     Reemplazar(*ini, s, "GRUPOVERIFICAR", [&] { return GrpBxVerificar->title(); },
                [&](const QString& t) { GrpBxVerificar->setTitle(t); });
-    ReemplazarTexto(*ini, s, "CHECKVERIFICAREXISTENCIA", ChckBxExistenciaLibCapVer);
-    ReemplazarTexto(*ini, s, "CHECKVERIFICARDUPLICADOS", ChckBxVersiculosDuplicados);
-    ReemplazarTexto(*ini, s, "CHECKVERIFICARIGUALDAD", ChckBxIgualdadVersiculos);
+    FijarCaptionsOpciones(TCaptionsOpciones::DelIdioma(*ini));
     CargarMensaje(*ini, Msj::CHECKVERIFICARDISTNTOSLARGO);
     CargarMensaje(*ini, Msj::LABELOMAS);
-    ReemplazarTexto(*ini, s, "CHECKDETECTARVERSICULOSBLANDO", ChckBxDetectarVersiculosBlanco);
-    ReemplazarTexto(*ini, s, "CHECKINVERTIRCOMPARACION", ChckBxInvertirComparacion);
     ReemplazarTexto(*ini, s, "BOTONGUARDARINFORME", BttnGuardarInforme);
     ReemplazarTexto(*ini, s, "BOTONCOMPARAR", BtBtnComparar);
     Reemplazar(*ini, s, "HINTCANCELARCOMPARACION", [&] { return BtBtnCancelarComparacion->toolTip(); },
-               [&](const QString& t) { BtBtnCancelarComparacion->setToolTip(t); });
+               [&](const QString& t) { BtBtnCancelarComparacion->setToolTip(AyudaLlana(t)); });
     ReemplazarTexto(*ini, s, "TITULOBUSCARBIBLIA", TituloBuscarBiblia);
     ReemplazarTexto(*ini, s, "FILTROBUSCARBIBLIA", FiltroBuscarBiblia);
     ReemplazarTexto(*ini, s, "TITULOGUARDARINFORME", TituloGuardarInforme);

@@ -38,6 +38,8 @@ void TFormPrincipal::ChckBxPorcentajeLargoClick()
     if (ChckBxPorcentajeLargo->isChecked()) {
         ChckBxIgualdadVersiculos->setChecked(true);
         dtPorcentaje->setFocus();
+        // what the user types next replaces the value
+        dtPorcentaje->selectAll();
     }
 }
 

@@ -16,6 +16,8 @@ QMessageBox::StandardButton Mostrar(QMessageBox::Icon icono, const QString& mens
                                     QMessageBox::StandardButtons botones)
 {
     QMessageBox caja(icono, TituloAplicacion(), mensaje, botones, QApplication::activeWindow());
+    // messages carry module and file texts, shown as they stand
+    caja.setTextFormat(Qt::PlainText);
     return static_cast<QMessageBox::StandardButton>(caja.exec());
 }
 

@@ -10,6 +10,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTextCursor>
 
 using Constantes::Msj;
 using Constantes::Texto;
@@ -23,6 +24,31 @@ constexpr int PaginaInforme = 2;
 
 void TFormPrincipal::EstablecerComparando(bool comparando)
 {
+    if (comparando) {
+        FijarControlesComparando(true);
+        GgProgreso->setValue(0);
+        PgCntrlPrincipal->setCurrentIndex(PaginaLibros);
+        HayDiferencias = false;
+        ComparandoBiblias = true;
+        return;
+    }
+    if (!HayDiferencias)
+        AgregarLineaInforme(0, 0, Texto(Msj::BIBLIASIGUALES), 0);
+    MostrarFinComparacion();
+    if (!HayDiferencias)
+        Dialogos().Informacion(Texto(Msj::BIBLIASIGUALES));
+    // Last, so that closing stays refused while the information box is open.
+    ComparandoBiblias = false;
+}
+
+void TFormPrincipal::AbandonarComparacion()
+{
+    MostrarFinComparacion();
+    ComparandoBiblias = false;
+}
+
+void TFormPrincipal::FijarControlesComparando(bool comparando)
+{
     GgProgreso->setVisible(comparando);
     BtBtnCancelarComparacion->setVisible(comparando);
     CancelacionPedida = !comparando;
@@ -31,22 +57,16 @@ void TFormPrincipal::EstablecerComparando(bool comparando)
                              static_cast<QWidget*>(BtBtnComparar),
                              static_cast<QWidget*>(PgCntrlPrincipal)})
         control->setEnabled(!comparando);
-    if (comparando) {
-        GgProgreso->setValue(0);
-        PgCntrlPrincipal->setCurrentIndex(PaginaLibros);
-        HayDiferencias = false;
-    } else {
-        LblLibroProcesando->clear();
-        if (!HayDiferencias)
-            AgregarLineaInforme(0, 0, Texto(Msj::BIBLIASIGUALES), 0);
-        VolcarInforme();
-        if (HayDiferencias)
-            PgCntrlPrincipal->setCurrentIndex(PaginaInforme);
-        else
-            Dialogos().Informacion(Texto(Msj::BIBLIASIGUALES));
-    }
-    // Last, so that closing stays refused while the information box is open.
-    ComparandoBiblias = comparando;
+}
+
+// The window out of the running state, with the report as far as it was written.
+void TFormPrincipal::MostrarFinComparacion()
+{
+    FijarControlesComparando(false);
+    LblLibroProcesando->clear();
+    VolcarInforme();
+    if (HayDiferencias)
+        PgCntrlPrincipal->setCurrentIndex(PaginaInforme);
 }
 
 void TFormPrincipal::BtBtnCancelarComparacionClick() { CancelacionPedida = true; }
@@ -71,6 +91,9 @@ void TFormPrincipal::VolcarInforme()
         return;
     MmInforme->appendPlainText(LineasPendientes.join(u'\n'));
     LineasPendientes.clear();
+    // The memo follows its last line only while that line is in view, and while a run fills it
+    // the page is hidden: the caret at the end puts the last line in view once it shows.
+    MmInforme->moveCursor(QTextCursor::End);
 }
 
 void TFormPrincipal::LimpiarInforme()

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QRegularExpression>
+#include <QTextDocument>
 
 bool EsNumero(const QString& texto)
 {
@@ -17,3 +18,9 @@ int AnchoTexto(const QFont& fuente, const QString& texto)
 }
 
 bool ExisteArchivo(const QString& ruta) { return !ruta.isEmpty() && QFileInfo(ruta).isFile(); }
+
+QString AyudaLlana(const QString& texto)
+{
+    return Qt::mightBeRichText(texto) ? Qt::convertFromPlainText(texto, Qt::WhiteSpaceNormal)
+                                      : texto;
+}

@@ -12,3 +12,7 @@ int AnchoTexto(const QFont& fuente, const QString& texto);
 
 // True when the text names an existing file (not a folder).
 bool ExisteArchivo(const QString& ruta);
+
+// A hint that shows the text as it stands: Qt takes a hint that looks like markup for rich
+// text, so such a text is handed over already converted.
+QString AyudaLlana(const QString& texto);

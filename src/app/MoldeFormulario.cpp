@@ -30,6 +30,7 @@ QLabel* TFormMoldeFormulario::CrearEtiqueta(const QString& nombre, const QRect& 
 {
     auto* etiqueta = new QLabel(PanelFondo);
     etiqueta->setObjectName(nombre);
+    etiqueta->setTextFormat(Qt::PlainText); // the language file's text as it stands
     etiqueta->setGeometry(lugar);
     return etiqueta;
 }

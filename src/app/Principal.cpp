@@ -99,6 +99,9 @@ void TFormPrincipal::CrearControles()
         QAction* buscar = campo->addAction(style()->standardIcon(QStyle::SP_DirOpenIcon),
                                            QLineEdit::TrailingPosition);
         buscar->setObjectName(QStringLiteral("BotonBuscar"));
+        // the keys of a Windows combo box open the browse dialog from the keyboard
+        buscar->setShortcuts({QKeySequence(Qt::Key_F4), QKeySequence(Qt::ALT | Qt::Key_Down)});
+        buscar->setShortcutContext(Qt::WidgetShortcut);
     }
 
     PgCntrlPrincipal = Crear<QTabWidget>(PnlGeneral, QStringLiteral("PgCntrlPrincipal"),
@@ -138,6 +141,13 @@ void TFormPrincipal::CrearControles()
         QStringLiteral("Cancela el proceso comparación de biblias"));
     BtBtnCancelarComparacion->setFocusPolicy(Qt::NoFocus);
     BtBtnCancelarComparacion->hide();
+
+    // Texts from a module or the language file are shown as they stand, never as markup.
+    for (QLabel* etiqueta : findChildren<QLabel*>())
+        etiqueta->setTextFormat(Qt::PlainText);
+    // Enter presses the focused button, as on Windows; Qt does that only inside dialogs.
+    for (QPushButton* boton : findChildren<QPushButton*>())
+        boton->setAutoDefault(true);
 }
 
 void TFormPrincipal::CrearPaginaLibros()
@@ -176,21 +186,16 @@ void TFormPrincipal::CrearPaginaOpciones()
         "QGroupBox { border: 1px solid rgb(190, 190, 190); border-radius: 3px; margin-top: 7px; }"
         "QGroupBox::title { subcontrol-origin: margin; left: 6px; }"
         "QCheckBox { spacing: 2px; }"));
-    const auto opcion = [this](const QString& nombre, int izquierda, int arriba,
-                               const QString& texto) {
-        auto* caja = Crear<QCheckBox>(GrpBxVerificar, nombre,
-                                      QRect(izquierda, arriba, 700 - izquierda, 17));
-        caja->setText(texto);
-        return caja;
+    const auto opcion = [this](const QString& nombre, int izquierda, int arriba) {
+        return Crear<QCheckBox>(GrpBxVerificar, nombre,
+                                QRect(izquierda, arriba, 700 - izquierda, 17));
     };
-    ChckBxExistenciaLibCapVer = opcion(QStringLiteral("ChckBxExistenciaLibCapVer"), 8, 15,
-                                       QStringLiteral("Existencia de libros, capítulos y versículos"));
-    ChckBxVersiculosDuplicados = opcion(QStringLiteral("ChckBxVersiculosDuplicados"), 8, 33,
-                                        QStringLiteral("Versículos duplicados"));
-    ChckBxIgualdadVersiculos = opcion(QStringLiteral("ChckBxIgualdadVersiculos"), 8, 51,
-                                      QStringLiteral("Igualdad contenido versículo"));
-    ChckBxPorcentajeLargo = opcion(QStringLiteral("ChckBxPorcentajeLargo"), 20, 70,
-                                   Formatear(Texto(Msj::CHECKVERIFICARDISTNTOSLARGO), {QString()}));
+    ChckBxExistenciaLibCapVer = opcion(QStringLiteral("ChckBxExistenciaLibCapVer"), 8, 15);
+    ChckBxVersiculosDuplicados = opcion(QStringLiteral("ChckBxVersiculosDuplicados"), 8, 33);
+    ChckBxIgualdadVersiculos = opcion(QStringLiteral("ChckBxIgualdadVersiculos"), 8, 51);
+    ChckBxPorcentajeLargo = opcion(QStringLiteral("ChckBxPorcentajeLargo"), 20, 70);
+    ChckBxPorcentajeLargo->setText(
+        Formatear(Texto(Msj::CHECKVERIFICARDISTNTOSLARGO), {QString()}));
     dtPorcentaje = Crear<QLineEdit>(GrpBxVerificar, QStringLiteral("dtPorcentaje"),
                                     QRect(301, 67, 25, 22));
     dtPorcentaje->setText(QStringLiteral("100"));
@@ -199,12 +204,9 @@ void TFormPrincipal::CrearPaginaOpciones()
     dtPorcentaje->setAlignment(Qt::AlignCenter);
     LblOmas = Crear<QLabel>(GrpBxVerificar, QStringLiteral("LblOmas"), QRect(329, 70, 120, 17));
     LblOmas->setText(Texto(Msj::LABELOMAS));
-    ChckBxDetectarVersiculosBlanco =
-        opcion(QStringLiteral("ChckBxDetectarVersiculosBlanco"), 8, 89,
-               QStringLiteral("Detectar versículos en blanco"));
-    ChckBxInvertirComparacion =
-        opcion(QStringLiteral("ChckBxInvertirComparacion"), 8, 107,
-               QStringLiteral("Comparar en ambos sentidos las biblias seleccionadas"));
+    ChckBxDetectarVersiculosBlanco = opcion(QStringLiteral("ChckBxDetectarVersiculosBlanco"), 8, 89);
+    ChckBxInvertirComparacion = opcion(QStringLiteral("ChckBxInvertirComparacion"), 8, 107);
+    FijarCaptionsOpciones(TCaptionsOpciones::Incorporados());
     // The style sheet stops the window's font from reaching the group's controls.
     GrpBxVerificar->setFont(Calibri(12));
     const QList<QWidget*> controles = GrpBxVerificar->findChildren<QWidget*>();
@@ -217,11 +219,22 @@ void TFormPrincipal::CrearPaginaOpciones()
     TrnsprntBttnGuardarConfiguracion->setText(QStringLiteral("Guardar configuración  "));
 }
 
+void TFormPrincipal::FijarCaptionsOpciones(const TCaptionsOpciones& captions)
+{
+    ChckBxExistenciaLibCapVer->setText(captions.ExistenciaLibCapVer);
+    ChckBxVersiculosDuplicados->setText(captions.VersiculosDuplicados);
+    ChckBxIgualdadVersiculos->setText(captions.IgualdadVersiculos);
+    ChckBxDetectarVersiculosBlanco->setText(captions.DetectarVersiculosBlanco);
+    ChckBxInvertirComparacion->setText(captions.InvertirComparacion);
+}
+
 void TFormPrincipal::CrearPaginaInforme()
 {
     MmInforme = new QPlainTextEdit(TbShtInformeResultados);
     MmInforme->setObjectName(QStringLiteral("MmInforme"));
     MmInforme->setReadOnly(true);
+    // a read-only memo still moves through the report with the keys (Ctrl+Home, Ctrl+End)
+    MmInforme->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     MmInforme->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     MmInforme->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MmInforme->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

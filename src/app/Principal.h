@@ -32,6 +32,7 @@ public:
 
     // What the run drives.
     void EstablecerComparando(bool comparando) override;
+    void AbandonarComparacion() override;
     void AgregarLineaInforme(int libro, int capitulo, const QString& texto,
                              int versiculo) override;
     void MostrarLibroProcesando(const QString& texto) override;
@@ -76,6 +77,7 @@ private:
     void CrearControles();
     void CrearPaginaLibros();
     void CrearPaginaOpciones();
+    void FijarCaptionsOpciones(const TCaptionsOpciones& captions);
     void CrearPaginaInforme();
     void FijarOrdenTabulacion();
     void Conectar();
@@ -110,6 +112,8 @@ private:
     bool OpcionesValidas();
     bool BibliasAbiertasValidas();
     void BtBtnCancelarComparacionClick();
+    void FijarControlesComparando(bool comparando);
+    void MostrarFinComparacion();
     bool HayInforme() const { return !Informe.isEmpty(); }
     void LimpiarInforme();
     void VolcarInforme();

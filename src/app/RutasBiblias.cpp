@@ -103,5 +103,5 @@ void TFormPrincipal::MostrarDetalles(TBibliaConectada& detalles, bool apocrifos,
     const QString sufijo = apocrifos ? Texto(Msj::ESAPOCRIFA) : QString();
     const QString abreviatura = detalles.Campo(QStringLiteral("Abbreviation")).ComoTexto();
     etiqueta->setText(Formatear(Texto(plantilla), {abreviatura, sufijo}));
-    campo->setToolTip(detalles.Campo(QStringLiteral("Description")).ComoTexto());
+    campo->setToolTip(AyudaLlana(detalles.Campo(QStringLiteral("Description")).ComoTexto()));
 }

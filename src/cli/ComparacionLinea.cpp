@@ -4,12 +4,19 @@
 #include "cli/PreguntasTerminal.h"
 #include "cli/VentanaTerminal.h"
 #include "compare/ArchivoInforme.h"
+#include "compare/InformeComparacion.h"
 #include "modules/CompararBiblias.h"
 #include "modules/LibrosBiblia.h"
+#include "texts/ArchivoIni.h"
+#include "texts/CargarMensajes.h"
 #include "texts/Constantes.h"
 #include "texts/Errores.h"
+#include "texts/Formato.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+
+#include <functional>
 
 using Constantes::Msj;
 
@@ -22,30 +29,78 @@ bool ExtensionConocida(const QString& ruta)
         || extension.compare(u"bblx", Qt::CaseInsensitive) == 0;
 }
 
+// Every error of the command line names the file it is about.
+QString EnArchivo(const QString& ruta, const QString& mensaje)
+{
+    return ruta + QStringLiteral(": ") + mensaje;
+}
+
+// A path that must name a file: a folder, a device or a pipe is none.
+void ComprobarArchivo(const QString& ruta)
+{
+    const QFileInfo archivo(ruta);
+    if (!archivo.exists())
+        throw ErrorQuelvaro(Formatear(Constantes::Texto(Msj::NOEXISTEARCHIVO), { ruta }));
+    if (!archivo.isFile())
+        throw ErrorQuelvaro(Formatear(Constantes::Texto(Msj::NOESUNARCHIVO), { ruta }));
+}
+
+// The window's language file, quelvaro.ini in the program's folder, or the one given: the
+// messages, book names and option captions of the report are then the window's.
+TCaptionsOpciones CargarIdioma(const QString& archivoIdioma)
+{
+    QString ruta = archivoIdioma;
+    if (ruta.isEmpty()) {
+        ruta = QCoreApplication::applicationDirPath() + QStringLiteral("/quelvaro.ini");
+        if (!QFileInfo(ruta).isFile())
+            return TCaptionsOpciones::Incorporados();
+    }
+    ComprobarArchivo(ruta);
+    const TArchivoIni idioma(ruta);
+    CargarMensajes(idioma);
+    CargarNombresLibros(idioma);
+    return TCaptionsOpciones::DelIdioma(idioma);
+}
+
+// Opens one module; whatever fails is told with the module's path.
+void AbrirModulo(
+    const TModuloLinea& modulo, TPreguntasTerminal& preguntas, const std::function<bool()>& abrir)
+{
+    preguntas.FijarModulo(modulo);
+    const qsizetype erroresAntes = preguntas.Errores.size();
+    bool abierta = false;
+    try {
+        abierta = abrir();
+    } catch (const ErrorQuelvaro& error) {
+        throw ErrorQuelvaro(EnArchivo(modulo.Ruta, error.mensaje()));
+    }
+    if (abierta)
+        return;
+    QStringList errores;
+    for (const QString& error : preguntas.Errores.sliced(erroresAntes))
+        errores.append(EnArchivo(modulo.Ruta, error));
+    if (errores.isEmpty())
+        errores.append(EnArchivo(modulo.Ruta, QStringLiteral("no se dio la contraseña")));
+    throw ErrorQuelvaro(errores.join(u'\n'));
+}
 
 void Abrir(TCompararBiblias& biblias, TPreguntasTerminal& preguntas, const TOpcionesLinea& opciones)
 {
-    for (const TModuloLinea* modulo : { &opciones.Origen, &opciones.Comparar }) {
-        if (!QFileInfo(modulo->Ruta).isFile())
-            throw ErrorQuelvaro(Constantes::Texto(Msj::ALGUNARUTAESINEXISTENTE));
-    }
+    for (const TModuloLinea* modulo : { &opciones.Origen, &opciones.Comparar })
+        ComprobarArchivo(modulo->Ruta);
     if (QFileInfo(opciones.Origen.Ruta).canonicalFilePath()
         == QFileInfo(opciones.Comparar.Ruta).canonicalFilePath())
-        throw ErrorQuelvaro(Constantes::Texto(Msj::NOPUEDENSERLAMISMABIBLIA));
+        throw ErrorQuelvaro(
+            EnArchivo(opciones.Comparar.Ruta, Constantes::Texto(Msj::NOPUEDENSERLAMISMABIBLIA)));
     // told before anything is opened, in the words the format question would use
     for (const TModuloLinea* modulo : { &opciones.Origen, &opciones.Comparar }) {
         if (!ExtensionConocida(modulo->Ruta) && !modulo->Formato)
             throw ErrorQuelvaro(TPreguntasTerminal::SinFormato(modulo->Ruta));
     }
-    const QString sinClave = QStringLiteral("%1: no se dio la contraseña");
-    preguntas.FijarModulo(opciones.Origen);
-    if (!biblias.AbrirBibliaOrigen(opciones.Origen.Ruta, {}, false))
-        throw ErrorQuelvaro(sinClave.arg(opciones.Origen.Ruta));
-    preguntas.FijarModulo(opciones.Comparar);
-    if (!biblias.AbrirBibliaComparar(opciones.Comparar.Ruta, {}, false)) {
-        throw ErrorQuelvaro(preguntas.Errores.isEmpty() ? sinClave.arg(opciones.Comparar.Ruta)
-                                                        : preguntas.Errores.join(u'\n'));
-    }
+    AbrirModulo(opciones.Origen, preguntas,
+        [&] { return biblias.AbrirBibliaOrigen(opciones.Origen.Ruta, {}, false); });
+    AbrirModulo(opciones.Comparar, preguntas,
+        [&] { return biblias.AbrirBibliaComparar(opciones.Comparar.Ruta, {}, false); });
 }
 
 QVector<int> LibrosDelOrigen(TCompararBiblias& biblias)
@@ -58,24 +113,33 @@ QVector<int> LibrosDelOrigen(TCompararBiblias& biblias)
 }
 
 // The book boxes of the window: the whole catalogue in display order, checked as asked;
-// only books of the origin module can be checked.
+// only books of the origin module can be checked, as the window disables the others.
 QVector<TLibroLista> Libros(
     bool conApocrifos, const QVector<int>& pedidos, const QVector<int>& delOrigen)
 {
-    for (const int libro : pedidos) {
-        if (!delOrigen.contains(libro))
-            throw ErrorQuelvaro(
-                QStringLiteral("El libro %1 no está en la biblia origen").arg(libro));
-    }
     const TCatalogoLibros& catalogo = Catalogo(conApocrifos);
     QVector<TLibroLista> cajas;
     for (int orden = 1; orden <= catalogo.size(); ++orden) {
         const int libro = PosicionPorOrden(catalogo, static_cast<quint8>(orden));
-        const bool marcado
-            = pedidos.isEmpty() ? delOrigen.contains(libro) : pedidos.contains(libro);
-        cajas.append({ libro, marcado, DatosLibro(catalogo, libro).Nombre });
+        const bool pedido = pedidos.isEmpty() || pedidos.contains(libro);
+        cajas.append(
+            { libro, pedido && delOrigen.contains(libro), DatosLibro(catalogo, libro).Nombre });
     }
     return cajas;
+}
+
+// The note on the asked books that the origin module lacks; empty when it has them all.
+QString NotaLibrosFaltantes(const QVector<int>& pedidos, const QVector<int>& delOrigen)
+{
+    QStringList faltan;
+    for (const int libro : pedidos) {
+        if (!delOrigen.contains(libro))
+            faltan.append(QStringLiteral("%1 (%2)").arg(NombreLibro(true, libro)).arg(libro));
+    }
+    if (faltan.isEmpty())
+        return {};
+    return Formatear(
+        Constantes::Texto(Msj::LIBROSNOESTANENORIGEN), { faltan.join(QStringLiteral(", ")) });
 }
 
 void EscribirInforme(const TOpcionesLinea& opciones, const QStringList& lineas, QIODevice& salida)
@@ -97,15 +161,18 @@ EstadoSalida CompararDesdeLinea(
 {
     TVentanaTerminal ventana;
     try {
+        TDatosComparacion datos;
+        datos.Captions = CargarIdioma(opciones.ArchivoIdioma);
         TPreguntasTerminal preguntas({ opciones.Origen, opciones.Comparar });
         TCompararBiblias biblias(preguntas);
         Abrir(biblias, preguntas, opciones);
-        TDatosComparacion datos;
         datos.OrigenConApocrifos
             = biblias.DetallesOrigen.Campo(QStringLiteral("Apocrypha")).ComoBooleano();
-        datos.Libros = Libros(datos.OrigenConApocrifos, opciones.Libros, LibrosDelOrigen(biblias));
+        const QVector<int> delOrigen = LibrosDelOrigen(biblias);
+        if (const QString nota = NotaLibrosFaltantes(opciones.Libros, delOrigen); !nota.isEmpty())
+            errores.write((nota + u'\n').toUtf8());
+        datos.Libros = Libros(datos.OrigenConApocrifos, opciones.Libros, delOrigen);
         datos.Opciones = opciones.Opciones;
-        datos.Captions = TCaptionsOpciones::Incorporados();
         datos.TextoRutaOrigen = opciones.Origen.Ruta;
         datos.TextoRutaComparar = opciones.Comparar.Ruta;
         const TResultadoComparacion resultado = EjecutarComparacion(biblias, datos, ventana);

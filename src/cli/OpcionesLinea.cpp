@@ -29,6 +29,9 @@ Contraseña de una biblia e-Sword 8 protegida: se pide en la terminal, sin eco,
 o se lee de la primera línea del archivo que nombra --clave-origen o
 --clave-comparar. Nunca se da en la línea de órdenes.
 
+Idioma: el archivo de idioma de la ventana, quelvaro.ini en la carpeta del
+programa o el que nombra --idioma, da sus textos a los mensajes y al informe.
+
 Salida: el informe va a la salida estándar en UTF-8; con -o se guarda en el
 archivo como lo guarda la ventana (Windows-1252, CR LF, sin BOM).
 Con -D, bajo cada línea "es distinto" va una línea más, sangrada con dos
@@ -123,8 +126,10 @@ TOpcionesLinea LeerOpcionesLinea(const QStringList& argumentos)
         QStringLiteral("Archivo con la contraseña de ORIGEN."), QStringLiteral("ARCHIVO"));
     const QCommandLineOption claveComparar(QStringLiteral("clave-comparar"),
         QStringLiteral("Archivo con la contraseña de COMPARAR."), QStringLiteral("ARCHIVO"));
+    const QCommandLineOption idioma(QStringLiteral("idioma"),
+        QStringLiteral("Archivo de idioma en lugar de quelvaro.ini."), QStringLiteral("ARCHIVO"));
     lector.addOptions({ ayuda, existencia, duplicados, igualdad, porcentaje, blancos, ambos, libros,
-        salida, detalle, formatoOrigen, formatoComparar, claveOrigen, claveComparar });
+        salida, detalle, formatoOrigen, formatoComparar, claveOrigen, claveComparar, idioma });
     lector.addPositionalArgument(
         QStringLiteral("ORIGEN"), QStringLiteral("Biblia que se compara."));
     lector.addPositionalArgument(
@@ -155,6 +160,7 @@ TOpcionesLinea LeerOpcionesLinea(const QStringList& argumentos)
         throw ErrorQuelvaro(QStringLiteral(
             "--detalle escribe en la salida estándar; el archivo de --salida queda como lo guarda "
             "la ventana"));
+    leidas.ArchivoIdioma = lector.value(idioma);
 
     TOpcionesComparacion& o = leidas.Opciones;
     o.ExistenciaLibCapVer = lector.isSet(existencia);

@@ -23,6 +23,7 @@ struct TOpcionesLinea {
     QVector<int> Libros; // empty: every book of the origin module
     QString ArchivoSalida; // empty: standard output
     bool Detalle = false; // the word differences under each differing verse
+    QString ArchivoIdioma; // empty: the window's language file beside the program, if any
 };
 
 // Reads the arguments (the program name first); raises ErrorQuelvaro on a wrong one.

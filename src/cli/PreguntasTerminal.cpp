@@ -1,7 +1,9 @@
 #include "cli/PreguntasTerminal.h"
 
 #include "cli/LecturaSinEco.h"
+#include "texts/Constantes.h"
 #include "texts/Errores.h"
+#include "texts/Formato.h"
 
 #include <QFile>
 
@@ -11,7 +13,8 @@ QString PrimeraLinea(const QString& ruta)
 {
     QFile archivo(ruta);
     if (!archivo.open(QIODevice::ReadOnly))
-        throw ErrorQuelvaro(QStringLiteral("%1: %2").arg(ruta, archivo.errorString()));
+        throw ErrorQuelvaro(
+            Formatear(Constantes::Texto(Constantes::Msj::NOSEPUEDELEERCLAVE), { ruta }));
     QByteArray linea = archivo.readLine();
     while (linea.endsWith('\n') || linea.endsWith('\r'))
         linea.chop(1);

@@ -27,6 +27,11 @@ void TVentanaTerminal::EstablecerComparando(bool comparando)
         AgregarLineaInforme(0, 0, TDiferenciasInforme::TextoSinDiferencias(), 0);
 }
 
+void TVentanaTerminal::AbandonarComparacion()
+{
+    Interrumpido = 0;
+}
+
 void TVentanaTerminal::AgregarLineaInforme(
     int libro, int capitulo, const QString& texto, int versiculo)
 {

@@ -12,6 +12,7 @@ public:
     TVentanaTerminal();
 
     void EstablecerComparando(bool comparando) override;
+    void AbandonarComparacion() override;
     void AgregarLineaInforme(int libro, int capitulo, const QString& texto, int versiculo) override;
     void MostrarLibroProcesando(const QString&) override { }
     void FijarMaximoProgreso(int) override { }

@@ -1,5 +1,6 @@
 #include "cli/ComparacionLinea.h"
 #include "texts/Errores.h"
+#include "texts/TraduccionQt.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -9,6 +10,7 @@
 int main(int argc, char* argv[])
 {
     QCoreApplication aplicacion(argc, argv);
+    CargarTraduccionQt();
     QCoreApplication::setApplicationName(QStringLiteral("quelvaro-cli"));
     QFile salida;
     QFile errores;

@@ -11,8 +11,10 @@ void GuardarLineasInforme(const QString& ruta, const QStringList& lineas)
     for (const QString& linea : lineas)
         bytes += Windows1252::Codificar(linea) + "\r\n";
     QSaveFile archivo(ruta);
-    if (!archivo.open(QIODevice::WriteOnly) || archivo.write(bytes) != bytes.size()
-        || !archivo.commit())
+    // Unbuffered, so that a short write (a full disk) shows in its count: a buffered one is
+    // flushed by commit, which lets it pass, and the old file would give way to a cut one.
+    if (!archivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
+        || archivo.write(bytes) != bytes.size() || !archivo.commit())
         throw ErrorQuelvaro(
             QStringLiteral("Cannot create file \"%1\". %2").arg(ruta, archivo.errorString()));
 }

@@ -315,7 +315,7 @@ void TEjecucion::Fallar(const QString& mensaje)
     }
     if (Comparando) {
         Comparando = false;
-        Ventana.EstablecerComparando(false);
+        Ventana.AbandonarComparacion();
     }
     Ventana.MostrarError(Formatear(Constantes::Texto(Msj::ERRORCOMPARARBIBLIAS), { mensaje }));
 }

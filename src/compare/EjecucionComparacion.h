@@ -5,10 +5,13 @@
 
 #include <QChar>
 #include <QDateTime>
+#include <QLocale>
 #include <QString>
 #include <QVector>
 
 #include <functional>
+
+class TArchivoIni;
 
 // The checks chosen on the options page.
 struct TOpcionesComparacion {
@@ -30,6 +33,8 @@ struct TCaptionsOpciones {
     QString InvertirComparacion;
     // The built-in captions, before the language file replaces any.
     static TCaptionsOpciones Incorporados();
+    // The built-in captions with those that the language file gives.
+    static TCaptionsOpciones DelIdioma(const TArchivoIni& idioma);
 };
 
 // One book box of the list in use, in display order.
@@ -57,6 +62,7 @@ struct TFormatoRegional {
     QChar SeparadorFecha = u'/';
     QChar SeparadorHora = u':';
     static TFormatoRegional DelSistema();
+    static TFormatoRegional DelLugar(const QLocale& lugar);
 };
 
 // The narrow view of the window that a run drives.
@@ -66,6 +72,9 @@ public:
     // The window's running state; leaving it appends and shows the no-difference text when
     // no finding was written.
     virtual void EstablecerComparando(bool comparando) = 0;
+    // Leaves the running state after a failure: the report keeps the lines written so far and
+    // gets no no-difference text, since nothing was compared to the end.
+    virtual void AbandonarComparacion() = 0;
     // Appends one report line; a line with a book, chapter or verse above 0 is a finding.
     virtual void AgregarLineaInforme(int libro, int capitulo, const QString& texto,
                                      int versiculo) = 0;

@@ -11,11 +11,13 @@ QString DosDigitos(qint64 numero)
     return QStringLiteral("%1").arg(numero, 2, 10, QChar(u'0'));
 }
 
-// The first character of a locale pattern that is neither a field letter nor a quote.
+// The first character of a locale pattern that is neither a field letter, a quote nor a
+// blank. A pattern such as the C locale's "d MMM yyyy" has none: its blanks only set a month
+// name apart, and the numeric date would read "16 12 2026".
 QChar SeparadorDePatron(const QString& patron, QChar predeterminado)
 {
     for (const QChar c : patron) {
-        if (!c.isLetter() && c != u'\'')
+        if (!c.isLetter() && c != u'\'' && !c.isSpace())
             return c;
     }
     return predeterminado;
@@ -25,7 +27,11 @@ QChar SeparadorDePatron(const QString& patron, QChar predeterminado)
 
 TFormatoRegional TFormatoRegional::DelSistema()
 {
-    const QLocale local = QLocale::system();
+    return DelLugar(QLocale::system());
+}
+
+TFormatoRegional TFormatoRegional::DelLugar(const QLocale& local)
+{
     TFormatoRegional regional;
     const QString decimal = local.decimalPoint();
     if (decimal.size() == 1)

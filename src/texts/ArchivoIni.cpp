@@ -11,6 +11,8 @@
 
 #include <optional>
 
+#include <sys/stat.h>
+
 namespace {
 
 // What GetPrivateProfileString fills into Delphi's 2,048-character buffer.
@@ -126,6 +128,14 @@ bool SoloLectura(const QString& ruta)
     constexpr auto escritura =
         QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     return info.exists() && !(info.permissions() & escritura);
+}
+
+// A file with more than one name (hard links). Where the C library does not count them
+// (Windows' may report one link), such a file is replaced as any other.
+bool TieneOtrosNombres(const QString& ruta)
+{
+    struct stat datos { };
+    return ::stat(QFile::encodeName(ruta).constData(), &datos) == 0 && datos.st_nlink > 1;
 }
 
 } // namespace
@@ -269,18 +279,46 @@ void TArchivoIni::EscribirTexto(const QString& seccion, const QString& clave, co
 
 void TArchivoIni::Guardar(const QList<TLinea>& lineas) const
 {
-    const auto fallar = [this] {
+    if (Ilegible || SoloLectura(RutaArchivo) || !Escribir(Unir(lineas)))
         throw ErrorQuelvaro(Formatear(QStringLiteral("Unable to write to %s"),
                                       {QDir::toNativeSeparators(RutaArchivo)}));
-    };
-    if (Ilegible || SoloLectura(RutaArchivo))
-        fallar();
-    QSaveFile archivo(RutaArchivo);
-    if (!archivo.open(QIODevice::WriteOnly))
-        fallar();
-    // A failed write is remembered by QSaveFile: commit then fails and the file stays whole.
+}
+
+// The file is replaced whole, so that a failed write leaves it as it was; where no file can be
+// made beside it (a folder the user may not write) or where replacing it would split it from
+// its other names, it is written in place.
+bool TArchivoIni::Escribir(const QByteArray& contenido) const
+{
+    if (!TieneOtrosNombres(RutaArchivo)) {
+        QSaveFile archivo(RutaArchivo);
+        if (archivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+            // Unbuffered, so that a short write (a full disk) shows in its count; the file
+            // stays as it was unless commit replaces it whole.
+            return archivo.write(contenido) == contenido.size() && archivo.commit();
+        }
+    }
+    return EscribirEnSuLugar(contenido);
+}
+
+// Overwrites the file's own bytes; when that fails, its old bytes are put back.
+bool TArchivoIni::EscribirEnSuLugar(const QByteArray& contenido) const
+{
+    QFile archivo(RutaArchivo);
+    if (!archivo.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered))
+        return false;
+    if (archivo.write(contenido) == contenido.size() && archivo.resize(contenido.size()))
+        return true;
+    const QByteArray anterior = Unir(Lineas);
+    if (archivo.seek(0))
+        archivo.write(anterior);
+    archivo.resize(anterior.size());
+    return false;
+}
+
+QByteArray TArchivoIni::Unir(const QList<TLinea>& lineas)
+{
+    QByteArray contenido;
     for (const TLinea& linea : lineas)
-        archivo.write(linea.Bytes);
-    if (!archivo.commit())
-        fallar();
+        contenido += linea.Bytes;
+    return contenido;
 }

@@ -19,7 +19,9 @@
 // key of its section (or right after the section's line when it has none) and a missing
 // section at the end of the file. Every other line keeps its bytes; new lines end the way the
 // file's lines do. A missing file is created; a write that fails raises ErrorQuelvaro
-// "Unable to write to <path>", leaving the file as the earlier writes made it.
+// "Unable to write to <path>", leaving the file as the earlier writes made it. The file is
+// replaced whole, or written in place where replacing it is not possible (a folder that cannot
+// be written, other names of the same file).
 class TArchivoIni {
 public:
     explicit TArchivoIni(const QString& ruta);
@@ -54,6 +56,9 @@ private:
     static int BuscarClave(const QList<TLinea>& lineas, int seccion, const QString& clave);
     const TLinea* Clave(const QString& seccion, const QString& clave) const;
     void Guardar(const QList<TLinea>& lineas) const;
+    bool Escribir(const QByteArray& contenido) const;
+    bool EscribirEnSuLugar(const QByteArray& contenido) const;
+    static QByteArray Unir(const QList<TLinea>& lineas);
 
     QString RutaArchivo;
     QList<TLinea> Lineas;

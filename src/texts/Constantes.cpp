@@ -66,6 +66,10 @@ constexpr std::array<Entrada, CantidadMensajes> Incorporados{{
     {"MODULOCONCAMBIOSINTERMINAR",
      "El módulo \"%s\" guarda un cambio sin terminar de otro programa. Ábralo una vez en el "
      "programa que lo escribió y vuelva a intentarlo."},
+    {"NOEXISTEARCHIVO", "%s: el archivo no existe"},
+    {"NOESUNARCHIVO", "%s: no es un archivo"},
+    {"NOSEPUEDELEERCLAVE", "no se puede leer el archivo de la contraseña %s"},
+    {"LIBROSNOESTANENORIGEN", "La biblia origen no tiene estos libros, que no se comparan: %s"},
     {"TITULOVENTANA", "Versículo %s"},
     {"LABELBIBLIA", "[%s] %s"},
     {"BOTONANTERIOR", "Anterior"},

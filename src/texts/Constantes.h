@@ -48,6 +48,11 @@ enum class Msj {
     LABELOMAS,
     MEMORIAINSUFICIENTE,
     MODULOCONCAMBIOSINTERMINAR,
+    // the command line's own
+    NOEXISTEARCHIVO,
+    NOESUNARCHIVO,
+    NOSEPUEDELEERCLAVE,
+    LIBROSNOESTANENORIGEN,
     // The verse view, in its own section of the language file.
     TITULOVERSICULO,
     BIBLIAVERSICULO,

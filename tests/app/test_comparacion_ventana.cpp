@@ -16,8 +16,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTest>
 #include <QTimer>
 
@@ -108,6 +110,31 @@ private slots:
         QCOMPARE(Pagina(), 0);
     }
 
+    // A report longer than the memo shows its last line after the run, elapsed time included.
+    void informeMuestraSuUltimaLinea()
+    {
+        Crear();
+        Ventana->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Ventana.get()));
+        Control<QLineEdit>("CmbdtBibiaOrigen")
+            ->setText(EscribirBiblia(Carpeta->path(), u"todos.bblx"_qs, Libros(1, 66)));
+        Control<QLineEdit>("CmbdtBibliaComparar")
+            ->setText(EscribirBiblia(Carpeta->path(), u"pocos.bblx"_qs, Libros(1, 2), false, u"OT"_qs));
+        Control<QCheckBox>("ChckBxExistenciaLibCapVer")->setChecked(true);
+        Control<QPushButton>("BtBtnComparar")->click();
+        QCOMPARE(Pagina(), 2);
+        auto* memo = Control<QPlainTextEdit>("MmInforme");
+        QScrollBar* barra = memo->verticalScrollBar();
+        QVERIFY(barra->maximum() > 0);
+        QCOMPARE(barra->value(), barra->maximum());
+        const QTextBlock ultimaVisible
+            = memo->cursorForPosition(QPoint(4, memo->viewport()->height() - 4)).block();
+        QVERIFY(ultimaVisible.text().startsWith(QString::fromUtf8("El proceso de comparación tardó")));
+        QTextCursor fin(memo->document());
+        fin.movePosition(QTextCursor::End);
+        QVERIFY(memo->viewport()->rect().contains(memo->cursorRect(fin)));
+    }
+
     void cancelada()
     {
         Crear();
@@ -119,6 +146,23 @@ private slots:
             QString::fromUtf8("El usuario canceló el porceso de comparación en el libro: Génesis")));
         QCOMPARE(Memo(), Ventana->LineasInforme());
         QVERIFY(!Ventana->ComparandoBiblias);
+    }
+
+    // A run that fails before its end (here a header text whose marker does not fit) shows
+    // only the error box: no line or box saying there were no differences.
+    void fallaSinLineaDeIguales()
+    {
+        Constantes::FijarTexto(Constantes::Msj::CONTRALABIBLIA, u"Contra %d"_qs);
+        Crear();
+        Abrir();
+        Control<QPushButton>("BtBtnComparar")->click();
+        QCOMPARE(Cajas->Errores.size(), 1);
+        QVERIFY(Cajas->Informaciones.isEmpty());
+        const QString iguales = QString::fromUtf8("No hubo diferencias en la comparación.");
+        QVERIFY(!Ventana->LineasInforme().contains(iguales));
+        QCOMPARE(Memo(), Ventana->LineasInforme());
+        QVERIFY(!Ventana->ComparandoBiblias);
+        QVERIFY(Control<QPushButton>("BtBtnComparar")->isEnabled());
     }
 
     void informeTraducido()

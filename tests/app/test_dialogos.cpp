@@ -1,9 +1,12 @@
 #include "app/DefinirFormatoBiblia.h"
+#include "app/DialogosQt.h"
 #include "app/IngresoPassword.h"
+#include "texts/TraduccionQt.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -40,6 +43,8 @@ private slots:
     void passwordMuestraAsteriscos();
     void passwordNuevoEnCadaLlamada();
     void enterSinBotonPredeterminadoPasaAlSiguiente();
+    void cajaMuestraTextoLlano();
+    void botonesDeQtEnCastellano();
 };
 
 void TestDialogos::formatoRespuestas_data()
@@ -172,6 +177,33 @@ void TestDialogos::enterSinBotonPredeterminadoPasaAlSiguiente()
     QTest::keyClick(primero, Qt::Key_Return);
     QCOMPARE(dialogo.focusWidget(), segundo);
     QVERIFY(dialogo.isVisible());
+}
+
+// A message carries module and file texts: markup in them is shown as it stands.
+void TestDialogos::cajaMuestraTextoLlano()
+{
+    Qt::TextFormat formato = Qt::AutoText;
+    AlMostrarse([&formato](QWidget* caja) {
+        formato = qobject_cast<QMessageBox*>(caja)->textFormat();
+        caja->close();
+    });
+    TDialogosQt().Error(QStringLiteral("Error: [<b>no</b> es una base de datos]"));
+    QCOMPARE(formato, Qt::PlainText);
+}
+
+// Qt's own parts of the boxes speak Spanish, as the rest of the program.
+void TestDialogos::botonesDeQtEnCastellano()
+{
+    CargarTraduccionQt();
+    QStringList botones;
+    AlMostrarse([&botones](QWidget* caja) {
+        for (const QAbstractButton* boton : qobject_cast<QMessageBox*>(caja)->buttons())
+            botones.append(boton->text());
+        caja->close();
+    });
+    TDialogosQt().Confirmar(QStringLiteral("¿Seguro?"));
+    botones.sort();
+    QCOMPARE(botones, (QStringList{QStringLiteral("&No"), QStringLiteral("&Sí")}));
 }
 
 QTEST_MAIN(TestDialogos)

@@ -1,4 +1,5 @@
 #include "DialogosFalsos.h"
+#include "ModuloPrueba.h"
 #include "PreguntasFalsas.h"
 
 #include "app/Aplicacion.h"
@@ -18,6 +19,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTest>
 
 #include <memory>
@@ -49,6 +52,16 @@ class TestIdiomaVentana : public QObject {
     }
 
     void Crear() { Ventana = std::make_unique<TFormPrincipal>(Preguntas); }
+
+    // The text a hint shows: Qt takes a hint that looks like markup for rich text.
+    static QString AyudaMostrada(const QString& ayuda)
+    {
+        if (!Qt::mightBeRichText(ayuda))
+            return ayuda;
+        QTextDocument documento;
+        documento.setHtml(ayuda);
+        return documento.toPlainText();
+    }
 
     template <typename T>
     T* Control(const char* nombre) const
@@ -143,6 +156,39 @@ private slots:
         TFormIngresoPassword password;
         QCOMPARE(password.findChild<QPushButton*>(u"BttnCancelar"_qs)->text(), u"Cancel"_qs);
         QCOMPARE(password.windowTitle(), QString::fromUtf8("Contraseña biblia"));
+    }
+
+    // Texts of the language file and of a module that look like markup are shown as they stand.
+    void textosLlanos()
+    {
+        Escribir(u"[COMPONENTES FORMULARIO]\nLABELSELECCIONBIBLIAORIGEN=<b>Elija</b>\n"
+                 u"HINTCANCELARCOMPARACION=<i>Cancela</i>\nLABELOMAS=<u>% o más</u>\n"
+                 u"[FORMULARIO INGRESO PASSWORD]\nLABELESCRIBAPASSWORD=<b>Clave</b>\n"
+                 u"[FORMULARIO DEFINR FORMATO BIBLIA]\nLABELPRINCIPAL=<b>Formato</b>\n"_qs);
+        Crear();
+        QTemporaryDir carpeta;
+        TModuloPrueba modulo;
+        modulo.Abreviatura = u"<i>RV</i>"_qs;
+        modulo.Descripcion = u"<b>Reina</b> & Valera"_qs;
+        modulo.Versiculos = {{1, 1, 1, u"En el principio"_qs}};
+        const QString ruta = carpeta.filePath(u"rv.bblx"_qs);
+        EscribirBblx(ruta, modulo);
+        Control<QLineEdit>("CmbdtBibiaOrigen")->setText(ruta);
+        QCOMPARE(Control<QLabel>("LblBibliaOrigen")->text(), u"Comparar la Biblia [<i>RV</i>] "_qs);
+
+        TFormDefinirFormatoBiblia formato;
+        TFormIngresoPassword password;
+        for (const QWidget* ventana : {static_cast<QWidget*>(Ventana.get()),
+                                       static_cast<QWidget*>(&formato),
+                                       static_cast<QWidget*>(&password)}) {
+            for (const QLabel* etiqueta : ventana->findChildren<QLabel*>())
+                QVERIFY2(etiqueta->textFormat() == Qt::PlainText,
+                         qPrintable(etiqueta->objectName()));
+        }
+        QCOMPARE(AyudaMostrada(Control<QLineEdit>("CmbdtBibiaOrigen")->toolTip()),
+                 u"<b>Reina</b> & Valera"_qs);
+        QCOMPARE(AyudaMostrada(Control<QPushButton>("BtBtnCancelarComparacion")->toolTip()),
+                 u"<i>Cancela</i>"_qs);
     }
 
     void plantillaQueNoEncaja()

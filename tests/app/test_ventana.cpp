@@ -1,5 +1,6 @@
 #include "BibliasPrueba.h"
 #include "DialogosFalsos.h"
+#include "LimiteArchivos.h"
 #include "PreguntasFalsas.h"
 
 #include "app/Aplicacion.h"
@@ -16,6 +17,8 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -47,6 +50,12 @@ private slots:
     void origenNoAbierto();
     void informeSinGuardarAntesDeComparar();
     void opcionesAcopladas();
+    void largoSeleccionaElPorcentaje();
+    void enterPulsaElBoton_data();
+    void enterPulsaElBoton();
+    void teclasAbrenBuscarBiblia_data();
+    void teclasAbrenBuscarBiblia();
+    void teclasRecorrenElInforme();
 
     void mostrarBibliaOrigen();
     void mostrarBibliaOrigenSinApocrifosLegible();
@@ -368,6 +377,89 @@ void TestVentana::opcionesAcopladas()
     QVERIFY(!largo->isChecked());
 }
 
+// The box moves the focus to the value, selected, so typing replaces it.
+void TestVentana::largoSeleccionaElPorcentaje()
+{
+    Ventana->show();
+    QVERIFY(QTest::qWaitForWindowActive(Ventana.get()));
+    Control<QTabWidget>("PgCntrlPrincipal")->setCurrentIndex(1);
+    Control<QCheckBox>("ChckBxPorcentajeLargo")->setChecked(true);
+    auto* porcentaje = Control<QLineEdit>("dtPorcentaje");
+    QCOMPARE(porcentaje->selectedText(), QStringLiteral("100"));
+    QTest::keyClicks(porcentaje, QStringLiteral("5"));
+    QCOMPARE(porcentaje->text(), QStringLiteral("5"));
+}
+
+void TestVentana::enterPulsaElBoton_data()
+{
+    QTest::addColumn<QString>("boton");
+    QTest::addColumn<int>("tecla");
+    for (const char* boton :
+         {"BtBtnComparar", "TrnsprntBttnGuardarConfiguracion", "BttnGuardarInforme"}) {
+        QTest::addRow("%s Enter", boton) << QString::fromLatin1(boton) << int(Qt::Key_Enter);
+        QTest::addRow("%s Return", boton) << QString::fromLatin1(boton) << int(Qt::Key_Return);
+    }
+}
+
+void TestVentana::enterPulsaElBoton()
+{
+    QFETCH(QString, boton);
+    QFETCH(int, tecla);
+    auto* control = Ventana->findChild<QPushButton*>(boton);
+    QSignalSpy pulsado(control, &QPushButton::clicked);
+    QTest::keyClick(control, Qt::Key(tecla));
+    QCOMPARE(pulsado.count(), 1);
+}
+
+void TestVentana::teclasAbrenBuscarBiblia_data()
+{
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<QKeySequence>("teclas");
+    for (const char* campo : {"CmbdtBibiaOrigen", "CmbdtBibliaComparar"}) {
+        QTest::addRow("%s F4", campo) << QString::fromLatin1(campo) << QKeySequence(Qt::Key_F4);
+        QTest::addRow("%s Alt+Abajo", campo)
+            << QString::fromLatin1(campo) << QKeySequence(Qt::ALT | Qt::Key_Down);
+    }
+}
+
+// The keys of a Windows combo box open the browse dialog of the focused path field.
+void TestVentana::teclasAbrenBuscarBiblia()
+{
+    QFETCH(QString, campo);
+    QFETCH(QKeySequence, teclas);
+    Ventana->show();
+    QVERIFY(QTest::qWaitForWindowActive(Ventana.get()));
+    auto* control = Ventana->findChild<QLineEdit*>(campo);
+    control->setText(QStringLiteral("/inicio"));
+    control->setFocus();
+    QTest::keySequence(control, teclas);
+    QCOMPARE(Cajas->Inicios, QStringList{QStringLiteral("/inicio")});
+}
+
+void TestVentana::teclasRecorrenElInforme()
+{
+    for (int linea = 1; linea <= 200; ++linea)
+        Ventana->AgregarLineaInforme(0, 0, QStringLiteral("línea %1").arg(linea), 0);
+    Control<QTabWidget>("PgCntrlPrincipal")->setCurrentIndex(2);
+    Ventana->show();
+    QVERIFY(QTest::qWaitForWindowActive(Ventana.get()));
+    auto* memo = Control<QPlainTextEdit>("MmInforme");
+    memo->setFocus();
+    QScrollBar* barra = memo->verticalScrollBar();
+    QTextCursor fin(memo->document());
+    fin.movePosition(QTextCursor::End);
+    const auto aLaVista = [memo](const QTextCursor& lugar) {
+        return memo->viewport()->rect().contains(memo->cursorRect(lugar));
+    };
+    QTest::keyClick(memo, Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(barra->value(), 0);
+    QVERIFY(!aLaVista(fin));
+    QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
+    QVERIFY(aLaVista(fin));
+    QTest::keyClick(memo, Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(barra->value(), 0);
+}
+
 void TestVentana::mostrarBibliaOrigen()
 {
     const QString ruta = EscribirBiblia(Carpeta->path(), QStringLiteral("a.bblx"), Libros(1, 78),
@@ -467,30 +559,28 @@ void TestVentana::guardarInformeFallido()
     QVERIFY(!QFile::exists(Carpeta->filePath(QStringLiteral("falta"))));
 }
 
-// Writing into a folder that refuses new files leaves the old report as it was.
+// A save whose write fails (here the file size limit, which binds root too, stands for a full
+// disk) leaves the old report as it was.
 void TestVentana::guardarInformeConserva()
 {
-    const QString carpeta = Carpeta->filePath(QStringLiteral("solo-lectura"));
-    QDir().mkpath(carpeta);
-    const QString ruta = QDir(carpeta).filePath(QStringLiteral("informe.txt"));
+    const QString ruta = Carpeta->filePath(QStringLiteral("informe.txt"));
     QFile viejo(ruta);
     QVERIFY(viejo.open(QIODevice::WriteOnly));
     viejo.write("viejo");
     viejo.close();
-    QFile::setPermissions(carpeta, QFile::ReadOwner | QFile::ExeOwner);
-    QFile prueba(QDir(carpeta).filePath(QStringLiteral("prueba")));
-    if (prueba.open(QIODevice::WriteOnly)) {
-        prueba.remove();
-        QSKIP("this user writes into read-only folders (root)");
-    }
-    Ventana->AgregarLineaInforme(0, 0, QStringLiteral("nuevo"), 0);
+    Ventana->AgregarLineaInforme(0, 0, QStringLiteral("un informe nuevo, más largo que el límite"), 0);
     Cajas->ArchivosGuardados.enqueue(ruta);
-    Control<QPushButton>("BttnGuardarInforme")->click();
-    QFile::setPermissions(carpeta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    {
+        const TLimiteArchivos limite(16);
+        if (!limite.Activo())
+            QSKIP("this system cannot limit the size of files");
+        Control<QPushButton>("BttnGuardarInforme")->click();
+    }
     QCOMPARE(Cajas->Errores.size(), 1);
     QVERIFY(!Ventana->InformeGuardado);
     QVERIFY(viejo.open(QIODevice::ReadOnly));
     QCOMPARE(viejo.readAll(), QByteArray("viejo"));
+    QCOMPARE(QDir(Carpeta->path()).entryList(QDir::Files), QStringList{QStringLiteral("informe.txt")});
 }
 
 void TestVentana::estadoComparando()

@@ -19,7 +19,7 @@ public:
 
     QVector<TLinea> Lineas;
     QStringList Etiquetas;
-    QVector<bool> Estados; // every EstablecerComparando, in order
+    QVector<bool> Estados; // every EstablecerComparando and AbandonarComparacion, in order
     QStringList Advertencias;
     QStringList Errores;
     QStringList Informaciones;
@@ -41,6 +41,11 @@ public:
             AgregarLineaInforme(0, 0, TDiferenciasInforme::TextoSinDiferencias(), 0);
             Informaciones.append(TDiferenciasInforme::TextoSinDiferencias());
         }
+    }
+    void AbandonarComparacion() override
+    {
+        Estados.append(false);
+        Cancelar = true;
     }
     void AgregarLineaInforme(int libro, int capitulo, const QString& texto, int versiculo) override
     {

@@ -290,7 +290,7 @@ private slots:
         corrida.Ejecutar();
         // a text without its marker stands alone; a wrong marker fails the run there
         QCOMPARE(corrida.Ventana.Textos().at(2), u"Fecha"_qs);
-        QCOMPARE(corrida.Ventana.Lineas.size(), 5 + 1); // up to the path, then no-difference
+        QCOMPARE(corrida.Ventana.Lineas.size(), 5); // up to the path
         QCOMPARE(corrida.Ventana.Errores.size(), 1);
     }
 
@@ -667,6 +667,9 @@ private slots:
         const QStringList textos = corrida.Ventana.Textos();
         QCOMPARE(textos.first(), u"Informe de comparación de biblias e-Sword"_qs);
         QVERIFY(!textos.last().startsWith(u"El proceso"_qs));
+        // a failure is no comparison without differences
+        QVERIFY(!textos.contains(u"No hubo diferencias en la comparación."_qs));
+        QVERIFY(corrida.Ventana.Informaciones.isEmpty());
         QCOMPARE(corrida.Biblias.RutaOrigen(), corrida.RutaOrigen);
         QCOMPARE(corrida.Biblias.RutaComparar(), corrida.RutaComparar);
         QVERIFY_THROWS_EXCEPTION(ErrorQuelvaro, corrida.Biblias.VersiculosOrigen.FinDeDatos());

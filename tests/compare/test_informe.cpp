@@ -49,6 +49,24 @@ private slots:
         QCOMPARE(FormatoRegional::Duracion(veinticincoHoras, puntos), u"01.01.07"_qs);
     }
 
+    void separadoresDelLugar_data()
+    {
+        QTest::addColumn<QLocale>("lugar");
+        QTest::addColumn<QString>("fechaHora");
+        // "d MMM yyyy" names no separator for a numeric date: the C locale's own "/" stands
+        QTest::newRow("C") << QLocale::c() << u"05/03/2027 09:07"_qs;
+        QTest::newRow("es_AR") << QLocale(u"es_AR"_qs) << u"05/03/2027 09:07"_qs;
+        QTest::newRow("de_DE") << QLocale(u"de_DE"_qs) << u"05.03.2027 09:07"_qs;
+        QTest::newRow("fi_FI") << QLocale(u"fi_FI"_qs) << u"05.03.2027 09.07"_qs;
+    }
+
+    void separadoresDelLugar()
+    {
+        QFETCH(QLocale, lugar);
+        const QDateTime momento(QDate(2027, 3, 5), QTime(9, 7, 59));
+        QTEST(FormatoRegional::FechaHora(momento, TFormatoRegional::DelLugar(lugar)), "fechaHora");
+    }
+
     void largo_data()
     {
         QTest::addColumn<QString>("origen");

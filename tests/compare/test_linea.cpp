@@ -1,5 +1,7 @@
 #include "ModuloPrueba.h"
 #include "cli/ComparacionLinea.h"
+#include "modules/LibrosBiblia.h"
+#include "texts/Constantes.h"
 #include "texts/Errores.h"
 
 #include <QBuffer>
@@ -37,6 +39,11 @@ class TestLinea : public QObject {
         QByteArray Errores;
     };
 
+    static QString IdiomaJuntoAlPrograma()
+    {
+        return QCoreApplication::applicationDirPath() + u"/quelvaro.ini"_qs;
+    }
+
     TSalida Correr(const QStringList& argumentos)
     {
         QBuffer salida;
@@ -50,6 +57,7 @@ class TestLinea : public QObject {
 private slots:
     void initTestCase()
     {
+        QFile::remove(IdiomaJuntoAlPrograma());
         Uno = Carpeta.filePath(u"uno.bblx"_qs);
         Dos = Carpeta.filePath(u"dos.bblx"_qs);
         Igual = Carpeta.filePath(u"igual.bblx"_qs);
@@ -57,6 +65,14 @@ private slots:
         EscribirBblx(Dos, Modulo(u"DOS"_qs, u"á"_qs));
         EscribirBblx(Igual, Modulo(u"IGU"_qs, u"a"_qs));
     }
+
+    void init()
+    {
+        Constantes::RestaurarTextosIncorporados();
+        RestaurarNombresLibros();
+    }
+
+    void cleanup() { QFile::remove(IdiomaJuntoAlPrograma()); }
 
     void verificacionesPorOmision()
     {
@@ -102,15 +118,22 @@ private slots:
                                  << u"El proceso de comparación tardó: 00:00:00"_qs;
         QTest::newRow("distintas") << QStringList { u"-i"_qs, u"-l"_qs, u"1"_qs, Uno, Dos } << 1
                                    << u"El proceso de comparación tardó: 00:00:00"_qs;
+        const QString falta = Carpeta.filePath(u"no.bblx"_qs);
         QTest::newRow("inexistente")
-            << QStringList { Uno, Carpeta.filePath(u"no.bblx"_qs) } << 2
-            << u"Verifique las rutas de las biblias, alguna de las dos es inexistente. Verifique "
-               u"que las biblias se encuentren en las direcciones especificadas."_qs;
+            << QStringList { Uno, falta } << 2 << falta + u": el archivo no existe"_qs;
+        QTest::newRow("carpeta") << QStringList { Carpeta.path(), Dos } << 2
+                                 << Carpeta.path() + u": no es un archivo"_qs;
+        QTest::newRow("dispositivo")
+            << QStringList { Uno, u"/dev/null"_qs } << 2 << u"/dev/null: no es un archivo"_qs;
         QTest::newRow("la misma") << QStringList { Uno, Uno } << 2
-                                  << u"Ha seleccionado la misma biblia para comparar, por favor "
-                                     u"seleccione otra biblia."_qs;
-        QTest::newRow("libro que no esta en el origen") << QStringList { u"-l"_qs, u"2"_qs, Uno,
-            Dos } << 2 << u"El libro 2 no está en la biblia origen"_qs;
+                                  << Uno
+                + u": Ha seleccionado la misma biblia para comparar, por "
+                  u"favor seleccione otra biblia."_qs;
+        QTest::newRow("idioma inexistente") << QStringList { u"--idioma"_qs, falta, Uno, Dos } << 2
+                                            << falta + u": el archivo no existe"_qs;
+        // the origin lacks every asked book: nothing is left to compare
+        QTest::newRow("ningun libro del origen") << QStringList { u"-l"_qs, u"2-3"_qs, Uno,
+            Dos } << 2 << u"Debe seleccionar por lo menos un libro para comparar."_qs;
     }
 
     void estados()
@@ -124,6 +147,60 @@ private slots:
         QVERIFY(texto.endsWith('\n'));
         QCOMPARE(QString::fromUtf8(texto).split(u'\n').at(texto.count('\n') - 1), ultimaLinea);
         QVERIFY(estado == 2 ? salida.Salida.isEmpty() : salida.Errores.isEmpty());
+    }
+
+    // The lines written before the failure (here a header text whose marker does not fit),
+    // and no line saying there were no differences.
+    void fallaSinLineaDeIguales()
+    {
+        Constantes::FijarTexto(Constantes::Msj::CONTRALABIBLIA, u"Contra %d"_qs);
+        const TSalida salida = Correr({ u"-i"_qs, Uno, Igual });
+        QCOMPARE(salida.Estado, ConError);
+        QVERIFY(salida.Salida.startsWith("Informe de comparaci"));
+        QVERIFY(!salida.Salida.contains("No hubo diferencias"));
+        QVERIFY(salida.Errores.startsWith("Ocurri"));
+    }
+
+    // Asked books that the origin lacks are passed over, as the window disables their boxes.
+    void librosQueElOrigenNoTiene()
+    {
+        const TSalida salida = Correr({ u"-i"_qs, u"-l"_qs, u"1-3"_qs, Uno, Dos });
+        QCOMPARE(salida.Estado, ConDiferencias);
+        QCOMPARE(QString::fromUtf8(salida.Errores),
+            u"La biblia origen no tiene estos libros, que no se comparan: Éxodo (2), Levítico (3)\n"_qs);
+        const QStringList lineas = QString::fromUtf8(salida.Salida).split(u'\n');
+        QCOMPARE(lineas.at(lineas.indexOf(u"En los siguentes libros:"_qs) + 1), u"Génesis."_qs);
+        QVERIFY(lineas.contains(u"DOS: Génesis 1:1 es distinto"_qs));
+    }
+
+    // The window's language file gives the report its texts, from beside the program or named.
+    void idiomaDeLaVentana_data()
+    {
+        QTest::addColumn<bool>("nombrado");
+        QTest::newRow("--idioma") << true;
+        QTest::newRow("quelvaro.ini junto al programa") << false;
+    }
+
+    void idiomaDeLaVentana()
+    {
+        QFETCH(bool, nombrado);
+        const QString ruta
+            = nombrado ? Carpeta.filePath(u"otro-idioma.ini"_qs) : IdiomaJuntoAlPrograma();
+        QFile archivo(ruta);
+        QVERIFY(archivo.open(QIODevice::WriteOnly));
+        archivo.write("[COMPONENTES FORMULARIO]\r\nCHECKVERIFICARIGUALDAD=Equal verses\r\n"
+                      "[MENSAJES]\r\nTITULOINFORME=Comparison report\r\nESDISTINTO=differs\r\n"
+                      "[NOMBRES LIBROS]\r\nGENESIS=Genesis\r\n");
+        archivo.close();
+        QStringList argumentos { u"-i"_qs, u"-l"_qs, u"1"_qs, Uno, Dos };
+        if (nombrado)
+            argumentos = QStringList { u"--idioma"_qs, ruta } + argumentos;
+        const TSalida salida = Correr(argumentos);
+        const QStringList lineas = QString::fromUtf8(salida.Salida).split(u'\n');
+        QCOMPARE(lineas.first(), u"Comparison report"_qs);
+        QVERIFY(lineas.contains(u"* Equal verses"_qs));
+        QVERIFY(lineas.contains(u"Genesis."_qs));
+        QVERIFY(lineas.contains(u"DOS: Genesis 1:1 differs"_qs));
     }
 
     void hallazgosEnUtf8()
@@ -144,30 +221,53 @@ private slots:
         QVERIFY(salida.Errores.isEmpty());
     }
 
+    // Both modules protected: the error names the module whose password failed, or the
+    // password file that cannot be read.
     void claveDesdeArchivo_data()
     {
-        QTest::addColumn<QString>("clave");
+        QTest::addColumn<QString>("claveOrigen");
+        QTest::addColumn<QString>("claveComparar");
         QTest::addColumn<int>("estado");
-        QTest::newRow("correcta") << u"secreto"_qs << 0;
-        QTest::newRow("incorrecta") << u"otra"_qs << 2;
+        QTest::addColumn<QString>("error"); // %1 origin, %2 compared, %3 the folder
+        QTest::newRow("correctas") << u"primera"_qs << u"segunda"_qs << 0 << QString();
+        QTest::newRow("origen incorrecta")
+            << u"otra"_qs << u"segunda"_qs << 2 << u"%1: La contraseña es incorrecta"_qs;
+        QTest::newRow("comparar incorrecta")
+            << u"primera"_qs << u"otra"_qs << 2 << u"%2: La contraseña es incorrecta"_qs;
+        QTest::newRow("archivo de clave ilegible")
+            << u"primera"_qs << QString() << 2
+            << u"%2: no se puede leer el archivo de la contraseña %3"_qs;
     }
 
     void claveDesdeArchivo()
     {
-        QFETCH(QString, clave);
+        QFETCH(QString, claveOrigen);
+        QFETCH(QString, claveComparar);
         QFETCH(int, estado);
-        const QString protegida = Carpeta.filePath(u"protegida.bbl"_qs);
-        EscribirBbl(protegida, Modulo(u"PRO"_qs, u"a"_qs), u"secreto"_qs);
-        const QString archivoClave = Carpeta.filePath(u"clave.txt"_qs);
-        QFile archivo(archivoClave);
-        QVERIFY(archivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        archivo.write(clave.toUtf8() + "\nsegunda linea\n");
-        archivo.close();
-        const TSalida salida = Correr({ u"--clave-comparar"_qs, archivoClave, Uno, protegida });
+        QFETCH(QString, error);
+        const QString origen = Carpeta.filePath(u"protegida1.bbl"_qs);
+        const QString comparar = Carpeta.filePath(u"protegida2.bbl"_qs);
+        EscribirBbl(origen, Modulo(u"PR1"_qs, u"a"_qs), u"primera"_qs);
+        EscribirBbl(comparar, Modulo(u"PR2"_qs, u"a"_qs), u"segunda"_qs);
+        const auto archivoClave = [this](const QString& nombre, const QString& clave) {
+            if (clave.isNull())
+                return Carpeta.path(); // a folder: it cannot be read as a file, even by root
+            const QString ruta = Carpeta.filePath(nombre);
+            QFile archivo(ruta);
+            if (!archivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                qFatal("cannot write the password file");
+            archivo.write(clave.toUtf8() + "\nsegunda linea\n");
+            return ruta;
+        };
+        const TSalida salida = Correr({ u"--clave-origen"_qs,
+            archivoClave(u"clave1.txt"_qs, claveOrigen), u"--clave-comparar"_qs,
+            archivoClave(u"clave2.txt"_qs, claveComparar), origen, comparar });
         QCOMPARE(static_cast<int>(salida.Estado), estado);
+        error.replace(u"%1"_qs, origen)
+            .replace(u"%2"_qs, comparar)
+            .replace(u"%3"_qs, Carpeta.path());
         if (estado == 2)
-            QVERIFY(salida.Errores.contains("La contrase\xc3\xb1"
-                                            "a es incorrecta"));
+            QCOMPARE(QString::fromUtf8(salida.Errores), error + u'\n');
     }
 
     // Under each differing verse of either pass, its two texts as one word-diff line; other

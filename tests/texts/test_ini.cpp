@@ -1,3 +1,4 @@
+#include "LimiteArchivos.h"
 #include "texts/ArchivoIdioma.h"
 #include "texts/ArchivoIni.h"
 #include "texts/Errores.h"
@@ -5,6 +6,10 @@
 #include <QtTest>
 
 #include <optional>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -302,6 +307,7 @@ private slots:
         QTest::newRow("archivo de solo lectura") << u"solo lectura"_s;
         QTest::newRow("carpeta inexistente") << u"sin carpeta"_s;
         QTest::newRow("existe pero no se lee") << u"ilegible"_s;
+        QTest::newRow("disco lleno") << u"lleno"_s;
     }
 
     // Earlier writes stay in the file; the failed one leaves it whole.
@@ -327,19 +333,93 @@ private slots:
         } else {
             ini.emplace(ruta);
             ini->EscribirBooleano(u"S"_s, u"A"_s, true);
-            QVERIFY(QFile::setPermissions(ruta, QFileDevice::ReadOwner | QFileDevice::ReadGroup
-                                                    | QFileDevice::ReadOther));
+            if (caso == u"solo lectura")
+                QVERIFY(QFile::setPermissions(ruta,
+                    QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
         }
 
+        // the file size limit, which binds root too, stands for a full disk
+        std::optional<TLimiteArchivos> limite;
+        if (caso == u"lleno") {
+            limite.emplace(queda.size() - 2);
+            if (!limite->Activo())
+                QSKIP("this system cannot limit the size of files");
+        }
         try {
             ini->EscribirBooleano(u"S"_s, u"B"_s, true);
             QFAIL("the write did not fail");
         } catch (const ErrorQuelvaro& error) {
             QCOMPARE(error.mensaje(), u"Unable to write to "_s + QDir::toNativeSeparators(ruta));
         }
+        limite.reset();
         QCOMPARE(Contenido(ruta), queda);
         // What failed is not kept for the next write either.
         QCOMPARE(ini->LeerBooleano(u"S"_s, u"B"_s, false), false);
+    }
+
+    // Where the file cannot be replaced it is written in place: its other name sees the change,
+    // and a folder that refuses new files does not matter.
+    void escrituraEnSuLugar_data()
+    {
+        QTest::addColumn<QString>("caso");
+        QTest::newRow("otro nombre del archivo") << u"enlace"_s;
+        QTest::newRow("carpeta de solo lectura") << u"carpeta"_s;
+    }
+
+    void escrituraEnSuLugar()
+    {
+        QFETCH(QString, caso);
+        const QString carpeta = Carpeta.filePath(u"en-su-lugar-"_s + caso);
+        QVERIFY(QDir().mkpath(carpeta));
+        const QString ruta = carpeta + u"/idioma.ini"_s;
+        QFile archivo(ruta);
+        QVERIFY(archivo.open(QIODevice::WriteOnly));
+        archivo.write("[S]\nA=0\n");
+        archivo.close();
+        QString otroNombre = ruta;
+        if (caso == u"enlace") {
+#ifdef Q_OS_UNIX
+            otroNombre = Carpeta.filePath(u"otro-nombre.ini"_s);
+            QVERIFY(::link(QFile::encodeName(ruta).constData(),
+                        QFile::encodeName(otroNombre).constData())
+                == 0);
+#else
+            QSKIP("hard links are made on Unix only");
+#endif
+        } else {
+            QVERIFY(QFile::setPermissions(carpeta, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        }
+        TArchivoIni(ruta).EscribirBooleano(u"S"_s, u"A"_s, true);
+        QFile::setPermissions(
+            carpeta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QCOMPARE(Contenido(ruta), QByteArray("[S]\nA=1\n"));
+        QCOMPARE(Contenido(otroNombre), QByteArray("[S]\nA=1\n"));
+        QCOMPARE(QDir(carpeta).entryList(QDir::Files), QStringList { u"idioma.ini"_s });
+    }
+
+    // A write in place that fails (the file size limit, which binds root too, stands for a full
+    // disk) puts the old bytes back.
+    void escrituraEnSuLugarFallida()
+    {
+#ifdef Q_OS_UNIX
+        const QByteArray antes = "[S]\nA=0\n";
+        const QString ruta = Fixture(antes);
+        const QString otroNombre = ruta + u".enlace"_s;
+        QVERIFY(
+            ::link(QFile::encodeName(ruta).constData(), QFile::encodeName(otroNombre).constData())
+            == 0);
+        TArchivoIni ini(ruta);
+        {
+            const TLimiteArchivos limite(antes.size() + 4);
+            QVERIFY(limite.Activo());
+            QVERIFY_THROWS_EXCEPTION(
+                ErrorQuelvaro, ini.EscribirTexto(u"S"_s, u"B"_s, u"un valor largo"_s));
+        }
+        QCOMPARE(Contenido(ruta), antes);
+        QCOMPARE(Contenido(otroNombre), antes);
+#else
+        QSKIP("hard links and file size limits are made on Unix only");
+#endif
     }
 
     void archivoSinPermisoDeLectura()
