@@ -63,6 +63,8 @@ constexpr std::array<Entrada, CantidadMensajes> Incorporados{{
     {"CHECKVERIFICARDISTNTOSLARGO", "Versículos que sean distintos en su largo en un %s"},
     {"LABELOMAS", "% o más"},
     {"MEMORIAINSUFICIENTE", "No hay memoria suficiente para completar la operación"},
+    {"CHECKIGNORARFORMATO", "Ignorar formato del texto (códigos RTF, notas)"},
+    {"TEXTOSINFORMATO", "Texto comparado sin formato (códigos RTF, notas)"},
     {"TITULOVENTANA", "Versículo %s"},
     {"LABELBIBLIA", "[%s] %s"},
     {"BOTONANTERIOR", "Anterior"},
@@ -99,7 +101,8 @@ QString Clave(Msj mensaje) { return QString::fromLatin1(Incorporados[Indice(mens
 
 QString Seccion(Msj mensaje)
 {
-    if (mensaje == Msj::CHECKVERIFICARDISTNTOSLARGO || mensaje == Msj::LABELOMAS)
+    if (mensaje == Msj::CHECKVERIFICARDISTNTOSLARGO || mensaje == Msj::LABELOMAS
+        || mensaje == Msj::CHECKIGNORARFORMATO)
         return SeccionComponentes;
     if (Indice(mensaje) >= Indice(Msj::TITULOVERSICULO))
         return SeccionVerVersiculo;

@@ -47,6 +47,8 @@ enum class Msj {
     CHECKVERIFICARDISTNTOSLARGO,
     LABELOMAS,
     MEMORIAINSUFICIENTE,
+    CHECKIGNORARFORMATO,
+    TEXTOSINFORMATO,
     // The verse view, in its own section of the language file.
     TITULOVERSICULO,
     BIBLIAVERSICULO,

@@ -30,6 +30,7 @@ class TestLinea : public QObject {
     QString Uno;
     QString Dos;
     QString Igual;
+    QString Marcada; // Uno with markup around its text
 
     struct TSalida {
         EstadoSalida Estado;
@@ -56,6 +57,8 @@ private slots:
         EscribirBblx(Uno, Modulo(u"UNO"_qs, u"a"_qs));
         EscribirBblx(Dos, Modulo(u"DOS"_qs, u"á"_qs));
         EscribirBblx(Igual, Modulo(u"IGU"_qs, u"a"_qs));
+        Marcada = Carpeta.filePath(u"marcada.bblx"_qs);
+        EscribirBblx(Marcada, Modulo(u"MAR"_qs, uR"(\b\cf10 a\b0\cf0\up12 1\up0 )"_qs));
     }
 
     void verificacionesPorOmision()
@@ -63,7 +66,13 @@ private slots:
         const TOpcionesComparacion o = Leer({ Uno, Dos }).Opciones;
         QVERIFY(o.ExistenciaLibCapVer && o.VersiculosDuplicados && o.IgualdadVersiculos
             && o.DetectarVersiculosBlanco && o.InvertirComparacion);
-        QVERIFY(!o.PorcentajeLargo);
+        QVERIFY(!o.PorcentajeLargo && !o.IgnorarFormato);
+
+        // the format switch changes how texts are read, not which checks run
+        const TOpcionesComparacion f = Leer({ u"-f"_qs, Uno, Dos }).Opciones;
+        QVERIFY(f.IgnorarFormato && f.ExistenciaLibCapVer && f.InvertirComparacion);
+        const TOpcionesComparacion fi = Leer({ u"--ignorar-formato"_qs, u"-i"_qs, Uno, Dos }).Opciones;
+        QVERIFY(fi.IgnorarFormato && fi.IgualdadVersiculos && !fi.ExistenciaLibCapVer);
 
         const TOpcionesComparacion p = Leer({ u"-p"_qs, u"20"_qs, Uno, Dos }).Opciones;
         QVERIFY(p.IgualdadVersiculos && p.PorcentajeLargo);
@@ -102,6 +111,10 @@ private slots:
                                  << u"El proceso de comparación tardó: 00:00:00"_qs;
         QTest::newRow("distintas") << QStringList { u"-i"_qs, u"-l"_qs, u"1"_qs, Uno, Dos } << 1
                                    << u"El proceso de comparación tardó: 00:00:00"_qs;
+        QTest::newRow("solo formato") << QStringList { Uno, Marcada } << 1
+                                      << u"El proceso de comparación tardó: 00:00:00"_qs;
+        QTest::newRow("solo formato, ignorado") << QStringList { u"-f"_qs, Uno, Marcada } << 0
+                                                << u"El proceso de comparación tardó: 00:00:00"_qs;
         QTest::newRow("inexistente")
             << QStringList { Uno, Carpeta.filePath(u"no.bblx"_qs) } << 2
             << u"Verifique las rutas de las biblias, alguna de las dos es inexistente. Verifique "
