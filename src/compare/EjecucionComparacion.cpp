@@ -4,6 +4,7 @@
 #include "compare/PorcentajeLargo.h"
 #include "compare/SeleccionLibros.h"
 #include "compare/TextoVisible.h"
+#include "compare/TextoVisibleValor.h"
 #include "texts/Constantes.h"
 #include "texts/Errores.h"
 #include "texts/Formato.h"
@@ -285,18 +286,13 @@ QString TEjecucion::TextoVersiculo(TBibliaConectada& cursor) const
 
 bool TEjecucion::VersiculoEnBlanco(const TValor& texto) const
 {
-    if (texto.TextoVacio())
-        return true;
-    return Opciones.IgnorarFormato && TextoVisible(texto.ComoTexto()).isEmpty();
+    return Opciones.IgnorarFormato ? !TieneTextoVisible(texto) : texto.TextoVacio();
 }
 
-// Texts stored alike read alike; only different ones need reading.
 bool TEjecucion::MismoContenido(const TValor& origen, const TValor& comparar) const
 {
-    if (origen.MismoTexto(comparar))
-        return true;
-    return Opciones.IgnorarFormato
-        && TextoVisible(origen.ComoTexto()) == TextoVisible(comparar.ComoTexto());
+    return Opciones.IgnorarFormato ? MismoTextoVisible(origen, comparar)
+                                   : origen.MismoTexto(comparar);
 }
 
 void TEjecucion::Escribir(
