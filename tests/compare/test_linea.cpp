@@ -230,6 +230,28 @@ private slots:
         QCOMPARE(*(linea + 1), u"  Y vio Dios{+ que era buena+}"_qs);
     }
 
+    // With the format ignored, the detail shows the texts as they were compared.
+    void detalleSinFormato()
+    {
+        TModuloPrueba origen;
+        origen.Abreviatura = u"UNO"_qs;
+        origen.Versiculos = { { 1, 1, 1,
+            uR"(\b\cf10 La luz\b0\cf0\line Y dijo Dios: Sea la luz.\cf6\up12 3\cf0\up0 )"_qs } };
+        TModuloPrueba comparar = origen;
+        comparar.Abreviatura = u"DOS"_qs;
+        comparar.Versiculos[0].Texto = u"La luz Y habló Dios: Sea la luz."_qs;
+        const QString rutaOrigen = Carpeta.filePath(u"formato-uno.bblx"_qs);
+        const QString rutaComparar = Carpeta.filePath(u"formato-dos.bblx"_qs);
+        EscribirBblx(rutaOrigen, origen);
+        EscribirBblx(rutaComparar, comparar);
+
+        const TSalida salida = Correr({ u"-D"_qs, u"-f"_qs, u"-i"_qs, rutaOrigen, rutaComparar });
+        const QStringList lineas = QString::fromUtf8(salida.Salida).split(u'\n');
+        const qsizetype hallazgo = lineas.indexOf(u"DOS: Génesis 1:1 es distinto"_qs);
+        QVERIFY(hallazgo > 0);
+        QCOMPARE(lineas.at(hallazgo + 1), u"  La luz Y [-dijo-]{+habló+} Dios: Sea la luz."_qs);
+    }
+
     void archivoComoLaVentana()
     {
         const QString ruta = Carpeta.filePath(u"informe.txt"_qs);
