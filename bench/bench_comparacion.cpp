@@ -1,6 +1,7 @@
 // The whole comparison on two full-size modules, side by side with sqlite3 doing the two
 // equivalent LEFT JOIN queries over the same files; and a run whose every verse differs, to
-// see that appending the report lines stays linear.
+// see that appending the report lines stays linear; and what reading the text as a reader sees
+// it costs.
 #include "ModuloSintetico.h"
 #include "PreguntasFalsas.h"
 #include "cli/ComparacionLinea.h"
@@ -38,6 +39,7 @@ struct TEntorno {
     QTemporaryDir Carpeta;
     QString Original = Carpeta.filePath(QStringLiteral("original.bblx"));
     QString Diferente = Carpeta.filePath(QStringLiteral("diferente.bblx"));
+    QString Marcado = Carpeta.filePath(QStringLiteral("marcado.bblx")); // the original's words
     QString TodoDistinto = Carpeta.filePath(QStringLiteral("todo_distinto.bblx"));
     QString Informe = Carpeta.filePath(QStringLiteral("informe.txt"));
 
@@ -45,6 +47,10 @@ struct TEntorno {
     {
         EscribirBblx(Original, ModuloSintetico());
         EscribirBblx(Diferente, ModuloSintetico(ConDiferencias()));
+        TOpcionesSintetico marcado;
+        marcado.Abreviatura = QStringLiteral("MAR");
+        marcado.ConFormato = true;
+        EscribirBblx(Marcado, ModuloSintetico(marcado));
         TOpcionesSintetico todos;
         todos.Abreviatura = QStringLiteral("TOD");
         todos.CambiarTodos = true;
@@ -108,11 +114,17 @@ void BM_LineaContraSqlite3(benchmark::State& estado)
     estado.counters["proporcion"] = totalLinea / totalSqlite3;
 }
 
-// The same command-line run inside this process, without starting a program.
+// The same command-line run inside this process, without starting a program. Arguments: the
+// origin carries e-Sword markup around the original's words (every verse's bytes then differ),
+// and -f, which compares the text a reader sees.
 void BM_CompararDesdeLinea(benchmark::State& estado)
 {
-    const TOpcionesLinea opciones = LeerOpcionesLinea({ QStringLiteral("quelvaro-cli"),
-        QStringLiteral("-o"), Entorno().Informe, Entorno().Original, Entorno().Diferente });
+    QStringList argumentos { QStringLiteral("quelvaro-cli"), QStringLiteral("-o"),
+        Entorno().Informe, estado.range(0) ? Entorno().Marcado : Entorno().Original,
+        Entorno().Diferente };
+    if (estado.range(1))
+        argumentos.append(QStringLiteral("-f"));
+    const TOpcionesLinea opciones = LeerOpcionesLinea(argumentos);
     for (auto _ : estado) {
         QBuffer salida;
         QBuffer errores;
@@ -173,7 +185,13 @@ void BM_TodosDistintos(benchmark::State& estado)
 } // namespace
 
 BENCHMARK(BM_LineaContraSqlite3)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
-BENCHMARK(BM_CompararDesdeLinea)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CompararDesdeLinea)
+    ->ArgNames({ "marcado", "f" })
+    ->Args({ 0, 0 })
+    ->Args({ 0, 1 })
+    ->Args({ 1, 1 })
+    ->Args({ 1, 0 })
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TodosDistintos)->Arg(17)->Arg(33)->Arg(66)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)

@@ -53,7 +53,10 @@ int main(int argc, char* argv[])
     const QCommandLineOption solo(QStringLiteral("solo"), QStringLiteral("Write only this book (repeatable)."),
                                   QStringLiteral("libro"));
     const QCommandLineOption cambiarTodos(QStringLiteral("cambiar-todos"), QStringLiteral("Change every verse."));
-    opciones.addOptions({solo, apocrifos, abreviatura, quitar, duplicar, enBlanco, cambiar, alargar, cambiarTodos});
+    const QCommandLineOption conFormato(QStringLiteral("con-formato"),
+                                        QStringLiteral("Wrap the text in e-Sword markup that a reader does not see."));
+    opciones.addOptions({solo, apocrifos, abreviatura, quitar, duplicar, enBlanco, cambiar, alargar, cambiarTodos,
+                         conFormato});
     opciones.process(aplicacion);
     if (opciones.positionalArguments().size() != 1)
         opciones.showHelp(2);
@@ -68,6 +71,7 @@ int main(int argc, char* argv[])
         sintetico.Cambiar = Claves(opciones.values(cambiar));
         sintetico.Alargar = Claves(opciones.values(alargar));
         sintetico.CambiarTodos = opciones.isSet(cambiarTodos);
+        sintetico.ConFormato = opciones.isSet(conFormato);
         for (const QString& libro : opciones.values(solo))
             sintetico.SoloLibros.append(libro.toInt());
         const QString salida = opciones.positionalArguments().constFirst();

@@ -118,6 +118,7 @@ void TFormPrincipal::CargarTextosYOpciones()
         Dialogos().Error(MensajeConPunto(error.mensaje()));
     }
     LblOmas->setText(Constantes::Texto(Msj::LABELOMAS));
+    ChckBxIgnorarFormato->setText(Constantes::Texto(Msj::CHECKIGNORARFORMATO));
     LblBibliaOrigen->setText(Constantes::Texto(Msj::BIBLIAORIGEN));
     LblBibliaComparar->setText(Constantes::Texto(Msj::BIBLIACOMPARAR));
 }
@@ -135,6 +136,7 @@ void TFormPrincipal::FijarOpciones(const TOpcionesComparacion& opciones)
     dtPorcentaje->setText(opciones.TextoPorcentaje);
     ChckBxDetectarVersiculosBlanco->setChecked(opciones.DetectarVersiculosBlanco);
     ChckBxInvertirComparacion->setChecked(opciones.InvertirComparacion);
+    ChckBxIgnorarFormato->setChecked(opciones.IgnorarFormato);
 }
 
 void TFormPrincipal::TrnsprntBttnGuardarConfiguracionClick()

@@ -137,6 +137,7 @@ TDatosComparacion TFormPrincipal::DatosComparacion() const
     datos.Opciones.PorcentajeLargo = ChckBxPorcentajeLargo->isChecked();
     datos.Opciones.DetectarVersiculosBlanco = ChckBxDetectarVersiculosBlanco->isChecked();
     datos.Opciones.InvertirComparacion = ChckBxInvertirComparacion->isChecked();
+    datos.Opciones.IgnorarFormato = ChckBxIgnorarFormato->isChecked();
     datos.Opciones.TextoPorcentaje = dtPorcentaje->text();
     datos.Captions.ExistenciaLibCapVer = ChckBxExistenciaLibCapVer->text();
     datos.Captions.VersiculosDuplicados = ChckBxVersiculosDuplicados->text();

@@ -177,7 +177,7 @@ void TFormPrincipal::CrearPaginaLibros()
 void TFormPrincipal::CrearPaginaOpciones()
 {
     GrpBxVerificar = Crear<QGroupBox>(TbShtOpciones, QStringLiteral("GrpBxVerificar"),
-                                      QRect(2, 0, 717, 129));
+                                      QRect(2, 0, 717, 147));
     GrpBxVerificar->setTitle(QStringLiteral(" Verificar "));
     // The title sits on the frame line, which leaves the first option room below it; the
     // narrow label spacing keeps the length caption clear of the percentage edit that
@@ -206,6 +206,8 @@ void TFormPrincipal::CrearPaginaOpciones()
     LblOmas->setText(Texto(Msj::LABELOMAS));
     ChckBxDetectarVersiculosBlanco = opcion(QStringLiteral("ChckBxDetectarVersiculosBlanco"), 8, 89);
     ChckBxInvertirComparacion = opcion(QStringLiteral("ChckBxInvertirComparacion"), 8, 107);
+    ChckBxIgnorarFormato = opcion(QStringLiteral("ChckBxIgnorarFormato"), 8, 125);
+    ChckBxIgnorarFormato->setText(Texto(Msj::CHECKIGNORARFORMATO));
     FijarCaptionsOpciones(TCaptionsOpciones::Incorporados());
     // The style sheet stops the window's font from reaching the group's controls.
     GrpBxVerificar->setFont(Calibri(12));
@@ -215,7 +217,7 @@ void TFormPrincipal::CrearPaginaOpciones()
 
     TrnsprntBttnGuardarConfiguracion =
         Crear<QPushButton>(TbShtOpciones, QStringLiteral("TrnsprntBttnGuardarConfiguracion"),
-                           QRect(2, 132, 159, 24));
+                           QRect(2, 150, 159, 24));
     TrnsprntBttnGuardarConfiguracion->setText(QStringLiteral("Guardar configuración  "));
 }
 
@@ -266,7 +268,7 @@ void TFormPrincipal::FijarOrdenTabulacion()
     orden({CmbdtBibiaOrigen, CmbdtBibliaComparar, BtBtnComparar, PgCntrlPrincipal});
     orden({ChckBxExistenciaLibCapVer, ChckBxVersiculosDuplicados, ChckBxIgualdadVersiculos,
            ChckBxPorcentajeLargo, dtPorcentaje, ChckBxInvertirComparacion,
-           ChckBxDetectarVersiculosBlanco, TrnsprntBttnGuardarConfiguracion});
+           ChckBxDetectarVersiculosBlanco, ChckBxIgnorarFormato, TrnsprntBttnGuardarConfiguracion});
 }
 
 template <typename Emisor, typename Senal>

@@ -171,6 +171,7 @@ private:
     QLabel* LblOmas;
     QCheckBox* ChckBxDetectarVersiculosBlanco;
     QCheckBox* ChckBxInvertirComparacion;
+    QCheckBox* ChckBxIgnorarFormato;
     QPushButton* TrnsprntBttnGuardarConfiguracion;
 
     QPlainTextEdit* MmInforme;

@@ -22,6 +22,10 @@ e-Sword 9 (.bblx); otra extensión necesita --formato-origen o --formato-compara
 Verificaciones: sin ninguna de -e, -d, -i, -p, -b, -a se hacen todas menos el
 porcentaje (-e -d -i -b -a). -p N implica -i.
 
+Formato: con -f el contenido, los blancos y el porcentaje se comparan sobre el
+texto que ve el lector: sin códigos RTF (color, negrita, \line ...) ni las
+notas elevadas (\up, \super); un versículo que solo tiene formato está en blanco.
+
 Libros: por número de e-Sword (1 Génesis ... 66 Apocalipsis, 67-78 apócrifos),
 como lista con rangos, p. ej. 1-5,19,40-66. Sin -l, todos los de la biblia origen.
 
@@ -112,6 +116,8 @@ TOpcionesLinea LeerOpcionesLinea(const QStringList& argumentos)
         QStringLiteral("Versículos en blanco."));
     const QCommandLineOption ambos({ QStringLiteral("a"), QStringLiteral("ambos-sentidos") },
         QStringLiteral("Compara también en el otro sentido."));
+    const QCommandLineOption formato({ QStringLiteral("f"), QStringLiteral("ignorar-formato") },
+        QStringLiteral("Compara el texto sin formato (códigos RTF, notas)."));
     const QCommandLineOption libros({ QStringLiteral("l"), QStringLiteral("libros") },
         QStringLiteral("Libros a comparar, p. ej. 1-39,67."), QStringLiteral("LISTA"));
     const QCommandLineOption salida({ QStringLiteral("o"), QStringLiteral("salida") },
@@ -128,8 +134,8 @@ TOpcionesLinea LeerOpcionesLinea(const QStringList& argumentos)
         QStringLiteral("Archivo con la contraseña de COMPARAR."), QStringLiteral("ARCHIVO"));
     const QCommandLineOption idioma(QStringLiteral("idioma"),
         QStringLiteral("Archivo de idioma en lugar de quelvaro.ini."), QStringLiteral("ARCHIVO"));
-    lector.addOptions({ ayuda, existencia, duplicados, igualdad, porcentaje, blancos, ambos, libros,
-        salida, detalle, formatoOrigen, formatoComparar, claveOrigen, claveComparar, idioma });
+    lector.addOptions({ ayuda, existencia, duplicados, igualdad, porcentaje, blancos, ambos, formato,
+        libros, salida, detalle, formatoOrigen, formatoComparar, claveOrigen, claveComparar, idioma });
     lector.addPositionalArgument(
         QStringLiteral("ORIGEN"), QStringLiteral("Biblia que se compara."));
     lector.addPositionalArgument(
@@ -169,6 +175,7 @@ TOpcionesLinea LeerOpcionesLinea(const QStringList& argumentos)
     o.IgualdadVersiculos = lector.isSet(igualdad) || o.PorcentajeLargo;
     o.DetectarVersiculosBlanco = lector.isSet(blancos);
     o.InvertirComparacion = lector.isSet(ambos);
+    o.IgnorarFormato = lector.isSet(formato);
     if (o.PorcentajeLargo) {
         o.TextoPorcentaje = lector.value(porcentaje);
         ValidarPorcentaje(o.TextoPorcentaje);

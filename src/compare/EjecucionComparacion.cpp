@@ -3,6 +3,8 @@
 #include "compare/InformeComparacion.h"
 #include "compare/PorcentajeLargo.h"
 #include "compare/SeleccionLibros.h"
+#include "compare/TextoVisible.h"
+#include "compare/TextoVisibleValor.h"
 #include "texts/Constantes.h"
 #include "texts/Errores.h"
 #include "texts/Formato.h"
@@ -84,6 +86,9 @@ private:
     TPaso ExaminarFila(const TNumerosLibro& librosGrupo, TEstadoPasada& estado);
     void Avanzar(TEstadoPasada& estado);
     void VerificarVersiculo(int libro, int capitulo, int versiculo);
+    QString TextoVersiculo(TBibliaConectada& cursor) const;
+    bool VersiculoEnBlanco(const TValor& texto) const;
+    bool MismoContenido(const TValor& origen, const TValor& comparar) const;
     void Escribir(
         TTipoHallazgo tipo, int libro, int capitulo = 0, int versiculo = 0, double porcentaje = 0);
     void MostrarLibroProcesando(int libro, int capitulo);
@@ -256,20 +261,38 @@ void TEjecucion::VerificarVersiculo(int libro, int capitulo, int versiculo)
             Comparar.Anterior();
         }
     }
-    if (Opciones.DetectarVersiculosBlanco && Comparar.Campo(CampoTexto).TextoVacio())
+    if (Opciones.DetectarVersiculosBlanco && VersiculoEnBlanco(Comparar.Campo(CampoTexto)))
         Escribir(TTipoHallazgo::VersiculoEnBlanco, libro, capitulo, versiculo);
     if (!Opciones.IgualdadVersiculos)
         return;
-    if (Origen.Campo(CampoTexto).MismoTexto(Comparar.Campo(CampoTexto)))
+    if (MismoContenido(Origen.Campo(CampoTexto), Comparar.Campo(CampoTexto)))
         return;
     if (!Opciones.PorcentajeLargo) {
         Escribir(TTipoHallazgo::VersiculoDistinto, libro, capitulo, versiculo);
         return;
     }
     const double porcentaje
-        = PorcentajeDiferenciaLargo(Texto(Origen, CampoTexto), Texto(Comparar, CampoTexto));
+        = PorcentajeDiferenciaLargo(TextoVersiculo(Origen), TextoVersiculo(Comparar));
     if (porcentaje >= UmbralPorcentaje(Opciones.TextoPorcentaje))
         Escribir(TTipoHallazgo::DistintoEnPorcentaje, libro, capitulo, versiculo, porcentaje);
+}
+
+// The verse text the checks look at: as stored, or as a reader sees it.
+QString TEjecucion::TextoVersiculo(TBibliaConectada& cursor) const
+{
+    const QString texto = Texto(cursor, CampoTexto);
+    return Opciones.IgnorarFormato ? TextoVisible(texto) : texto;
+}
+
+bool TEjecucion::VersiculoEnBlanco(const TValor& texto) const
+{
+    return Opciones.IgnorarFormato ? !TieneTextoVisible(texto) : texto.TextoVacio();
+}
+
+bool TEjecucion::MismoContenido(const TValor& origen, const TValor& comparar) const
+{
+    return Opciones.IgnorarFormato ? MismoTextoVisible(origen, comparar)
+                                   : origen.MismoTexto(comparar);
 }
 
 void TEjecucion::Escribir(

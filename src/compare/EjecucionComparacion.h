@@ -21,6 +21,7 @@ struct TOpcionesComparacion {
     bool PorcentajeLargo = false;
     bool DetectarVersiculosBlanco = false;
     bool InvertirComparacion = false;
+    bool IgnorarFormato = false; // the checks look at the text a reader sees
     QString TextoPorcentaje = QStringLiteral("100"); // the percentage edit's text
 };
 

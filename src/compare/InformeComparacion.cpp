@@ -85,6 +85,8 @@ void TInformeComparacion::EscribirEncabezadoInforme(
         AgregarLineaInforme(vineta + captions.DetectarVersiculosBlanco);
     if (opciones.InvertirComparacion)
         AgregarLineaInforme(vineta + captions.InvertirComparacion);
+    if (opciones.IgnorarFormato)
+        AgregarLineaInforme(vineta + Texto(Msj::TEXTOSINFORMATO));
     AgregarLineaInforme(QString());
 
     AgregarLineaInforme(Texto(Msj::NELOSSIGUIENTESLIBROS));

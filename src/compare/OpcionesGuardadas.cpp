@@ -12,6 +12,7 @@ const QString ClaveLargo = QStringLiteral("VERSICULOSDISTINTOSLARGO");
 const QString ClavePorcentaje = QStringLiteral("PORCENTAJELARGO");
 const QString ClaveBlanco = QStringLiteral("VERSICULOSBLANCO");
 const QString ClaveInvertir = QStringLiteral("INVERTIRCOMPARACION");
+const QString ClaveIgnorarFormato = QStringLiteral("IGNORARFORMATO");
 const QString ClaveMaximo = QStringLiteral("MAXPORCENTAJELARGO");
 
 } // namespace
@@ -27,6 +28,7 @@ TOpcionesGuardadas LeerOpcionesGuardadas(const TArchivoIni& archivo)
     o.TextoPorcentaje = archivo.LeerTexto(Seccion, ClavePorcentaje, QStringLiteral("100"));
     o.DetectarVersiculosBlanco = archivo.LeerBooleano(Seccion, ClaveBlanco, true);
     o.InvertirComparacion = archivo.LeerBooleano(Seccion, ClaveInvertir, true);
+    o.IgnorarFormato = archivo.LeerBooleano(Seccion, ClaveIgnorarFormato, false);
     // the bound is kept in 16 bits, as the file has always been read
     guardadas.MaxPorcentajeLargo
         = static_cast<qint16>(archivo.LeerEntero(Seccion, ClaveMaximo, 100));
@@ -42,4 +44,5 @@ void GuardarOpciones(TArchivoIni& archivo, const TOpcionesComparacion& o)
     archivo.EscribirTexto(Seccion, ClavePorcentaje, o.TextoPorcentaje);
     archivo.EscribirBooleano(Seccion, ClaveBlanco, o.DetectarVersiculosBlanco);
     archivo.EscribirBooleano(Seccion, ClaveInvertir, o.InvertirComparacion);
+    archivo.EscribirBooleano(Seccion, ClaveIgnorarFormato, o.IgnorarFormato);
 }

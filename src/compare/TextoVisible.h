@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
+#include <QStringView>
 
 // The text a reader sees of a verse whose text carries RTF control words inline, as e-Sword
 // modules store it:
@@ -13,3 +15,12 @@
 // Headings stay: they are text the reader sees. A text that needs none of this comes back
 // as it is, sharing its data.
 QString TextoVisible(const QString& texto);
+
+// !TextoVisible(texto).isEmpty(), reading only up to the first visible character; also on
+// UTF-8 bytes.
+bool TieneTextoVisible(QStringView texto);
+bool TieneTextoVisible(QByteArrayView utf8);
+
+// Whether two UTF-8 texts read alike, without decoding them: the same reading on the bytes,
+// where bytes that are no UTF-8 stay as they are and only match themselves.
+bool MismoTextoVisible(QByteArrayView utf8, QByteArrayView otroUtf8);

@@ -1,17 +1,24 @@
 #include "compare/VistaVersiculo.h"
 
 #include "compare/InformeComparacion.h"
+#include "compare/TextoVisible.h"
 #include "texts/Constantes.h"
 #include "texts/Errores.h"
 
 namespace {
 
+// The rows as the run compared them: as stored, or as a reader sees them.
 TLadoVersiculo Lado(TBibliaConectada& detalles, TLecturaVersiculos& lectura, bool ranuraComparar,
-    const THallazgo& hallazgo)
+    const THallazgo& hallazgo, bool textoVisible)
 {
-    return { detalles.Campo(QStringLiteral("Abbreviation")).ComoTexto(),
+    TLadoVersiculo lado { detalles.Campo(QStringLiteral("Abbreviation")).ComoTexto(),
         detalles.Campo(QStringLiteral("Description")).ComoTexto(),
         lectura.Filas(ranuraComparar, hallazgo.Libro, hallazgo.Capitulo, hallazgo.Versiculo) };
+    if (textoVisible) {
+        for (TFilaVersiculo& fila : lado.Filas)
+            fila.Texto = TextoVisible(fila.Texto);
+    }
+    return lado;
 }
 
 } // namespace
@@ -30,8 +37,9 @@ TVistaVersiculo VistaVersiculo(TCompararBiblias& biblias, TLecturaVersiculos& le
         throw ErrorQuelvaro(Constantes::Texto(Constantes::Msj::BIBLIASCAMBIARON));
     // After a run the slots hold the modules as the user chose them; the reverse pass
     // walked the module compared against.
-    TLadoVersiculo origen = Lado(biblias.DetallesOrigen, lectura, false, hallazgo);
-    TLadoVersiculo comparar = Lado(biblias.DetallesComparar, lectura, true, hallazgo);
+    const bool textoVisible = resultado.Opciones.IgnorarFormato;
+    TLadoVersiculo origen = Lado(biblias.DetallesOrigen, lectura, false, hallazgo, textoVisible);
+    TLadoVersiculo comparar = Lado(biblias.DetallesComparar, lectura, true, hallazgo, textoVisible);
     if (hallazgo.Inverso)
         std::swap(origen, comparar);
     return { ReferenciaHallazgo(resultado.OrigenConApocrifos, hallazgo), std::move(origen),

@@ -142,6 +142,13 @@ bool TValor::TextoVacio() const
     return ComoTexto().isEmpty();
 }
 
+std::optional<QByteArrayView> TValor::TextoUtf8() const
+{
+    if (Celda.Tipo == TTipoDato::Texto && !Utf16)
+        return BytesTexto();
+    return std::nullopt;
+}
+
 bool TValor::MismoTexto(const TValor& otro) const
 {
     // The same bytes in the same encoding are the same text; different bytes may still

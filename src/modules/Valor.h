@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <optional>
+
 // Holds one field value and converts it to text, integer or Boolean.
 class TValor {
 public:
@@ -21,6 +23,9 @@ public:
     bool TextoVacio() const;
     // ComoTexto() == otro.ComoTexto(); the texts are only built when their bytes differ.
     bool MismoTexto(const TValor& otro) const;
+    // The bytes of a text stored as UTF-8, for readers that need not decode it; nothing for
+    // UTF-16 text or any other value.
+    std::optional<QByteArrayView> TextoUtf8() const;
 
 private:
     QByteArrayView BytesTexto() const;

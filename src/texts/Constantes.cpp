@@ -70,6 +70,8 @@ constexpr std::array<Entrada, CantidadMensajes> Incorporados{{
     {"NOESUNARCHIVO", "%s: no es un archivo"},
     {"NOSEPUEDELEERCLAVE", "no se puede leer el archivo de la contraseña %s"},
     {"LIBROSNOESTANENORIGEN", "La biblia origen no tiene estos libros, que no se comparan: %s"},
+    {"CHECKIGNORARFORMATO", "Ignorar formato del texto (códigos RTF, notas)"},
+    {"TEXTOSINFORMATO", "Texto comparado sin formato (códigos RTF, notas)"},
     {"TITULOVENTANA", "Versículo %s"},
     {"LABELBIBLIA", "[%s] %s"},
     {"BOTONANTERIOR", "Anterior"},
@@ -106,7 +108,8 @@ QString Clave(Msj mensaje) { return QString::fromLatin1(Incorporados[Indice(mens
 
 QString Seccion(Msj mensaje)
 {
-    if (mensaje == Msj::CHECKVERIFICARDISTNTOSLARGO || mensaje == Msj::LABELOMAS)
+    if (mensaje == Msj::CHECKVERIFICARDISTNTOSLARGO || mensaje == Msj::LABELOMAS
+        || mensaje == Msj::CHECKIGNORARFORMATO)
         return SeccionComponentes;
     if (Indice(mensaje) >= Indice(Msj::TITULOVERSICULO))
         return SeccionVerVersiculo;

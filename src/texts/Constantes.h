@@ -53,6 +53,8 @@ enum class Msj {
     NOESUNARCHIVO,
     NOSEPUEDELEERCLAVE,
     LIBROSNOESTANENORIGEN,
+    CHECKIGNORARFORMATO,
+    TEXTOSINFORMATO,
     // The verse view, in its own section of the language file.
     TITULOVERSICULO,
     BIBLIAVERSICULO,

@@ -76,7 +76,8 @@ class TestIdiomaVentana : public QObject {
         QString estado;
         for (const char* nombre :
              {"ChckBxExistenciaLibCapVer", "ChckBxVersiculosDuplicados", "ChckBxIgualdadVersiculos",
-              "ChckBxPorcentajeLargo", "ChckBxDetectarVersiculosBlanco", "ChckBxInvertirComparacion"})
+              "ChckBxPorcentajeLargo", "ChckBxDetectarVersiculosBlanco", "ChckBxInvertirComparacion",
+              "ChckBxIgnorarFormato"})
             estado += Control<QCheckBox>(nombre)->isChecked() ? u'1' : u'0';
         return estado + u' ' + Control<QLineEdit>("dtPorcentaje")->text() + u' '
                + QString::number(Ventana->MaxPorcentajeLargo);
@@ -104,7 +105,7 @@ private slots:
     void sinArchivo()
     {
         Crear();
-        QCOMPARE(Opciones(), u"000000 100 100"_qs);
+        QCOMPARE(Opciones(), u"0000000 100 100"_qs);
         QCOMPARE(Ventana->windowTitle(), u"Quelvaro"_qs);
         QCOMPARE(Control<QCheckBox>("ChckBxPorcentajeLargo")->text(),
                  QString::fromUtf8("Versículos que sean distintos en su largo en un "));
@@ -117,7 +118,7 @@ private slots:
     {
         Escribir({});
         Crear();
-        QCOMPARE(Opciones(), u"110011 100 100"_qs);
+        QCOMPARE(Opciones(), u"1100110 100 100"_qs);
         QCOMPARE(Control<QLabel>("LblOmas")->text(), QString::fromUtf8("% o más"));
     }
 
@@ -128,6 +129,7 @@ private slots:
             "[COMPONENTES FORMULARIO]\nSOLAPAOPCIONES=Options\nGRUPOVERIFICAR=\" Check \"\n"
             "CHECKVERIFICARDISTNTOSLARGO=Verses whose length differs by %s\nLABELOMAS=% or more\n"
             "BOTONCOMPARAR=Compare\nHINTCANCELARCOMPARACION=Cancel it\nTITULOBUSCARBIBLIA=Find\n"
+            "CHECKIGNORARFORMATO=Ignore formatting\n"
             "[MENSAJES]\nBIBLIAORIGEN=Compare the Bible\nNOEXISTE=is missing\n"
             "[NOMBRES LIBROS]\nAGEO=Haggai\nHAGEO=Nada\n"
             "[FORMULARIO DEFINR FORMATO BIBLIA]\nTITULOVENTANA=Module format\nITEMSELECCIONESW9=Nine\n"
@@ -141,6 +143,7 @@ private slots:
         QCOMPARE(Control<QGroupBox>("GrpBxVerificar")->title(), u" Check "_qs);
         QCOMPARE(Control<QCheckBox>("ChckBxPorcentajeLargo")->text(), u"Verses whose length differs by "_qs);
         QCOMPARE(Control<QLabel>("LblOmas")->text(), u"% or more"_qs);
+        QCOMPARE(Control<QCheckBox>("ChckBxIgnorarFormato")->text(), u"Ignore formatting"_qs);
         QCOMPARE(Control<QPushButton>("BtBtnComparar")->text(), u"Compare"_qs);
         QCOMPARE(Control<QPushButton>("BtBtnCancelarComparacion")->toolTip(), u"Cancel it"_qs);
         QCOMPARE(Ventana->TituloBuscarBiblia, u"Find"_qs);
@@ -209,10 +212,11 @@ private slots:
                                  "[MENSAJES]\r\n";
         Escribir(QString::fromLatin1(antes));
         Crear();
-        QCOMPARE(Opciones(), u"110011 100 200"_qs);
+        QCOMPARE(Opciones(), u"1100110 100 200"_qs);
         for (const char* nombre : {"ChckBxVersiculosDuplicados", "ChckBxDetectarVersiculosBlanco",
                                    "ChckBxInvertirComparacion"})
             Control<QCheckBox>(nombre)->setChecked(false);
+        Control<QCheckBox>("ChckBxIgnorarFormato")->setChecked(true);
         Control<QLineEdit>("dtPorcentaje")->setText(u"50"_qs);
         Control<QPushButton>("TrnsprntBttnGuardarConfiguracion")->click();
         QCOMPARE(Cajas->Cajas(), 0);
@@ -221,10 +225,12 @@ private slots:
                                     "EXISTENCIALIBRO=1\r\nVESICULOSDUPLICADOS=0\r\n"
                                     "IGUALDADVERSICULOS=0\r\nVERSICULOSDISTINTOSLARGO=0\r\n"
                                     "PORCENTAJELARGO=50\r\nVERSICULOSBLANCO=0\r\n"
-                                    "INVERTIRCOMPARACION=0\r\n\r\n[MENSAJES]\r\n"));
+                                    "INVERTIRCOMPARACION=0\r\nIGNORARFORMATO=1\r\n\r\n"
+                                    "[MENSAJES]\r\n"));
         Ventana.reset();
         Crear();
-        QCOMPARE(Opciones(), u"100000 50 200"_qs);
+        QCOMPARE(Opciones(), u"1000001 50 200"_qs);
+        QVERIFY(Ventana->DatosComparacion().Opciones.IgnorarFormato);
     }
 
     void largoSinIgualdadSeRestauraTalCual()

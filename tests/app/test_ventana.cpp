@@ -139,7 +139,7 @@ void TestVentana::aspectoInicial_data()
                              << QRect(4, 4, 129, 17);
     QTest::newRow("nuevo") << "ChckBxNuevoTestamento" << "Nuevo testamento"
                            << QRect(426, 4, 129, 17);
-    QTest::newRow("grupo") << "GrpBxVerificar" << " Verificar " << QRect(2, 0, 717, 129);
+    QTest::newRow("grupo") << "GrpBxVerificar" << " Verificar " << QRect(2, 0, 717, 147);
     QTest::newRow("existencia") << "ChckBxExistenciaLibCapVer"
                                 << "Existencia de libros, capítulos y versículos"
                                 << QRect(8, 15, 692, 17);
@@ -157,8 +157,11 @@ void TestVentana::aspectoInicial_data()
     QTest::newRow("ambos sentidos") << "ChckBxInvertirComparacion"
                                     << "Comparar en ambos sentidos las biblias seleccionadas"
                                     << QRect(8, 107, 692, 17);
+    QTest::newRow("ignorar formato") << "ChckBxIgnorarFormato"
+                                     << "Ignorar formato del texto (códigos RTF, notas)"
+                                     << QRect(8, 125, 692, 17);
     QTest::newRow("guardar configuración") << "TrnsprntBttnGuardarConfiguracion"
-                                           << "Guardar configuración  " << QRect(2, 132, 159, 24);
+                                           << "Guardar configuración  " << QRect(2, 150, 159, 24);
     QTest::newRow("guardar informe") << "BttnGuardarInforme" << "Guardar informe"
                                      << QRect(596, 3, 123, 22);
 }

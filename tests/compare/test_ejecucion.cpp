@@ -70,6 +70,32 @@ void ModulosDeLaFila(TCorridaPrueba& corrida)
     corrida.Comparar.Versiculos = comparar;
 }
 
+// One verse on each side; content and blank checks, and the percentage when one is given.
+void ColumnasContenido()
+{
+    QTest::addColumn<QString>("origen");
+    QTest::addColumn<QString>("comparar");
+    QTest::addColumn<QString>("porcentaje"); // empty: plain difference
+    QTest::addColumn<QStringList>("hallazgos");
+}
+
+void CompararContenido(bool ignorarFormato)
+{
+    QFETCH(QString, origen);
+    QFETCH(QString, comparar);
+    QFETCH(QString, porcentaje);
+    QFETCH(QStringList, hallazgos);
+    TCorridaPrueba corrida;
+    corrida.Origen.Versiculos = { V(1, 1, 1, origen) };
+    corrida.Comparar.Versiculos = { V(1, 1, 1, comparar) };
+    corrida.Datos.Opciones = { false, false, true, !porcentaje.isEmpty(), true, false, ignorarFormato };
+    if (!porcentaje.isEmpty())
+        corrida.Datos.Opciones.TextoPorcentaje = porcentaje;
+    corrida.Marcar({ 1 });
+    corrida.Ejecutar();
+    QCOMPARE(corrida.Ventana.Hallazgos(), hallazgos);
+}
+
 } // namespace
 
 class TestEjecucion : public QObject {
@@ -260,6 +286,9 @@ private slots:
                    u"* "_qs + c.DetectarVersiculosBlanco };
         QTest::newRow("solo ambos sentidos") << TOpcionesComparacion { false, false, false, false,
             false, true } << QStringList { u"* "_qs + c.InvertirComparacion };
+        QTest::newRow("sin formato") << TOpcionesComparacion { false, false, true, false, false,
+            false, true } << QStringList { u"* "_qs + c.IgualdadVersiculos,
+            u"* Texto comparado sin formato (códigos RTF, notas)"_qs };
     }
 
     void encabezadoVerificaciones()
@@ -505,10 +534,7 @@ private slots:
 
     void contenido_data()
     {
-        QTest::addColumn<QString>("origen");
-        QTest::addColumn<QString>("comparar");
-        QTest::addColumn<QString>("porcentaje"); // empty: plain difference
-        QTest::addColumn<QStringList>("hallazgos");
+        ColumnasContenido();
 
         QTest::newRow("en blanco y luego distinto")
             << u"Texto"_qs << u""_qs << QString()
@@ -534,22 +560,72 @@ private slots:
             << QStringList { u"DOS: Génesis 1:1 es distinto en un 40.00%"_qs };
     }
 
-    void contenido()
+    void contenido() { CompararContenido(false); }
+
+    // Two editions of Génesis 1 that differ only in markup: notes, a heading, colour, italics.
+    void soloFormato_data()
     {
-        QFETCH(QString, origen);
-        QFETCH(QString, comparar);
-        QFETCH(QString, porcentaje);
+        QTest::addColumn<bool>("ignorarFormato");
+        QTest::addColumn<QStringList>("hallazgos");
+        QTest::newRow("con formato") << false
+                                     << QStringList { u"DOS: Génesis 1:1 es distinto"_qs,
+                                            u"DOS: Génesis 1:2 es distinto"_qs,
+                                            u"DOS: Génesis 1:3 es distinto"_qs,
+                                            u"UNO: Génesis 1:1 es distinto"_qs,
+                                            u"UNO: Génesis 1:2 es distinto"_qs,
+                                            u"UNO: Génesis 1:3 es distinto"_qs };
+        QTest::newRow("sin formato") << true << QStringList();
+    }
+
+    void soloFormato()
+    {
+        QFETCH(bool, ignorarFormato);
         QFETCH(QStringList, hallazgos);
         TCorridaPrueba corrida;
-        corrida.Origen.Versiculos = { V(1, 1, 1, origen) };
-        corrida.Comparar.Versiculos = { V(1, 1, 1, comparar) };
-        corrida.Datos.Opciones = { false, false, true, !porcentaje.isEmpty(), true, false };
-        if (!porcentaje.isEmpty())
-            corrida.Datos.Opciones.TextoPorcentaje = porcentaje;
+        corrida.Origen.Versiculos = {
+            V(1, 1, 1, uR"(\b\cf10 La creación\b0\cf0\line En el principio creó Dios los cielos y la tierra.\cf6\up12 1\cf0\up0 )"_qs),
+            V(1, 1, 2, uR"(Y la tierra estaba {\i desordenada} y vacía.)"_qs),
+            V(1, 1, 3, u"Y dijo Dios: Sea la luz; y fue la luz."_qs),
+        };
+        corrida.Comparar.Versiculos = {
+            V(1, 1, 1, u"La creación En el principio creó Dios los cielos y la tierra."_qs),
+            V(1, 1, 2, uR"(Y la tierra estaba \i desordenada\i0  y vacía.\cf6\up12 2\cf0\up0 )"_qs),
+            V(1, 1, 3, uR"(\cf2 Y dijo Dios:\cf0  Sea la luz; y fue la luz.\super a\nosupersub)"_qs),
+        };
+        corrida.Datos.Opciones = TCorridaPrueba::Todas();
+        corrida.Datos.Opciones.IgnorarFormato = ignorarFormato;
         corrida.Marcar({ 1 });
         corrida.Ejecutar();
         QCOMPARE(corrida.Ventana.Hallazgos(), hallazgos);
     }
+
+    void contenidoSinFormato_data()
+    {
+        ColumnasContenido();
+        QTest::newRow("una palabra entre el formato")
+            << uR"(\b\cf10 Título\b0\cf0\line Y vio Dios que era bueno.\cf6\up12 4\cf0\up0 )"_qs
+            << uR"(\b\cf10 Título\b0\cf0\line Y vio Dios que era malo.\cf6\up12 4\cf0\up0 )"_qs
+            << QString() << QStringList { u"DOS: Génesis 1:1 es distinto"_qs };
+        QTest::newRow("una palabra en el título")
+            << uR"(\b\cf10 La luz\b0\cf0\line Texto)"_qs
+            << uR"(\b\cf10 Las luces\b0\cf0\line Texto)"_qs << QString()
+            << QStringList { u"DOS: Génesis 1:1 es distinto"_qs };
+        QTest::newRow("solo una nota es blanco")
+            << u"Texto"_qs << uR"(\cf6\up12 1\cf0\up0 )"_qs << QString()
+            << QStringList { u"DOS: Génesis 1:1 está en blanco"_qs,
+                   u"DOS: Génesis 1:1 es distinto"_qs };
+        QTest::newRow("solo espacios es blanco")
+            << u"Texto"_qs << u"  "_qs << QString()
+            << QStringList { u"DOS: Génesis 1:1 está en blanco"_qs,
+                   u"DOS: Génesis 1:1 es distinto"_qs };
+        QTest::newRow("largo del texto visible")
+            << uR"(\cf6 abcd\cf0 )"_qs << uR"(\b abcde\b0\up6 12345\up0 )"_qs << u"25"_qs
+            << QStringList { u"DOS: Génesis 1:1 es distinto en un 25.00%"_qs };
+        QTest::newRow("solo formato bajo el umbral")
+            << u"abcd"_qs << uR"(\b abcd\b0\up6 12345\up0 )"_qs << u"1"_qs << QStringList();
+    }
+
+    void contenidoSinFormato() { CompararContenido(true); }
 
     void separadorDecimalDelLugar()
     {

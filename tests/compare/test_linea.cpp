@@ -32,6 +32,7 @@ class TestLinea : public QObject {
     QString Uno;
     QString Dos;
     QString Igual;
+    QString Marcada; // Uno with markup around its text
 
     struct TSalida {
         EstadoSalida Estado;
@@ -64,6 +65,8 @@ private slots:
         EscribirBblx(Uno, Modulo(u"UNO"_qs, u"a"_qs));
         EscribirBblx(Dos, Modulo(u"DOS"_qs, u"á"_qs));
         EscribirBblx(Igual, Modulo(u"IGU"_qs, u"a"_qs));
+        Marcada = Carpeta.filePath(u"marcada.bblx"_qs);
+        EscribirBblx(Marcada, Modulo(u"MAR"_qs, uR"(\b\cf10 a\b0\cf0\up12 1\up0 )"_qs));
     }
 
     void init()
@@ -79,7 +82,13 @@ private slots:
         const TOpcionesComparacion o = Leer({ Uno, Dos }).Opciones;
         QVERIFY(o.ExistenciaLibCapVer && o.VersiculosDuplicados && o.IgualdadVersiculos
             && o.DetectarVersiculosBlanco && o.InvertirComparacion);
-        QVERIFY(!o.PorcentajeLargo);
+        QVERIFY(!o.PorcentajeLargo && !o.IgnorarFormato);
+
+        // the format switch changes how texts are read, not which checks run
+        const TOpcionesComparacion f = Leer({ u"-f"_qs, Uno, Dos }).Opciones;
+        QVERIFY(f.IgnorarFormato && f.ExistenciaLibCapVer && f.InvertirComparacion);
+        const TOpcionesComparacion fi = Leer({ u"--ignorar-formato"_qs, u"-i"_qs, Uno, Dos }).Opciones;
+        QVERIFY(fi.IgnorarFormato && fi.IgualdadVersiculos && !fi.ExistenciaLibCapVer);
 
         const TOpcionesComparacion p = Leer({ u"-p"_qs, u"20"_qs, Uno, Dos }).Opciones;
         QVERIFY(p.IgualdadVersiculos && p.PorcentajeLargo);
@@ -119,6 +128,10 @@ private slots:
         QTest::newRow("distintas") << QStringList { u"-i"_qs, u"-l"_qs, u"1"_qs, Uno, Dos } << 1
                                    << u"El proceso de comparación tardó: 00:00:00"_qs;
         const QString falta = Carpeta.filePath(u"no.bblx"_qs);
+        QTest::newRow("solo formato") << QStringList { Uno, Marcada } << 1
+                                      << u"El proceso de comparación tardó: 00:00:00"_qs;
+        QTest::newRow("solo formato, ignorado") << QStringList { u"-f"_qs, Uno, Marcada } << 0
+                                                << u"El proceso de comparación tardó: 00:00:00"_qs;
         QTest::newRow("inexistente")
             << QStringList { Uno, falta } << 2 << falta + u": el archivo no existe"_qs;
         QTest::newRow("carpeta") << QStringList { Carpeta.path(), Dos } << 2
@@ -315,6 +328,28 @@ private slots:
             [](const QString& l) { return l.startsWith(u"DOS: Génesis 1:3 es distinto en un "_qs); });
         QVERIFY(linea != lineasPorcentaje.cend());
         QCOMPARE(*(linea + 1), u"  Y vio Dios{+ que era buena+}"_qs);
+    }
+
+    // With the format ignored, the detail shows the texts as they were compared.
+    void detalleSinFormato()
+    {
+        TModuloPrueba origen;
+        origen.Abreviatura = u"UNO"_qs;
+        origen.Versiculos = { { 1, 1, 1,
+            uR"(\b\cf10 La luz\b0\cf0\line Y dijo Dios: Sea la luz.\cf6\up12 3\cf0\up0 )"_qs } };
+        TModuloPrueba comparar = origen;
+        comparar.Abreviatura = u"DOS"_qs;
+        comparar.Versiculos[0].Texto = u"La luz Y habló Dios: Sea la luz."_qs;
+        const QString rutaOrigen = Carpeta.filePath(u"formato-uno.bblx"_qs);
+        const QString rutaComparar = Carpeta.filePath(u"formato-dos.bblx"_qs);
+        EscribirBblx(rutaOrigen, origen);
+        EscribirBblx(rutaComparar, comparar);
+
+        const TSalida salida = Correr({ u"-D"_qs, u"-f"_qs, u"-i"_qs, rutaOrigen, rutaComparar });
+        const QStringList lineas = QString::fromUtf8(salida.Salida).split(u'\n');
+        const qsizetype hallazgo = lineas.indexOf(u"DOS: Génesis 1:1 es distinto"_qs);
+        QVERIFY(hallazgo > 0);
+        QCOMPARE(lineas.at(hallazgo + 1), u"  La luz Y [-dijo-]{+habló+} Dios: Sea la luz."_qs);
     }
 
     void archivoComoLaVentana()

@@ -58,6 +58,42 @@ private slots:
         QFETCH(QString, texto);
         QFETCH(QString, visible);
         QCOMPARE(TextoVisible(texto), visible);
+        QCOMPARE(TieneTextoVisible(QStringView(texto)), !visible.isEmpty());
+        QCOMPARE(TieneTextoVisible(texto.toUtf8()), !visible.isEmpty());
+        // the same reading on the bytes, where the text read reads as itself (escapes may
+        // bring markup characters back)
+        if (TextoVisible(visible) == visible)
+            QVERIFY(MismoTextoVisible(texto.toUtf8(), visible.toUtf8()));
+    }
+
+    void bytes_data()
+    {
+        QTest::addColumn<QByteArray>("uno");
+        QTest::addColumn<QByteArray>("otro");
+        QTest::addColumn<bool>("iguales");
+        QTest::newRow("espacio duro") << QByteArray("a\xc2\xa0 b") << QByteArray("a b") << true;
+        QTest::newRow("espacio ideografico") << QByteArray("a\xe3\x80\x80" "b")
+                                             << QByteArray("a b") << true;
+        QTest::newRow("byte de Windows-1252") << QByteArray("caf\\'e9") << QByteArray("caf\xc3\xa9")
+                                               << true;
+        QTest::newRow("formato y nota") << QByteArray("\\b T\\b0\\line x\\up6 1\\up0 ")
+                                        << QByteArray("T x") << true;
+        QTest::newRow("palabra distinta") << QByteArray("\\b T\\b0  x") << QByteArray("T y")
+                                          << false;
+        // bytes that are no UTF-8 only match themselves
+        QTest::newRow("bytes invalidos") << QByteArray("a\xff") << QByteArray("a\xfe") << false;
+        QTest::newRow("espacio en forma larga") << QByteArray("a\xc0\xa0" "b") << QByteArray("a b")
+                                                << false;
+        QTest::newRow("secuencia cortada") << QByteArray("a\xc3") << QByteArray("a") << false;
+    }
+
+    void bytes()
+    {
+        QFETCH(QByteArray, uno);
+        QFETCH(QByteArray, otro);
+        QFETCH(bool, iguales);
+        QCOMPARE(MismoTextoVisible(uno, otro), iguales);
+        QCOMPARE(MismoTextoVisible(otro, uno), iguales);
     }
 };
 

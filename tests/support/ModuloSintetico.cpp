@@ -102,6 +102,21 @@ QString TextoVersiculo(int libro, int capitulo, int versiculo)
     return texto + u'.';
 }
 
+// The same words with markup around them, as an e-Sword edition with notes carries it.
+QString ConFormato(const QString& texto, int capitulo, int versiculo)
+{
+    QString marcado = texto;
+    const qsizetype primerEspacio = marcado.indexOf(u' ');
+    if (primerEspacio > 0) {
+        const bool negrita = versiculo % 3 == 0;
+        marcado.insert(primerEspacio, negrita ? QStringLiteral("\\b0\\cf0 ") : QStringLiteral("\\i0 "));
+        marcado.prepend(negrita ? QStringLiteral("\\b\\cf10 ") : QStringLiteral("\\i "));
+    }
+    if (versiculo % 2 == 1)
+        marcado += QStringLiteral("\\cf6\\up12 %1\\cf0\\up0 ").arg(capitulo + versiculo);
+    return marcado;
+}
+
 bool Coincide(const QVector<TClaveVersiculo>& claves, int libro, int capitulo, int versiculo)
 {
     for (const TClaveVersiculo& c : claves) {
@@ -148,6 +163,8 @@ TModuloPrueba ModuloSintetico(const TOpcionesSintetico& opciones)
                     texto.replace(0, 1, QStringLiteral("#"));
                 if (Coincide(opciones.Alargar, libro, capitulo, versiculo))
                     texto += texto;
+                if (opciones.ConFormato)
+                    texto = ConFormato(texto, capitulo, versiculo);
                 if (Coincide(opciones.EnBlanco, libro, capitulo, versiculo))
                     texto = QStringLiteral("");
                 modulo.Versiculos.append({libro, capitulo, versiculo, texto});

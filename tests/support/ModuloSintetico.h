@@ -20,6 +20,8 @@ struct TOpcionesSintetico {
     QVector<TClaveVersiculo> Cambiar;
     QVector<TClaveVersiculo> Alargar; // the text twice
     bool CambiarTodos = false;
+    // e-Sword markup that a reader does not see: colour, bold, italics, raised note numbers
+    bool ConFormato = false;
 };
 
 // A full-size module in the canonical versification (31,102 verses in 66 books), with
