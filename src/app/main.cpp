@@ -1,4 +1,5 @@
 #include "app/Aplicacion.h"
+#include "app/ArgumentosVentana.h"
 #include "app/PreguntasDialogos.h"
 #include "app/Principal.h"
 
@@ -7,9 +8,12 @@
 int main(int argc, char* argv[])
 {
     QApplication aplicacion(argc, argv);
+    QApplication::setApplicationVersion(QStringLiteral(QUELVARO_VERSION));
     FijarTituloAplicacion(QStringLiteral("Quelvaro"));
+    const QStringList rutas = RutasArgumentos(QApplication::arguments());
     TPreguntasDialogos preguntas;
     TFormPrincipal ventana(preguntas);
     ventana.show();
+    ventana.FijarRutasBiblias(rutas.value(0), rutas.value(1));
     return QApplication::exec();
 }
