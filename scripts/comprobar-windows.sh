@@ -10,9 +10,10 @@ raiz="$(cd "$(dirname "$0")/.." && pwd)"
 qt="$(pkg-config --variable=includedir Qt6Core)"
 trabajo="$(mktemp -d)"
 trap 'rm -rf "$trabajo"' EXIT
-# SQLite's header alone: the host's whole include folder would hide MinGW's C library.
+# SQLite's and dtl's headers alone: the host's whole include folder would hide MinGW's C
+# library.
 mkdir "$trabajo/incluir"
-ln -s "$(pkg-config --variable=includedir sqlite3)/sqlite3.h" "$trabajo/incluir/"
+ln -s "$(pkg-config --variable=includedir sqlite3)/sqlite3.h" /usr/include/dtl "$trabajo/incluir/"
 
 export COMPROBAR_SALIDA="$trabajo"
 export COMPROBAR_BANDERAS="-std=c++20 -fsyntax-only -Wall -Wextra -DQT_NO_CAST_FROM_ASCII

@@ -8,7 +8,7 @@ paquetes=(
   mdbtools mdbtools-dev libglib2.0-dev
   libbenchmark-dev sqlite3 libsqlite3-dev libdtl-dev
   fonts-crosextra-carlito fonts-liberation2
-  librsvg2-bin help2man desktop-file-utils appstream lintian file
+  librsvg2-bin help2man desktop-file-utils appstream lintian file dpkg-dev
   g++-mingw-w64-x86-64-posix
 )
 

@@ -44,6 +44,9 @@ public:
     void MostrarAdvertencia(const QString& mensaje) override;
     void MostrarError(const QString& mensaje) override;
 
+    // The paths of the command line, `quelvaro [ORIGEN [COMPARAR]]`, entered as typed.
+    void FijarRutasBiblias(const QString& origen, const QString& comparar);
+
     // Everything a run reads from the controls.
     TDatosComparacion DatosComparacion() const;
 

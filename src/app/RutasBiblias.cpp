@@ -33,6 +33,13 @@ void TFormPrincipal::CmbdtBibiaOrigenButtonClick() { BuscarBiblia(CmbdtBibiaOrig
 
 void TFormPrincipal::CmbdtBibliaCompararButtonClick() { BuscarBiblia(CmbdtBibliaComparar); }
 
+// Paths given to the program fill the fields as typed ones: each change opens its module.
+void TFormPrincipal::FijarRutasBiblias(const QString& origen, const QString& comparar)
+{
+    CmbdtBibiaOrigen->setText(origen);
+    CmbdtBibliaComparar->setText(comparar);
+}
+
 // Setting the text fires the field's change handler, which opens the module.
 void TFormPrincipal::BuscarBiblia(QLineEdit* campo)
 {

@@ -6,6 +6,7 @@
 #include "texts/Formato.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 namespace {
 
@@ -103,6 +104,8 @@ TOpcionesLinea LeerOpcionesLinea(const QStringList& argumentos)
     lector.setApplicationDescription(QString::fromUtf8(Descripcion));
     const QCommandLineOption ayuda(
         { QStringLiteral("h"), QStringLiteral("help") }, QStringLiteral("Muestra esta ayuda."));
+    const QCommandLineOption version(
+        QStringLiteral("version"), QStringLiteral("Muestra la versión."));
     const QCommandLineOption existencia({ QStringLiteral("e"), QStringLiteral("existencia") },
         QStringLiteral("Existencia de libros, capítulos y versículos."));
     const QCommandLineOption duplicados({ QStringLiteral("d"), QStringLiteral("duplicados") },
@@ -134,7 +137,7 @@ TOpcionesLinea LeerOpcionesLinea(const QStringList& argumentos)
         QStringLiteral("Archivo con la contraseña de COMPARAR."), QStringLiteral("ARCHIVO"));
     const QCommandLineOption idioma(QStringLiteral("idioma"),
         QStringLiteral("Archivo de idioma en lugar de quelvaro.ini."), QStringLiteral("ARCHIVO"));
-    lector.addOptions({ ayuda, existencia, duplicados, igualdad, porcentaje, blancos, ambos, formato,
+    lector.addOptions({ ayuda, version, existencia, duplicados, igualdad, porcentaje, blancos, ambos, formato,
         libros, salida, detalle, formatoOrigen, formatoComparar, claveOrigen, claveComparar, idioma });
     lector.addPositionalArgument(
         QStringLiteral("ORIGEN"), QStringLiteral("Biblia que se compara."));
@@ -147,6 +150,12 @@ TOpcionesLinea LeerOpcionesLinea(const QStringList& argumentos)
     if (lector.isSet(ayuda)) {
         leidas.Ayuda = true;
         leidas.TextoAyuda = lector.helpText();
+        return leidas;
+    }
+    if (lector.isSet(version)) {
+        leidas.Ayuda = true;
+        leidas.TextoAyuda = QCoreApplication::applicationName() + u' '
+            + QCoreApplication::applicationVersion() + u'\n';
         return leidas;
     }
     const QStringList archivos = lector.positionalArguments();

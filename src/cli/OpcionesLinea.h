@@ -15,7 +15,7 @@ struct TModuloLinea {
 };
 
 struct TOpcionesLinea {
-    bool Ayuda = false;
+    bool Ayuda = false; // --help or --version: TextoAyuda is written instead of a comparison
     QString TextoAyuda;
     TModuloLinea Origen;
     TModuloLinea Comparar;

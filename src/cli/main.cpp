@@ -12,6 +12,7 @@ int main(int argc, char* argv[])
     QCoreApplication aplicacion(argc, argv);
     CargarTraduccionQt();
     QCoreApplication::setApplicationName(QStringLiteral("quelvaro-cli"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUELVARO_VERSION));
     QFile salida;
     QFile errores;
     salida.open(stdout, QIODevice::WriteOnly);

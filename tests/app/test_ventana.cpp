@@ -61,6 +61,8 @@ private slots:
     void mostrarBibliaOrigenSinApocrifosLegible();
     void mostrarBibliaComparar();
     void buscarBiblia();
+    void rutasDeLineaDeOrdenes_data();
+    void rutasDeLineaDeOrdenes();
 
     void guardarInforme();
     void guardarInformeFallido();
@@ -513,6 +515,39 @@ void TestVentana::mostrarBibliaComparar()
     QVERIFY(!Ventana->findChild<QCheckBox*>(QStringLiteral("ChckBxA1")));
     campo->setText(QString());
     QVERIFY(!Ventana->Biblias()->CompararConectada());
+    QCOMPARE(Cajas->Cajas(), 0);
+}
+
+void TestVentana::rutasDeLineaDeOrdenes_data()
+{
+    QTest::addColumn<QString>("origen");
+    QTest::addColumn<QString>("comparar");
+    QTest::addColumn<bool>("origenAbierta");
+    QTest::addColumn<bool>("compararAbierta");
+    QTest::newRow("ambas") << "rv.bblx" << "nvi.bblx" << true << true;
+    QTest::newRow("solo origen") << "rv.bblx" << "" << true << false;
+    QTest::newRow("origen inexistente") << "falta.bblx" << "nvi.bblx" << false << true;
+}
+
+// The program's arguments open the modules as typed paths do, the book page included.
+void TestVentana::rutasDeLineaDeOrdenes()
+{
+    EscribirBiblia(Carpeta->path(), QStringLiteral("rv.bblx"), Libros(1, 66));
+    EscribirBiblia(Carpeta->path(), QStringLiteral("nvi.bblx"), Libros(1, 66), false,
+                   QStringLiteral("NVI"));
+    QFETCH(QString, origen);
+    QFETCH(QString, comparar);
+    const auto ruta = [this](const QString& nombre) {
+        return nombre.isEmpty() ? QString() : Carpeta->filePath(nombre);
+    };
+    Ventana->FijarRutasBiblias(ruta(origen), ruta(comparar));
+    QCOMPARE(Control<QLineEdit>("CmbdtBibiaOrigen")->text(), ruta(origen));
+    QCOMPARE(Control<QLineEdit>("CmbdtBibliaComparar")->text(), ruta(comparar));
+    QFETCH(bool, origenAbierta);
+    QFETCH(bool, compararAbierta);
+    QCOMPARE(Ventana->Biblias()->OrigenConectada(), origenAbierta);
+    QCOMPARE(Ventana->Biblias()->CompararConectada(), compararAbierta);
+    QCOMPARE(Ventana->findChild<QCheckBox*>(QStringLiteral("ChckBxA1")) != nullptr, origenAbierta);
     QCOMPARE(Cajas->Cajas(), 0);
 }
 
