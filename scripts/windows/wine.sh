@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Runs a program of the Windows build under Wine, in the Wine prefix of the cache, finding the
+# cache's DLLs and Qt plugins, the fonts the window names, and killed if it hangs (a crash can
+# leave Wine waiting for minutes).
+#
+#   scripts/windows/wine.sh programa.exe [argumentos...]
+set -euo pipefail
+cache="${QUELVARO_WINDOWS_CACHE:-$HOME/.cache/quelvaro-windows}"
+wine=/usr/lib/wine/wine64
+export WINEPREFIX="${WINEPREFIX:-$cache/wine}"
+export WINEDEBUG=-all
+
+if [ ! -e "$WINEPREFIX/system.reg" ]; then
+  timeout 300 "$wine" wineboot -i >/dev/null 2>&1
+  # Qt 6 is made for Windows 10 and later.
+  timeout 60 "$wine" winecfg -v win10 >/dev/null 2>&1
+fi
+
+# The offscreen platform of Qt on Windows reads its fonts from one folder.
+fuentes="$cache/fuentes-prueba"
+if [ ! -d "$fuentes" ]; then
+  mkdir -p "$fuentes"
+  ln -sf /usr/share/fonts/truetype/crosextra/Carlito-*.ttf \
+    /usr/share/fonts/truetype/liberation2/LiberationSans-*.ttf \
+    /usr/share/fonts/truetype/dejavu/DejaVuSans*.ttf "$fuentes/"
+fi
+export QT_QPA_FONTDIR="$fuentes"
+
+ruta_windows() { echo "Z:${1//\//\\}"; }
+export WINEPATH="$(ruta_windows "$cache/qt/bin");$(ruta_windows "$cache/prefijo/bin");$(ruta_windows "$(dirname "$(x86_64-w64-mingw32-gcc-posix -print-libgcc-file-name)")");$(ruta_windows /usr/x86_64-w64-mingw32/lib)"
+
+exec timeout --kill-after=10 "${QUELVARO_WINE_ESPERA:-600}" "$wine" "$@"
