@@ -3,10 +3,8 @@
 # against what scripts/windows/dependencias.sh left in its cache, then lays out the folder a
 # Windows user unpacks (build-windows/Quelvaro) and zips it (build-windows/quelvaro-windows.zip).
 set -euo pipefail
-raiz="$(cd "$(dirname "$0")/../.." && pwd)"
-cache="${QUELVARO_WINDOWS_CACHE:-$HOME/.cache/quelvaro-windows}"
-dir="${QUELVARO_WINDOWS_BUILD_DIR:-$raiz/build-windows}"
-triplete=x86_64-w64-mingw32
+source "$(dirname "$0")/comun.sh"
+dir="$dir_windows"
 
 [ -e "$cache/hecho/qt" ] && [ -e "$cache/hecho/sqlite" ] && [ -e "$cache/hecho/libmdb" ] ||
   { echo "Run scripts/windows/dependencias.sh first (cache: $cache)" >&2; exit 2; }

@@ -10,15 +10,13 @@
 # Everything goes into $QUELVARO_WINDOWS_CACHE (default ~/.cache/quelvaro-windows). A step that
 # finished once is skipped; delete $QUELVARO_WINDOWS_CACHE/hecho/<paso> to redo it.
 set -euo pipefail
-raiz="$(cd "$(dirname "$0")/../.." && pwd)"
-cache="${QUELVARO_WINDOWS_CACHE:-$HOME/.cache/quelvaro-windows}"
+source "$(dirname "$0")/comun.sh"
 fuentes="$cache/fuentes"
 obra="$cache/obra"
 prefijo="$cache/prefijo"
 qt="$cache/qt"
 hecho="$cache/hecho"
 mdbtools_tar="$raiz/../shared/vendor-src/mdbtools-1.0.0.tar.gz"
-triplete=x86_64-w64-mingw32
 cc="$triplete-gcc-posix"
 trabajos="${QUELVARO_WINDOWS_TRABAJOS:-$(nproc)}"
 
@@ -95,17 +93,21 @@ EOF
 }
 
 # libmdb alone (no tools, no SQL, no ODBC), with its bundled stand-in for GLib and without
-# iconv: Debian has neither for MinGW. Text is converted by libmdb's own code.
+# iconv: Debian has neither for MinGW (the program decodes Jet text itself). The program opens
+# a database from memory (mdb_open_buffer), which needs fmemopen: Windows gets one of ours.
 paso_libmdb() {
   local dir="$obra/mdbtools"
   rm -rf "$dir" && mkdir -p "$dir"
   tar -xzf "$mdbtools_tar" -C "$dir" --strip-components=1
+  cp "$raiz/scripts/windows/libmdb-fmemopen.c" "$dir/src/libmdb/fmemopen.c"
+  sed -i '0,/^libmdb_la_SOURCES=.*/s//& fmemopen.c/' "$dir/src/libmdb/Makefile.am"
   (
     cd "$dir"
     autoreconf -i -f >/dev/null 2>&1
     ./configure --host="$triplete" CC="$cc" --prefix="$prefijo" \
       --disable-glib --disable-iconv --disable-man \
-      --enable-shared --disable-static >/dev/null
+      --enable-shared --disable-static ac_cv_func_fmemopen=yes >/dev/null
+    echo 'FILE *fmemopen(void *buffer, size_t len, const char *mode);' >>include/mdbprivate.h
     make -s -C src/libmdb -j"$trabajos" CFLAGS="-O2 -Wall"
     make -s -C src/libmdb install
     make -s -C include install

@@ -5,9 +5,8 @@
 # whose report must equal the Linux build's on the same files line for line, the date, the
 # elapsed time and the spelling of the two module paths aside.
 set -euo pipefail
-raiz="$(cd "$(dirname "$0")/../.." && pwd)"
-cache="${QUELVARO_WINDOWS_CACHE:-$HOME/.cache/quelvaro-windows}"
-dir="${QUELVARO_WINDOWS_BUILD_DIR:-$raiz/build-windows}"
+source "$(dirname "$0")/comun.sh"
+dir="$dir_windows"
 linux="${QUELVARO_BUILD_DIR:-$raiz/build}"
 wine="$raiz/scripts/windows/wine.sh"
 export WINEPREFIX="${WINEPREFIX:-$cache/wine}"

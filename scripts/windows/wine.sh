@@ -5,10 +5,12 @@
 #
 #   scripts/windows/wine.sh programa.exe [argumentos...]
 set -euo pipefail
-cache="${QUELVARO_WINDOWS_CACHE:-$HOME/.cache/quelvaro-windows}"
+source "$(dirname "$0")/comun.sh"
 wine=/usr/lib/wine/wine64
 export WINEPREFIX="${WINEPREFIX:-$cache/wine}"
 export WINEDEBUG=-all
+# Wine turns the arguments into UTF-16 by the locale's character set.
+export LANG="${LANG:-C.UTF-8}"
 
 if [ ! -e "$WINEPREFIX/system.reg" ]; then
   timeout 300 "$wine" wineboot -i >/dev/null 2>&1
@@ -27,6 +29,6 @@ fi
 export QT_QPA_FONTDIR="$fuentes"
 
 ruta_windows() { echo "Z:${1//\//\\}"; }
-export WINEPATH="$(ruta_windows "$cache/qt/bin");$(ruta_windows "$cache/prefijo/bin");$(ruta_windows "$(dirname "$(x86_64-w64-mingw32-gcc-posix -print-libgcc-file-name)")");$(ruta_windows /usr/x86_64-w64-mingw32/lib)"
+export WINEPATH="$(ruta_windows "$cache/qt/bin");$(ruta_windows "$cache/prefijo/bin");$(ruta_windows "$(dirname "$($triplete-gcc-posix -print-libgcc-file-name)")");$(ruta_windows /usr/x86_64-w64-mingw32/lib)"
 
 exec timeout --kill-after=10 "${QUELVARO_WINE_ESPERA:-600}" "$wine" "$@"
