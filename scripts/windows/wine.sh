@@ -4,6 +4,7 @@
 # leave Wine waiting for minutes).
 #
 #   scripts/windows/wine.sh programa.exe [argumentos...]
+#   QUELVARO_WINE_SOLO_CARPETA=1: only the DLLs beside the program and Windows' own
 set -euo pipefail
 source "$(dirname "$0")/comun.sh"
 wine=/usr/lib/wine/wine64
@@ -28,7 +29,13 @@ if [ ! -d "$fuentes" ]; then
 fi
 export QT_QPA_FONTDIR="$fuentes"
 
+# The DLLs of the cache, unless the program must show that its own folder has what it needs.
 ruta_windows() { echo "Z:${1//\//\\}"; }
-export WINEPATH="$(ruta_windows "$cache/qt/bin");$(ruta_windows "$cache/prefijo/bin");$(ruta_windows "$(dirname "$($triplete-gcc-posix -print-libgcc-file-name)")");$(ruta_windows /usr/x86_64-w64-mingw32/lib)"
+if [ "${QUELVARO_WINE_SOLO_CARPETA:-0}" = 1 ]; then
+  unset WINEPATH
+else
+  gcc_dlls="$(dirname "$("$triplete-gcc-posix" -print-libgcc-file-name)")"
+  export WINEPATH="$(ruta_windows "$cache/qt/bin");$(ruta_windows "$cache/prefijo/bin");$(ruta_windows "$gcc_dlls");$(ruta_windows "/usr/$triplete/lib")"
+fi
 
 exec timeout --kill-after=10 "${QUELVARO_WINE_ESPERA:-600}" "$wine" "$@"
