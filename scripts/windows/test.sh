@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# Tries the Windows build under Wine: every test executable with the offscreen platform, then
+# one comparison with quelvaro-cli.exe from the unpacked folder (paths with a drive letter and
+# backslashes, the language file beside the .exe, the report saved as the window saves it),
+# whose report must equal the Linux build's on the same files line for line, the date, the
+# elapsed time and the spelling of the two module paths aside.
+set -euo pipefail
+source "$(dirname "$0")/comun.sh"
+dir="$dir_windows"
+linux="${QUELVARO_BUILD_DIR:-$raiz/build}"
+wine="$raiz/scripts/windows/wine.sh"
+export WINEPREFIX="${WINEPREFIX:-$cache/wine}"
+
+"$raiz/scripts/windows/build.sh"
+"$raiz/scripts/build.sh"
+"$wine" cmd /c exit 0
+
+fallos=()
+
+echo "== tests under Wine"
+inicio=$(date +%s)
+(cd "$dir" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 900) || fallos+=(tests)
+echo "== tests: $(($(date +%s) - inicio)) s"
+
+echo "== comparison against the Linux build"
+# Inside the Wine prefix's C: drive, under names a Spanish user would give them; left there
+# for a look after the run.
+carpeta='Módulos de prueba'
+trabajo="$WINEPREFIX/drive_c/$carpeta"
+rm -rf "$trabajo" && mkdir -p "$trabajo/linux"
+origen='Reina-Valera 1909 (edición ñ).bbl'
+comparar='Reina-Valera 1960 á.bblx'
+informe='Informe de comparación.txt'
+"$linux/tools/generar-modulo" --abreviatura RV09 --quitar 2:3 --quitar 19:119 --quitar 40:5:3 \
+  --duplicar 23:1:1 --en-blanco 43:3:16 --cambiar 1:1:1 --alargar 45:8 "$trabajo/$origen"
+"$linux/tools/generar-modulo" --abreviatura RV60 --quitar 66 --cambiar 1:1:2 --en-blanco 1:2:1 \
+  --duplicar 62:1:1 "$trabajo/$comparar"
+
+# The language file both programs read, beside each executable: Windows-1252 with CR LF.
+printf '[MENSAJES]\r\nTITULOINFORME=Informe de comparaci\xf3n (archivo de idioma)\r\n' \
+  >"$trabajo/linux/quelvaro.ini"
+cp "$linux/src/cli/quelvaro-cli" "$trabajo/linux/"
+cp "$trabajo/linux/quelvaro.ini" "$dir/Quelvaro/"
+
+opciones=(-a -p 20)
+estado_linux=0
+(cd "$trabajo" && linux/quelvaro-cli "${opciones[@]}" "$origen" "$comparar" \
+  -o "linux/$informe") || estado_linux=$?
+estado_windows=0
+QUELVARO_WINE_SOLO_CARPETA=1 "$wine" "$dir/Quelvaro/quelvaro-cli.exe" "${opciones[@]}" "C:\\$carpeta\\$origen" \
+  "C:\\$carpeta\\$comparar" -o "C:\\$carpeta\\$informe" || estado_windows=$?
+rm -f "$dir/Quelvaro/quelvaro.ini"
+
+# The report with its date, elapsed time and the two module paths as given replaced by names.
+comparable() {
+  local archivo=$1 ruta_origen=$2 ruta_comparar=$3
+  sed -E -e 's/[0-9]{2}[^0-9][0-9]{2}[^0-9][0-9]{4} [0-9]{2}[^0-9][0-9]{2}/<fecha>/' \
+    -e 's/[0-9]{2}[^0-9 ][0-9]{2}[^0-9 ][0-9]{2}(\r?)$/<duracion>\1/' "$archivo" |
+    iconv -f WINDOWS-1252 -t UTF-8 |
+    awk -v o="[$ruta_origen]" -v c="[$ruta_comparar]" \
+      '{ sub(/\r$/, ""); if ($0 == o) $0 = "[<origen>]"; else if ($0 == c) $0 = "[<comparar>]"; print }'
+}
+
+fallo() { echo "FAILED: $1"; fallos+=("$1"); }
+bien() { echo "ok: $1"; }
+
+de_windows="$trabajo/$informe"
+de_linux="$trabajo/linux/$informe"
+if [ "$estado_windows" = "$estado_linux" ]; then bien "exit status $estado_windows, as on Linux"
+else fallo "exit status $estado_windows, Linux's $estado_linux"; fi
+
+if [ ! -s "$de_windows" ]; then
+  fallo "no report saved at C:\\$carpeta\\$informe"
+else
+  comparable "$de_linux" "$origen" "$comparar" >"$trabajo/linux.cmp"
+  comparable "$de_windows" "C:\\$carpeta\\$origen" "C:\\$carpeta\\$comparar" >"$trabajo/windows.cmp"
+  lineas=$(wc -l <"$de_windows")
+  if cmp -s "$trabajo/linux.cmp" "$trabajo/windows.cmp"; then
+    bien "the report equals Linux's line for line ($lineas lines)"
+  else
+    fallo "the report differs from Linux's"
+    diff "$trabajo/linux.cmp" "$trabajo/windows.cmp" | head -20
+  fi
+  if [ "$(grep -c $'\r$' "$de_windows")" = "$lineas" ] && [ "$(tail -c 1 "$de_windows" | od -An -tx1)" = " 0a" ]; then
+    bien "every line ends in CR LF"
+  else fallo "line ends other than CR LF"; fi
+  if ! iconv -f UTF-8 -t UTF-8 "$de_windows" >/dev/null 2>&1 && LC_ALL=C grep -q $'Se encontr\xf3:' "$de_windows"; then
+    bien "Windows-1252 text"
+  else fallo "not Windows-1252 text"; fi
+  if head -n 1 "$de_windows" | grep -q '(archivo de idioma)'; then
+    bien "the language file beside the .exe was read"
+  else fallo "the language file beside the .exe was not read"; fi
+  if iconv -f WINDOWS-1252 -t UTF-8 "$de_windows" | grep -qF "[C:\\$carpeta\\$origen]"; then
+    bien "the module paths as given, with drive letter and backslashes"
+  else fallo "the module paths are not shown as given"; fi
+fi
+
+if [ ${#fallos[@]} -gt 0 ]; then
+  echo "failed: ${fallos[*]}"
+  exit 1
+fi
+echo "all passed"
