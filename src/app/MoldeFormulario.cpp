@@ -1,5 +1,7 @@
 #include "app/MoldeFormulario.h"
 
+#include "app/Funciones.h"
+
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,16 +16,12 @@ TFormMoldeFormulario::TFormMoldeFormulario(int ancho, int alto, QWidget* padre)
     , PanelFondo(new QFrame(this))
 {
     setWindowTitle(QStringLiteral(" Formulario"));
-    QFont fuente(QStringLiteral("Liberation Sans"));
-    fuente.setPixelSize(11);
-    setFont(fuente);
+    setFont(Arial(11));
     setFixedSize(ancho, alto);
     PanelFondo->setObjectName(QStringLiteral("PanelFondo"));
     PanelFondo->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     PanelFondo->setGeometry(0, 0, ancho, alto);
-    QFont fuentePanel(QStringLiteral("Carlito"));
-    fuentePanel.setPixelSize(12);
-    PanelFondo->setFont(fuentePanel);
+    PanelFondo->setFont(Calibri(12));
 }
 
 QLabel* TFormMoldeFormulario::CrearEtiqueta(const QString& nombre, const QRect& lugar)

@@ -32,14 +32,6 @@ T* Crear(QWidget* padre, const QString& nombre, const QRect& lugar)
     return control;
 }
 
-QFont Calibri(int alto)
-{
-    // Carlito has Calibri's metrics.
-    QFont fuente(QStringLiteral("Carlito"));
-    fuente.setPixelSize(alto);
-    return fuente;
-}
-
 void PintarTexto(QWidget* control, const QColor& color)
 {
     QPalette paleta = control->palette();
