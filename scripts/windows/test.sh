@@ -42,7 +42,7 @@ printf '[MENSAJES]\r\nTITULOINFORME=Informe de comparaci\xf3n (archivo de idioma
 cp "$linux/src/cli/quelvaro-cli" "$trabajo/linux/"
 cp "$trabajo/linux/quelvaro.ini" "$dir/Quelvaro/"
 
-opciones=(-a -p 20)
+opciones=(-e -d -b -p 20 -a)
 estado_linux=0
 (cd "$trabajo" && linux/quelvaro-cli "${opciones[@]}" "$origen" "$comparar" \
   -o "linux/$informe") || estado_linux=$?
