@@ -31,12 +31,14 @@ public:
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override
     {
-        if (objeto == Memo->viewport() && evento->type() == QEvent::MouseButtonDblClick) {
+        // The event's type comes first: events still arrive while the memo is being destroyed,
+        // when its own members can no longer be called.
+        if (evento->type() == QEvent::MouseButtonDblClick && objeto == Memo->viewport()) {
             const auto* raton = static_cast<QMouseEvent*>(evento);
             return raton->button() == Qt::LeftButton
                 && Abrir(Memo->cursorForPosition(raton->position().toPoint()).blockNumber());
         }
-        if (objeto == Memo && evento->type() == QEvent::KeyPress) {
+        if (evento->type() == QEvent::KeyPress && objeto == Memo) {
             const auto* tecla = static_cast<QKeyEvent*>(evento);
             const bool enter = tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter;
             return enter && (tecla->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier
