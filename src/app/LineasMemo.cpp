@@ -28,3 +28,11 @@ qsizetype LineaDeBloque(const QStringList& lineas, int bloque)
     }
     return -1;
 }
+
+int BloqueDeLinea(const QStringList& lineas, qsizetype linea)
+{
+    int bloque = 0;
+    for (qsizetype anterior = 0; anterior < linea && anterior < lineas.size(); ++anterior)
+        bloque += BloquesDeLinea(lineas.at(anterior));
+    return bloque;
+}

@@ -66,9 +66,8 @@ void TFormPrincipal::ConectarVerHallazgo()
 bool TFormPrincipal::VerHallazgo(int bloque)
 {
     // Lines without breaks of their own are one block each.
-    const qsizetype linea = MmInforme->blockCount() == Informe.size()
-        ? bloque
-        : LineaDeBloque(Informe, bloque);
+    const bool bloquePorLinea = MmInforme->blockCount() == Informe.size();
+    const qsizetype linea = bloquePorLinea ? bloque : LineaDeBloque(Informe, bloque);
     const QVector<THallazgo>& hallazgos = UltimaComparacion.Hallazgos;
     const auto hallazgo = std::lower_bound(hallazgos.cbegin(), hallazgos.cend(), linea,
         [](const THallazgo& h, qsizetype l) { return h.Linea < l; });
@@ -81,5 +80,9 @@ bool TFormPrincipal::VerHallazgo(int bloque)
     TFormVerVersiculo dialogo(
         *BibliasAbiertas, UltimaComparacion, Informe, hallazgo - hallazgos.cbegin(), this);
     dialogo.exec();
+    // the report stands on the finding last seen
+    const qsizetype vista = hallazgos.at(dialogo.HallazgoMostrado()).Linea;
+    const int bloqueVisto = bloquePorLinea ? int(vista) : BloqueDeLinea(Informe, vista);
+    MmInforme->setTextCursor(QTextCursor(MmInforme->document()->findBlockByNumber(bloqueVisto)));
     return true;
 }

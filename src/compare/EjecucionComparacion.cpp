@@ -120,8 +120,8 @@ TResultadoComparacion TEjecucion::Ejecutar()
     } catch (const std::exception& error) {
         Fallar(MensajeDeExcepcion(error));
     }
-    return { Informe.Hallazgos(), Datos.OrigenConApocrifos, Opciones, Biblias.RutaOrigen(),
-        Biblias.RutaComparar() };
+    return { Informe.Hallazgos(), Datos.OrigenConApocrifos, Opciones, Biblias.IdentidadOrigen(),
+        Biblias.IdentidadComparar() };
 }
 
 void TEjecucion::Correr()

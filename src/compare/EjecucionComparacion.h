@@ -94,8 +94,8 @@ struct TResultadoComparacion {
     QVector<THallazgo> Hallazgos; // in report order
     bool OrigenConApocrifos = false;
     TOpcionesComparacion Opciones;
-    QString RutaOrigen; // the modules the slots held
-    QString RutaComparar;
+    TIdentidadModulo Origen; // what the slots held at its end
+    TIdentidadModulo Comparar;
 };
 
 // Walks the selected books of the origin module against the other module and writes the

@@ -26,8 +26,8 @@ TLadoVersiculo Lado(TBibliaConectada& detalles, TLecturaVersiculos& lectura, boo
 bool MismasBiblias(const TCompararBiblias& biblias, const TResultadoComparacion& resultado)
 {
     return biblias.OrigenConectada() && biblias.CompararConectada()
-        && biblias.RutaOrigen() == resultado.RutaOrigen
-        && biblias.RutaComparar() == resultado.RutaComparar;
+        && biblias.IdentidadOrigen() == resultado.Origen
+        && biblias.IdentidadComparar() == resultado.Comparar;
 }
 
 TVistaVersiculo VistaVersiculo(TCompararBiblias& biblias, TLecturaVersiculos& lectura,

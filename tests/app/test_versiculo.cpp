@@ -279,6 +279,8 @@ private slots:
         const QString& ultimo = hallazgos.last();
         const QString& penultimo = hallazgos.at(hallazgos.size() - 2);
         QCOMPARE(vistos, (hallazgos + QStringList { penultimo, ultimo, ultimo, penultimo }));
+        // the report then stands on the finding last seen
+        QCOMPARE(Memo()->textCursor().block().text(), penultimo);
         QStringList esperados { u"01"_qs };
         for (qsizetype i = 2; i < hallazgos.size(); ++i)
             esperados.append(u"11"_qs);
@@ -324,6 +326,8 @@ private slots:
             const qsizetype linea = LineaDeBloque(lineas, bloque);
             QVERIFY2(linea >= 0 && lineas.at(linea).contains(memo.document()->findBlockByNumber(bloque).text()),
                 qPrintable(QString::number(bloque)));
+            QVERIFY(BloqueDeLinea(lineas, linea) <= bloque);
+            QCOMPARE(LineaDeBloque(lineas, BloqueDeLinea(lineas, linea)), linea);
         }
         QCOMPARE(LineaDeBloque(lineas, memo.blockCount() - 1), lineas.size() - 1);
         QCOMPARE(LineaDeBloque(lineas, memo.blockCount()), -1);

@@ -241,14 +241,15 @@ private slots:
     // A module closed or replaced since the run is never read in its place.
     void vistaConModuloCambiado_data()
     {
-        QTest::addColumn<bool>("reemplazar");
-        QTest::newRow("cerrado") << false;
-        QTest::newRow("otro archivo en la ranura") << true;
+        QTest::addColumn<QString>("cambio");
+        QTest::newRow("cerrado") << u"cerrar"_qs;
+        QTest::newRow("otro archivo en la ranura") << u"otro"_qs;
+        QTest::newRow("el mismo archivo abierto de nuevo") << u"reabrir"_qs;
     }
 
     void vistaConModuloCambiado()
     {
-        QFETCH(bool, reemplazar);
+        QFETCH(QString, cambio);
         TCorridaPrueba corrida;
         corrida.Origen.Versiculos = Libro(1, { { 1 } });
         corrida.Comparar.Versiculos = { V(1, 1, 1, u"otro"_qs) };
@@ -256,10 +257,14 @@ private slots:
         corrida.Marcar({ 1 });
         corrida.Ejecutar();
         QCOMPARE(corrida.Resultado.Hallazgos.size(), 2);
-        if (reemplazar) {
+        QVERIFY(MismasBiblias(corrida.Biblias, corrida.Resultado));
+        if (cambio == u"otro"_qs) {
             const QString otra = corrida.RutaComparar + u".otra.bblx"_qs;
             EscribirBblx(otra, corrida.Origen);
             QVERIFY(corrida.Biblias.AbrirBibliaComparar(otra, {}, false));
+        } else if (cambio == u"reabrir"_qs) {
+            EscribirBblx(corrida.RutaComparar, corrida.Origen);
+            QVERIFY(corrida.Biblias.AbrirBibliaComparar(corrida.RutaComparar, {}, false));
         } else {
             corrida.Biblias.CerrarBibliaComparar();
         }
