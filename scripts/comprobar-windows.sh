@@ -15,8 +15,11 @@ trap 'rm -rf "$trabajo"' EXIT
 mkdir "$trabajo/incluir"
 ln -s "$(pkg-config --variable=includedir sqlite3)/sqlite3.h" /usr/include/dtl "$trabajo/incluir/"
 
+# The definitions CMake gives the sources, the version as the project states it.
+version="$(sed -n 's/^project(Quelvaro VERSION \([0-9.]*\).*/\1/p' "$raiz/CMakeLists.txt")"
 export COMPROBAR_SALIDA="$trabajo"
 export COMPROBAR_BANDERAS="-std=c++20 -fsyntax-only -Wall -Wextra -DQT_NO_CAST_FROM_ASCII
+  -DQUELVARO_VERSION=\"$version\"
   -I$raiz/src -isystem $qt -isystem $qt/QtCore -isystem $trabajo/incluir"
 compilar() {
   # shellcheck disable=SC2086
