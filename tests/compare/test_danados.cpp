@@ -139,6 +139,27 @@ class TestDanados : public QObject {
         return { int(estado), QString::fromUtf8(errores.data()), captura.Terminar() };
     }
 
+    // A fresh folder for the module, whatever an earlier failure left behind.
+    static bool CarpetaNueva(const QDir& carpeta, const QString& nombre)
+    {
+        QDir(carpeta.filePath(nombre)).removeRecursively();
+        return carpeta.mkpath(nombre);
+    }
+
+    // An empty `error`: the module reads as the sound one. Nothing may reach standard error
+    // on its own, past our messages.
+    static void VerificarCorrida(const TCorrida& corrida, const QString& error)
+    {
+        if (error.isEmpty()) {
+            QCOMPARE(corrida.Errores, QString());
+            QCOMPARE(corrida.Estado, int(SinDiferencias));
+        } else {
+            QCOMPARE(corrida.Estado, int(ConError));
+            QVERIFY2(corrida.Errores.contains(error), qPrintable(corrida.Errores));
+        }
+        QCOMPARE(corrida.ErroresDelProceso, QByteArray());
+    }
+
 private slots:
     void initTestCase()
     {
@@ -199,23 +220,16 @@ private slots:
         const QDir carpeta(Temporal.path());
         for (const bool esOrigen : { true, false }) {
             const QString nombre = esOrigen ? u"origen"_s : u"comparar"_s;
-            // A fresh folder, whatever an earlier failure left behind.
-            QDir(carpeta.filePath(nombre)).removeRecursively();
-            QVERIFY(carpeta.mkpath(nombre));
+            QVERIFY(CarpetaNueva(carpeta, nombre));
             const QString modulo = carpeta.filePath(nombre + u"/modulo.bbl"_s);
             Escribir(modulo, contenido);
             const TCarpeta antes = LeerCarpeta(carpeta.filePath(nombre));
             const TCarpeta sanaAntes = LeerCarpeta(QFileInfo(Sana).path());
 
             const TCorrida corrida = esOrigen ? Correr(modulo, Sana) : Correr(Sana, modulo);
-            if (error.isEmpty()) {
-                QCOMPARE(corrida.Errores, QString());
-                QCOMPARE(corrida.Estado, int(SinDiferencias));
-            } else {
-                QCOMPARE(corrida.Estado, int(ConError));
-                QVERIFY2(corrida.Errores.contains(error), qPrintable(corrida.Errores));
-            }
-            QCOMPARE(corrida.ErroresDelProceso, QByteArray());
+            VerificarCorrida(corrida, error);
+            if (QTest::currentTestFailed())
+                return;
             QCOMPARE(LeerCarpeta(carpeta.filePath(nombre)), antes);
             QCOMPARE(LeerCarpeta(QFileInfo(Sana).path()), sanaAntes);
             QVERIFY(QDir(carpeta.filePath(nombre)).removeRecursively());
@@ -242,9 +256,7 @@ private slots:
         const QDir carpeta(Temporal.path());
         for (const bool esOrigen : { true, false }) {
             const QString nombre = esOrigen ? u"origen"_s : u"comparar"_s;
-            // A fresh folder, whatever an earlier failure left behind.
-            QDir(carpeta.filePath(nombre)).removeRecursively();
-            QVERIFY(carpeta.mkpath(nombre));
+            QVERIFY(CarpetaNueva(carpeta, nombre));
             const QString modulo = carpeta.filePath(nombre + u"/modulo.bblx"_s);
             QVERIFY(QFile::copy(Sana, modulo));
             if (caso.startsWith(u"wal"_s)) {
@@ -273,14 +285,9 @@ private slots:
             QFile::setPermissions(carpetaModulo,
                 QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
                     | QFile::ExeGroup);
-            if (error.isEmpty()) {
-                QCOMPARE(corrida.Errores, QString());
-                QCOMPARE(corrida.Estado, int(SinDiferencias));
-            } else {
-                QCOMPARE(corrida.Estado, int(ConError));
-                QVERIFY2(corrida.Errores.contains(error), qPrintable(corrida.Errores));
-            }
-            QCOMPARE(corrida.ErroresDelProceso, QByteArray());
+            VerificarCorrida(corrida, error);
+            if (QTest::currentTestFailed())
+                return;
             QCOMPARE(LeerCarpeta(carpetaModulo), antes);
             QVERIFY(QDir(carpetaModulo).removeRecursively());
         }
