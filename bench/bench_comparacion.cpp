@@ -1,7 +1,8 @@
 // The whole comparison on two full-size modules, side by side with sqlite3 doing the two
-// equivalent LEFT JOIN queries over the same files; and a run whose every verse differs, to
-// see that appending the report lines stays linear; and what reading the text as a reader sees
-// it costs.
+// equivalent LEFT JOIN queries over the same files and with the floor; the same pair as
+// e-Sword 8 files; and a run whose every verse differs, to see that appending the report
+// lines stays linear; and what reading the text as a reader sees it costs.
+#include "ModuloPrueba.h"
 #include "ModuloSintetico.h"
 #include "PreguntasFalsas.h"
 #include "cli/ComparacionLinea.h"
@@ -41,6 +42,8 @@ struct TEntorno {
     QString Diferente = Carpeta.filePath(QStringLiteral("diferente.bblx"));
     QString Marcado = Carpeta.filePath(QStringLiteral("marcado.bblx")); // the original's words
     QString TodoDistinto = Carpeta.filePath(QStringLiteral("todo_distinto.bblx"));
+    QString OriginalBbl = Carpeta.filePath(QStringLiteral("original.bbl"));
+    QString DiferenteBbl = Carpeta.filePath(QStringLiteral("diferente.bbl"));
     QString Informe = Carpeta.filePath(QStringLiteral("informe.txt"));
 
     TEntorno()
@@ -51,6 +54,8 @@ struct TEntorno {
         marcado.Abreviatura = QStringLiteral("MAR");
         marcado.ConFormato = true;
         EscribirBblx(Marcado, ModuloSintetico(marcado));
+        EscribirBbl(OriginalBbl, ModuloSintetico());
+        EscribirBbl(DiferenteBbl, ModuloSintetico(ConDiferencias()));
         TOpcionesSintetico todos;
         todos.Abreviatura = QStringLiteral("TOD");
         todos.CambiarTodos = true;
@@ -80,13 +85,16 @@ double Segundos(const QString& programa, const QStringList& argumentos)
 
 // All checks (the command line's default), both directions, the report saved to a file;
 // against sqlite3 running the two equivalent LEFT JOIN queries (rows of each side whose key
-// is missing on the other or whose text differs) over the same two files. The two programs
-// take turns in every iteration, so both see the machine in the same state; "proporcion" is
-// the command line's total time over sqlite3's.
+// is missing on the other or whose text differs) over the same two files, and against the
+// floor, a merge walk on the SQLite C API that counts what the run finds. The programs take
+// turns in every iteration, so all see the machine in the same state; "proporcion" is the
+// command line's total time over sqlite3's, "sobre_piso" over the floor's. Argument 0: about
+// fifty planted differences; 1: every verse differs.
 void BM_LineaContraSqlite3(benchmark::State& estado)
 {
+    const QString& comparado = estado.range(0) == 0 ? Entorno().Diferente : Entorno().TodoDistinto;
     const QStringList linea { QStringLiteral("-o"), Entorno().Informe, Entorno().Original,
-        Entorno().Diferente };
+        comparado };
     const QStringList sqlite3 { QStringLiteral(":memory:"),
         QStringLiteral("ATTACH '%1' AS o; ATTACH '%2' AS c;"
                        "SELECT x.Book, x.Chapter, x.Verse FROM o.Bible x LEFT JOIN c.Bible y"
@@ -95,23 +103,56 @@ void BM_LineaContraSqlite3(benchmark::State& estado)
                        "SELECT x.Book, x.Chapter, x.Verse FROM c.Bible x LEFT JOIN o.Bible y"
                        " ON x.Book = y.Book AND x.Chapter = y.Chapter AND x.Verse = y.Verse"
                        " WHERE y.Book IS NULL OR x.Scripture <> y.Scripture;")
-            .arg(Entorno().Original, Entorno().Diferente) };
+            .arg(Entorno().Original, comparado) };
+    const QStringList piso { Entorno().Original, comparado };
     double totalLinea = 0;
     double totalSqlite3 = 0;
+    double totalPiso = 0;
     for (auto _ : estado) {
         const double segundosLinea = Segundos(QStringLiteral(QUELVARO_CLI), linea);
         const double segundosSqlite3 = Segundos(QStringLiteral("sqlite3"), sqlite3);
-        if (segundosLinea < 0 || segundosSqlite3 < 0) {
+        const double segundosPiso = Segundos(QStringLiteral(QUELVARO_PISO), piso);
+        if (segundosLinea < 0 || segundosSqlite3 < 0 || segundosPiso < 0) {
             estado.SkipWithError("a process failed");
             return;
         }
         totalLinea += segundosLinea;
         totalSqlite3 += segundosSqlite3;
+        totalPiso += segundosPiso;
     }
     const auto iteraciones = static_cast<double>(estado.iterations());
     estado.counters["linea_ms"] = totalLinea * 1000 / iteraciones;
     estado.counters["sqlite3_ms"] = totalSqlite3 * 1000 / iteraciones;
+    estado.counters["piso_ms"] = totalPiso * 1000 / iteraciones;
     estado.counters["proporcion"] = totalLinea / totalSqlite3;
+    estado.counters["sobre_piso"] = totalLinea / totalPiso;
+    estado.counters["sqlite3_sobre_piso"] = totalSqlite3 / totalPiso;
+}
+
+// The same pair of modules as e-Sword 8 files against the e-Sword 9 pair, both through the
+// command line, in turns; "proporcion" is the .bbl pair's time over the .bblx pair's.
+void BM_ParBblContraBblx(benchmark::State& estado)
+{
+    const QStringList bbl { QStringLiteral("-o"), Entorno().Informe, Entorno().OriginalBbl,
+        Entorno().DiferenteBbl };
+    const QStringList bblx { QStringLiteral("-o"), Entorno().Informe, Entorno().Original,
+        Entorno().Diferente };
+    double totalBbl = 0;
+    double totalBblx = 0;
+    for (auto _ : estado) {
+        const double segundosBbl = Segundos(QStringLiteral(QUELVARO_CLI), bbl);
+        const double segundosBblx = Segundos(QStringLiteral(QUELVARO_CLI), bblx);
+        if (segundosBbl < 0 || segundosBblx < 0) {
+            estado.SkipWithError("a process failed");
+            return;
+        }
+        totalBbl += segundosBbl;
+        totalBblx += segundosBblx;
+    }
+    const auto iteraciones = static_cast<double>(estado.iterations());
+    estado.counters["bbl_ms"] = totalBbl * 1000 / iteraciones;
+    estado.counters["bblx_ms"] = totalBblx * 1000 / iteraciones;
+    estado.counters["proporcion"] = totalBbl / totalBblx;
 }
 
 // The same command-line run inside this process, without starting a program. Arguments: the
@@ -184,7 +225,8 @@ void BM_TodosDistintos(benchmark::State& estado)
 
 } // namespace
 
-BENCHMARK(BM_LineaContraSqlite3)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_LineaContraSqlite3)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_ParBblContraBblx)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_CompararDesdeLinea)
     ->ArgNames({ "marcado", "f" })
     ->Args({ 0, 0 })

@@ -3,33 +3,17 @@
 #include "compare/InformeComparacion.h"
 #include "compare/PorcentajeLargo.h"
 #include "compare/SeleccionLibros.h"
-#include "compare/TextoVisible.h"
-#include "compare/TextoVisibleValor.h"
+#include "compare/TextoVisibleDato.h"
+#include "modules/VersiculosGrupo.h"
 #include "texts/Constantes.h"
 #include "texts/Errores.h"
 #include "texts/Formato.h"
 
+#include <optional>
+
 using Constantes::Msj;
 
 namespace {
-
-const QString CampoLibro = QStringLiteral("Book ID");
-const QString CampoCapitulo = QStringLiteral("Chapter");
-const QString CampoVersiculo = QStringLiteral("Verse");
-const QString CampoTexto = QStringLiteral("Scripture");
-const QString ClaveLibro = QStringLiteral("BOOK ID");
-const QString ClaveCapitulo = QStringLiteral("BOOK ID;CHAPTER");
-const QString ClaveVersiculo = QStringLiteral("BOOK ID;CHAPTER;VERSE");
-
-int Entero(TBibliaConectada& cursor, const QString& campo)
-{
-    return cursor.Campo(campo).ComoEntero();
-}
-
-QString Texto(TBibliaConectada& cursor, const QString& campo)
-{
-    return cursor.Campo(campo).ComoTexto();
-}
 
 // The percentage edit's text, read as a whole number each time it is needed.
 int UmbralPorcentaje(const QString& texto)
@@ -69,8 +53,8 @@ public:
         , Opciones(datos.Opciones)
         , Ventana(ventana)
         , Informe(ventana, datos, regional)
-        , Origen(biblias.VersiculosOrigen)
-        , Comparar(biblias.VersiculosComparar)
+        , CursorOrigen(biblias.VersiculosOrigen)
+        , CursorComparar(biblias.VersiculosComparar)
     {
     }
     ~TEjecucion() { Biblias.TerminarInstantanea(); } // also when the run failed
@@ -86,9 +70,9 @@ private:
     TPaso ExaminarFila(const TNumerosLibro& librosGrupo, TEstadoPasada& estado);
     void Avanzar(TEstadoPasada& estado);
     void VerificarVersiculo(int libro, int capitulo, int versiculo);
-    QString TextoVersiculo(TBibliaConectada& cursor) const;
-    bool VersiculoEnBlanco(const TValor& texto) const;
-    bool MismoContenido(const TValor& origen, const TValor& comparar) const;
+    qint64 LargoVersiculo(const TDato& texto) const;
+    bool VersiculoEnBlanco(const TDato& texto) const;
+    bool MismoContenido(const TDato& origen, const TDato& comparar) const;
     void Escribir(
         TTipoHallazgo tipo, int libro, int capitulo = 0, int versiculo = 0, double porcentaje = 0);
     void MostrarLibroProcesando(int libro, int capitulo);
@@ -101,8 +85,13 @@ private:
     const TOpcionesComparacion& Opciones;
     IVentanaComparacion& Ventana;
     TInformeComparacion Informe;
-    TBibliaConectada& Origen; // walked
-    TBibliaConectada& Comparar; // searched
+    TBibliaConectada& CursorOrigen;
+    TBibliaConectada& CursorComparar;
+    // The open group's verses as the walk reads them.
+    std::optional<TVersiculosGrupo> Origen; // walked
+    std::optional<TVersiculosGrupo> Comparar; // searched
+    // That of the module compared against in this pass, read at the pass's first finding.
+    std::optional<QString> Abreviatura;
     TLibrosSeleccionados Seleccion;
     bool Comparando = false;
     bool Intercambiadas = false; // the modules stand in each other's slot
@@ -156,20 +145,23 @@ void TEjecucion::AbrirVersiculosGrupo(qsizetype grupo)
                                 "select   [Book ID],Chapter,Verse,Scripture from      Bible ")
         + Seleccion.Condiciones.at(grupo) + u' '
         + QStringLiteral("order by [Book ID],Chapter,Verse;") };
-    Origen.FijarSQL(sql);
-    Origen.Abrir();
-    Comparar.FijarSQL(sql);
-    Comparar.Abrir();
+    CursorOrigen.FijarSQL(sql);
+    CursorOrigen.Abrir();
+    CursorComparar.FijarSQL(sql);
+    CursorComparar.Abrir();
+    Origen.emplace(CursorOrigen);
+    Comparar.emplace(CursorComparar);
 }
 
 // One walk over every group; false when the user cancelled it.
 bool TEjecucion::Pasada()
 {
     TEstadoPasada estado;
+    Abreviatura.reset();
     for (qsizetype grupo = 0; grupo < Seleccion.Grupos.size(); ++grupo) {
         if (grupo > 0)
             AbrirVersiculosGrupo(grupo);
-        while (!Origen.FinDeDatos()) {
+        while (!Origen->FinDeDatos()) {
             const TPaso paso = ExaminarFila(Seleccion.Grupos.at(grupo).Libros, estado);
             if (paso == TPaso::Cancelado)
                 return false;
@@ -189,16 +181,16 @@ TPaso TEjecucion::ExaminarFila(const TNumerosLibro& librosGrupo, TEstadoPasada& 
         const int siguiente = SiguienteLibroDelGrupo(librosGrupo, estado.LibroAnterior);
         if (siguiente == 0)
             return TPaso::FinGrupo;
-        Origen.Localizar(ClaveLibro, siguiente);
+        Origen->Localizar(siguiente);
         estado.LibroPresente = true;
     }
 
-    const int libro = Entero(Origen, CampoLibro);
+    const int libro = Origen->Libro();
     if (libro != estado.LibroAnterior) {
         MostrarLibroProcesando(libro, 0);
         Ventana.AvanzarProgreso();
         estado.CapituloPresente = true;
-        if (!Comparar.Localizar(ClaveLibro, libro)) {
+        if (!Comparar->Localizar(libro)) {
             if (Opciones.ExistenciaLibCapVer)
                 Escribir(TTipoHallazgo::LibroInexistente, libro);
             estado.LibroPresente = false;
@@ -208,12 +200,12 @@ TPaso TEjecucion::ExaminarFila(const TNumerosLibro& librosGrupo, TEstadoPasada& 
 
     estado.LibroPresente = true;
     if (!estado.CapituloPresente
-        && !Origen.Localizar(ClaveCapitulo, { libro, estado.CapituloAnterior + 1 })) {
+        && !Origen->Localizar(libro, estado.CapituloAnterior + 1)) {
         estado.LibroPresente = false;
         return TPaso::Avanzar;
     }
 
-    const int capitulo = Entero(Origen, CampoCapitulo);
+    const int capitulo = Origen->Capitulo();
     if (libro != estado.LibroAnterior || capitulo != estado.CapituloAnterior) {
         MostrarLibroProcesando(libro, capitulo);
         estado.CapituloPresente = false;
@@ -225,15 +217,15 @@ TPaso TEjecucion::ExaminarFila(const TNumerosLibro& librosGrupo, TEstadoPasada& 
     }
 
     if (!estado.CapituloPresente
-        && !Comparar.Localizar(ClaveCapitulo, { libro, capitulo })) {
+        && !Comparar->Localizar(libro, capitulo)) {
         if (Opciones.ExistenciaLibCapVer)
             Escribir(TTipoHallazgo::CapituloInexistente, libro, capitulo);
         return TPaso::Avanzar;
     }
 
     estado.CapituloPresente = true;
-    const int versiculo = Entero(Origen, CampoVersiculo);
-    if (Comparar.Localizar(ClaveVersiculo, { libro, capitulo, versiculo }))
+    const int versiculo = Origen->Versiculo();
+    if (Comparar->Localizar(libro, capitulo, versiculo))
         VerificarVersiculo(libro, capitulo, versiculo);
     else if (Opciones.ExistenciaLibCapVer)
         Escribir(TTipoHallazgo::VersiculoInexistente, libro, capitulo, versiculo);
@@ -242,54 +234,54 @@ TPaso TEjecucion::ExaminarFila(const TNumerosLibro& librosGrupo, TEstadoPasada& 
 
 void TEjecucion::Avanzar(TEstadoPasada& estado)
 {
-    estado.LibroAnterior = static_cast<quint8>(Entero(Origen, CampoLibro));
-    estado.CapituloAnterior = static_cast<quint8>(Entero(Origen, CampoCapitulo));
-    Origen.Siguiente();
+    estado.LibroAnterior = static_cast<quint8>(Origen->Libro());
+    estado.CapituloAnterior = static_cast<quint8>(Origen->Capitulo());
+    Origen->Siguiente();
 }
 
 // The compared module stands on the verse found for the origin row.
 void TEjecucion::VerificarVersiculo(int libro, int capitulo, int versiculo)
 {
     if (Opciones.VersiculosDuplicados) {
-        Comparar.Siguiente();
-        if (Comparar.FinDeDatos()) {
-            Comparar.Ultimo();
+        if (!Comparar->Siguiente()) {
+            Comparar->Ultimo();
         } else {
-            if (Entero(Comparar, CampoLibro) == libro && Entero(Comparar, CampoCapitulo) == capitulo
-                && Entero(Comparar, CampoVersiculo) == versiculo)
+            if (Comparar->Libro() == libro && Comparar->Capitulo() == capitulo
+                && Comparar->Versiculo() == versiculo)
                 Escribir(TTipoHallazgo::VersiculoDuplicado, libro, capitulo, versiculo);
-            Comparar.Anterior();
+            Comparar->Anterior();
         }
     }
-    if (Opciones.DetectarVersiculosBlanco && VersiculoEnBlanco(Comparar.Campo(CampoTexto)))
+    const TDato textoComparar = Comparar->Texto();
+    if (Opciones.DetectarVersiculosBlanco && VersiculoEnBlanco(textoComparar))
         Escribir(TTipoHallazgo::VersiculoEnBlanco, libro, capitulo, versiculo);
     if (!Opciones.IgualdadVersiculos)
         return;
-    if (MismoContenido(Origen.Campo(CampoTexto), Comparar.Campo(CampoTexto)))
+    const TDato textoOrigen = Origen->Texto();
+    if (MismoContenido(textoOrigen, textoComparar))
         return;
     if (!Opciones.PorcentajeLargo) {
         Escribir(TTipoHallazgo::VersiculoDistinto, libro, capitulo, versiculo);
         return;
     }
     const double porcentaje
-        = PorcentajeDiferenciaLargo(TextoVersiculo(Origen), TextoVersiculo(Comparar));
+        = PorcentajeDiferenciaLargo(LargoVersiculo(textoOrigen), LargoVersiculo(textoComparar));
     if (porcentaje >= UmbralPorcentaje(Opciones.TextoPorcentaje))
         Escribir(TTipoHallazgo::DistintoEnPorcentaje, libro, capitulo, versiculo, porcentaje);
 }
 
-// The verse text the checks look at: as stored, or as a reader sees it.
-QString TEjecucion::TextoVersiculo(TBibliaConectada& cursor) const
+// The checks look at the verse text as stored, or as a reader sees it.
+qint64 TEjecucion::LargoVersiculo(const TDato& texto) const
 {
-    const QString texto = Texto(cursor, CampoTexto);
-    return Opciones.IgnorarFormato ? TextoVisible(texto) : texto;
+    return Opciones.IgnorarFormato ? CaracteresVisibles(texto) : texto.CantidadCaracteres();
 }
 
-bool TEjecucion::VersiculoEnBlanco(const TValor& texto) const
+bool TEjecucion::VersiculoEnBlanco(const TDato& texto) const
 {
     return Opciones.IgnorarFormato ? !TieneTextoVisible(texto) : texto.TextoVacio();
 }
 
-bool TEjecucion::MismoContenido(const TValor& origen, const TValor& comparar) const
+bool TEjecucion::MismoContenido(const TDato& origen, const TDato& comparar) const
 {
     return Opciones.IgnorarFormato ? MismoTextoVisible(origen, comparar)
                                    : origen.MismoTexto(comparar);
@@ -298,8 +290,10 @@ bool TEjecucion::MismoContenido(const TValor& origen, const TValor& comparar) co
 void TEjecucion::Escribir(
     TTipoHallazgo tipo, int libro, int capitulo, int versiculo, double porcentaje)
 {
-    Informe.EscribirHallazgo({ tipo, libro, capitulo, versiculo, porcentaje, Intercambiadas },
-        Texto(Biblias.DetallesComparar, QStringLiteral("Abbreviation")));
+    if (!Abreviatura)
+        Abreviatura = Biblias.DetallesComparar.Campo(QStringLiteral("Abbreviation")).ComoTexto();
+    Informe.EscribirHallazgo(
+        { tipo, libro, capitulo, versiculo, porcentaje, Intercambiadas }, *Abreviatura);
 }
 
 void TEjecucion::MostrarLibroProcesando(int libro, int capitulo)
@@ -318,8 +312,10 @@ void TEjecucion::IntercambiarBiblias()
 
 void TEjecucion::CerrarVersiculos()
 {
-    Origen.Cerrar();
-    Comparar.Cerrar();
+    Origen.reset();
+    Comparar.reset();
+    CursorOrigen.Cerrar();
+    CursorComparar.Cerrar();
 }
 
 // Leaves the modules as the user chose them, so that the next comparison starts from what the

@@ -39,54 +39,40 @@ void TConsultaModulo::Abrir()
     const QStringList& columnas = Lectura->Filas.Columnas;
     for (int i = 0; i < columnas.size(); ++i)
         ColumnaPorNombre.insert(columnas.at(i).toUpper(), i);
-    NumeroFilas = Lectura->Filas.CantidadFilas();
+    Posicion = TPosicionFilas(Lectura->Filas.CantidadFilas());
     Abierta = true;
-    Actual = 0;
-    Fin = NumeroFilas == 0;
 }
 
 void TConsultaModulo::Cerrar()
 {
-    ++GeneracionActual;
     Abierta = false;
-    Fin = true;
-    Actual = 0;
+    Posicion = TPosicionFilas();
     Lectura.reset();
-    NumeroFilas = 0;
     ColumnaPorNombre.clear();
-    UltimoIndice = nullptr;
 }
 
 bool TConsultaModulo::FinDeDatos() const
 {
     VerificarAbierta();
-    return Fin;
+    return Posicion.FinDeDatos();
 }
 
-void TConsultaModulo::Siguiente()
+bool TConsultaModulo::Siguiente()
 {
     VerificarAbierta();
-    if (Actual + 1 < CantidadFilas()) {
-        ++Actual;
-        Fin = false;
-    } else {
-        Fin = true;
-    }
+    return Posicion.Siguiente();
 }
 
-void TConsultaModulo::Anterior()
+bool TConsultaModulo::Anterior()
 {
     VerificarAbierta();
-    if (Actual > 0)
-        --Actual;
-    Fin = CantidadFilas() == 0;
+    return Posicion.Anterior();
 }
 
-void TConsultaModulo::Ultimo()
+bool TConsultaModulo::Ultimo()
 {
     VerificarAbierta();
-    Actual = qMax<qsizetype>(0, CantidadFilas() - 1);
-    Fin = true;
+    return Posicion.Ultimo();
 }
 
 int TConsultaModulo::Columna(const QString& nombre) const
@@ -101,11 +87,17 @@ int TConsultaModulo::Columna(const QString& nombre) const
 void TConsultaModulo::LeerValor(int columna, TValor& destino) const
 {
     VerificarAbierta();
-    if (NumeroFilas == 0)
+    if (Posicion.Filas() == 0)
         throw ErrorBaseDatos(QStringLiteral("No current record"));
     const TFilasConsulta& filas = Lectura->Filas;
-    const TCelda& celda = filas.Celda(Actual, columna);
+    const TCelda& celda = filas.Celda(Posicion.Actual(), columna);
     destino.Fijar(celda, filas.BloqueDe(celda), filas.TextoUtf16);
+}
+
+std::shared_ptr<const TFilasConsulta> TConsultaModulo::Filas() const
+{
+    VerificarAbierta();
+    return std::shared_ptr<const TFilasConsulta>(Lectura, &Lectura->Filas);
 }
 
 bool TConsultaModulo::Localizar(const QStringList& campos, const QVariant* valores,
@@ -115,15 +107,10 @@ bool TConsultaModulo::Localizar(const QStringList& campos, const QVariant* valor
     if (campos.size() != cantidad)
         throw ErrorBaseDatos(
             QStringLiteral("Locate: %1 fields but %2 values").arg(campos.size()).arg(cantidad));
-    if (!UltimoIndice || campos != UltimosCampos) {
-        UltimoIndice = &IndicePara(campos);
-        UltimosCampos = campos;
-    }
-    const std::optional<qsizetype> encontrada = UltimoIndice->Buscar(valores, cantidad);
+    const std::optional<qsizetype> encontrada = IndicePara(campos).Buscar(valores, cantidad);
     if (!encontrada)
         return false;
-    Actual = *encontrada;
-    Fin = false;
+    Posicion.Ir(*encontrada);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modules/FilasConsulta.h"
+#include "modules/PosicionFilas.h"
 #include "modules/Valor.h"
 
 #include <QHash>
@@ -24,7 +25,6 @@ public:
 
     void FijarFuente(TFuenteModulo* fuente);
     void FijarSQL(const QString& sql);
-    const QString& SQL() const { return TextoSQL; }
 
     // Runs the SQL; an error of the database passes on as ErrorBaseDatos.
     void Abrir();
@@ -32,22 +32,21 @@ public:
     bool Activa() const { return Abierta; }
 
     bool FinDeDatos() const;
-    void Siguiente();
-    void Anterior();
-    void Ultimo();
+    // Each reports whether another row became current.
+    bool Siguiente();
+    bool Anterior();
+    bool Ultimo();
 
     // The value of a field of the current row, in two steps, so that callers reading one field
     // row after row look its column up once; field names match regardless of letter case.
     int Columna(const QString& nombre) const;
     void LeerValor(int columna, TValor& destino) const;
-    // Changes whenever the query opens or closes, and with it the columns.
-    quint64 Generacion() const { return GeneracionActual; }
+    // The rows read when the query opened; they outlive its closing.
+    std::shared_ptr<const TFilasConsulta> Filas() const;
 
     // Makes the first row (in query order) whose fields equal the values current; false,
     // with the row unchanged, when no row matches.
     bool Localizar(const QStringList& campos, const QVariant* valores, qsizetype cantidad);
-
-    qsizetype CantidadFilas() const { return NumeroFilas; }
 
 private:
     TIndiceLocalizar& IndicePara(const QStringList& campos);
@@ -56,12 +55,7 @@ private:
     TFuenteModulo* Fuente = nullptr;
     QString TextoSQL;
     bool Abierta = false;
-    quint64 GeneracionActual = 0;
-    bool Fin = true;
-    qsizetype Actual = 0;
-    qsizetype NumeroFilas = 0;
+    TPosicionFilas Posicion;
     std::shared_ptr<TLecturaConsulta> Lectura;
     QHash<QString, int> ColumnaPorNombre; // keys upper-cased
-    QStringList UltimosCampos; // the key list of the last locate and its index
-    TIndiceLocalizar* UltimoIndice = nullptr;
 };

@@ -134,32 +134,15 @@ std::optional<qsizetype> TIndiceLocalizar::BuscarEntera(quint64 clave) const
 {
     if (FilasEnOrden)
         return BuscarEnFilas(clave);
-    for (qsizetype cerca = Pista; cerca <= Pista + 1 && cerca < qsizetype(PorEnteros.size());
-         ++cerca) {
-        if (PorEnteros[cerca].first == clave) {
-            Pista = cerca;
-            return PorEnteros[cerca].second;
-        }
-    }
     const auto hallada = std::lower_bound(PorEnteros.begin(), PorEnteros.end(), clave,
         [](const auto& entrada, quint64 buscada) { return entrada.first < buscada; });
     if (hallada == PorEnteros.end() || hallada->first != clave)
         return std::nullopt;
-    Pista = hallada - PorEnteros.begin();
     return hallada->second;
 }
 
 std::optional<qsizetype> TIndiceLocalizar::BuscarEnFilas(quint64 clave) const
 {
-    const auto esPrimera = [&](qsizetype fila) {
-        return ClaveEntera(fila) == clave && (fila == 0 || ClaveEntera(fila - 1) != clave);
-    };
-    for (qsizetype cerca = Pista; cerca <= Pista + 1 && cerca < Cantidad; ++cerca) {
-        if (esPrimera(cerca)) {
-            Pista = cerca;
-            return cerca;
-        }
-    }
     qsizetype desde = 0;
     qsizetype hasta = Cantidad;
     while (desde < hasta) {
@@ -171,6 +154,5 @@ std::optional<qsizetype> TIndiceLocalizar::BuscarEnFilas(quint64 clave) const
     }
     if (desde == Cantidad || ClaveEntera(desde) != clave)
         return std::nullopt;
-    Pista = desde;
     return desde;
 }

@@ -36,6 +36,4 @@ private:
     bool FilasEnOrden = false;
     std::vector<std::pair<quint64, qsizetype>> PorEnteros; // first rows, ascending by key
     QHash<QString, qsizetype> PorTexto;
-    // Where the last key was found: a walk in key order asks for the next one.
-    mutable qsizetype Pista = 0;
 };

@@ -4,6 +4,8 @@
 
 #include <sqlite3.h>
 
+#include <vector>
+
 namespace {
 
 // Text is handed out in the database's own encoding, so no conversion happens twice.
@@ -17,13 +19,26 @@ bool EnUtf16(const TConexionSqlite& conexion)
            == 0;
 }
 
+// Values are typed by their column's declared type, as the original program's database layer
+// typed them: a column declared as text (SQLite's rule for text affinity) yields text, a blob
+// stored in it included.
+bool DeclaradaTexto(const char* declarado)
+{
+    const QByteArray tipo = QByteArray(declarado).toUpper();
+    return !tipo.contains("INT")
+        && (tipo.contains("CHAR") || tipo.contains("CLOB") || tipo.contains("TEXT"));
+}
+
 // Text and blobs are copied to the rows' byte store; SQLite hands text out in the
 // database's encoding, so nothing is converted here.
-TCelda Celda(sqlite3_stmt* sentencia, int columna, TFilasConsulta& filas)
+TCelda Celda(sqlite3_stmt* sentencia, int columna, bool columnaTexto, TFilasConsulta& filas)
 {
     TCelda celda;
     const void* datos = nullptr;
-    switch (sqlite3_column_type(sentencia, columna)) {
+    int tipo = sqlite3_column_type(sentencia, columna);
+    if (tipo == SQLITE_BLOB && columnaTexto)
+        tipo = SQLITE_TEXT; // SQLite reads the blob's bytes as text in the database's encoding
+    switch (tipo) {
     case SQLITE_INTEGER:
         celda.Tipo = TTipoDato::Entero;
         celda.Entero = sqlite3_column_int64(sentencia, columna);
@@ -63,11 +78,14 @@ TFilasConsulta LeerConsultaSqlite(const TConexionSqlite& conexion, const QString
     TSentenciaSqlite sentencia = conexion.Preparar(sql);
     sqlite3_stmt* const leida = sentencia.Get();
     const int columnas = sqlite3_column_count(leida);
-    for (int i = 0; i < columnas; ++i)
+    std::vector<bool> columnasTexto;
+    for (int i = 0; i < columnas; ++i) {
         filas.Columnas.append(QString::fromUtf8(sqlite3_column_name(leida, i)));
+        columnasTexto.push_back(DeclaradaTexto(sqlite3_column_decltype(leida, i)));
+    }
     while (sentencia.Paso()) {
         for (int i = 0; i < columnas; ++i)
-            filas.AgregarCelda(Celda(leida, i, filas));
+            filas.AgregarCelda(Celda(leida, i, columnasTexto[i], filas));
     }
     return filas;
 }

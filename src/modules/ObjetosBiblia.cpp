@@ -4,18 +4,6 @@
 #include "texts/Errores.h"
 #include "texts/Variantes.h"
 
-void TBibliaConectada::FijarConsulta(TConsultaModulo* consulta)
-{
-    ConsultaActual = consulta;
-}
-
-void TBibliaConectada::FijarFormato(TFormatoBiblia formato)
-{
-    Formato = formato;
-    UltimosCampos.clear();
-    CamposConocidos.clear();
-}
-
 TConsultaModulo& TBibliaConectada::Consulta() const
 {
     if (!ConsultaActual)
@@ -32,44 +20,26 @@ QString TBibliaConectada::AdaptarNombre(const QString& nombre) const
     return adaptado;
 }
 
-int TBibliaConectada::ColumnaDe(const QString& nombre)
+int TBibliaConectada::Columna(const QString& nombre) const
 {
-    const TConsultaModulo& consulta = Consulta();
-    if (ConsultaDeCampos != &consulta || GeneracionDeCampos != consulta.Generacion()) {
-        CamposConocidos.clear();
-        ConsultaDeCampos = &consulta;
-        GeneracionDeCampos = consulta.Generacion();
-    }
-    // Callers pass the same few strings row after row: most are found by their address.
-    for (const TCampoConocido& campo : std::as_const(CamposConocidos)) {
-        if (campo.Nombre.constData() == nombre.constData() && campo.Nombre.size() == nombre.size())
-            return campo.Columna;
-    }
-    for (const TCampoConocido& campo : std::as_const(CamposConocidos)) {
-        if (campo.Nombre == nombre)
-            return campo.Columna;
-    }
-    const int columna = consulta.Columna(AdaptarNombre(nombre));
-    if (CamposConocidos.size() >= 16)
-        CamposConocidos.clear();
-    CamposConocidos.append({nombre, columna});
-    return columna;
+    return Consulta().Columna(AdaptarNombre(nombre));
+}
+
+std::shared_ptr<const TFilasConsulta> TBibliaConectada::Filas() const
+{
+    return Consulta().Filas();
 }
 
 TValor& TBibliaConectada::Campo(const QString& nombre)
 {
-    const int columna = ColumnaDe(nombre);
-    Consulta().LeerValor(columna, Valor);
+    TConsultaModulo& consulta = Consulta();
+    consulta.LeerValor(consulta.Columna(AdaptarNombre(nombre)), Valor);
     return Valor;
 }
 
 bool TBibliaConectada::Localizar(const QString& campos, const QVariant* valores, qsizetype cantidad)
 {
-    if (campos != UltimaListaClaves || UltimosCampos.isEmpty()) {
-        UltimosCampos = AdaptarNombre(campos).split(u';');
-        UltimaListaClaves = campos;
-    }
-    return Consulta().Localizar(UltimosCampos, valores, cantidad);
+    return Consulta().Localizar(AdaptarNombre(campos).split(u';'), valores, cantidad);
 }
 
 bool TBibliaConectada::Localizar(const QString& campos, std::initializer_list<QVariant> valores)
@@ -97,14 +67,10 @@ void TBibliaConectada::Cerrar()
     Consulta().Cerrar();
 }
 
+// Sets the SQL of the query, closing it; e-Sword 9 modules name the book column "Book".
 void TBibliaConectada::FijarSQL(const QStringList& lineas)
 {
     TextoSQL = lineas;
-    SQLCambiado();
-}
-
-void TBibliaConectada::SQLCambiado()
-{
     TConsultaModulo& consulta = Consulta();
     if (consulta.Activa())
         consulta.Cerrar();
@@ -123,18 +89,15 @@ bool TBibliaConectada::FinDeDatos() const
 
 bool TBibliaConectada::Siguiente()
 {
-    Consulta().Siguiente();
-    return true;
+    return Consulta().Siguiente();
 }
 
 bool TBibliaConectada::Anterior()
 {
-    Consulta().Anterior();
-    return true;
+    return Consulta().Anterior();
 }
 
 bool TBibliaConectada::Ultimo()
 {
-    Consulta().Ultimo();
-    return true;
+    return Consulta().Ultimo();
 }

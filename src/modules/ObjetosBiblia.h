@@ -1,13 +1,14 @@
 #pragma once
 
+#include "modules/FilasConsulta.h"
 #include "modules/Valor.h"
 
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-#include <QVector>
 
 #include <initializer_list>
+#include <memory>
 
 class TConsultaModulo;
 
@@ -21,9 +22,9 @@ enum class TFormatoBiblia : quint8 {
 // the e-Sword 9 column "Book".
 class TBibliaConectada {
 public:
-    void FijarFormato(TFormatoBiblia formato);
+    void FijarFormato(TFormatoBiblia formato) { Formato = formato; }
     TFormatoBiblia FormatoActual() const { return Formato; }
-    void FijarConsulta(TConsultaModulo* consulta);
+    void FijarConsulta(TConsultaModulo* consulta) { ConsultaActual = consulta; }
 
     // The cursor's one value holder, now holding the field of the current row; the next
     // call overwrites it.
@@ -37,33 +38,22 @@ public:
     void Cerrar();
     // Replacing the SQL closes the query; Abrir runs the new text.
     void FijarSQL(const QStringList& lineas);
-    const QStringList& SQL() const { return TextoSQL; }
 
     bool FinDeDatos() const;
+    // Each reports whether another row became current.
     bool Siguiente();
     bool Anterior();
     bool Ultimo();
 
+    // For reading the open query row by row without names: the column of a field, and the
+    // rows themselves, which stay valid after the query closes.
+    int Columna(const QString& nombre) const;
+    std::shared_ptr<const TFilasConsulta> Filas() const;
+
 private:
-    void SQLCambiado();
     TConsultaModulo& Consulta() const;
     QString AdaptarNombre(const QString& nombre) const;
-
-    // The run reads the same few fields row after row: their columns are kept until the
-    // query opens again.
-    struct TCampoConocido {
-        QString Nombre;
-        int Columna;
-    };
-    QVector<TCampoConocido> CamposConocidos;
-    const TConsultaModulo* ConsultaDeCampos = nullptr;
-    quint64 GeneracionDeCampos = 0;
-    int ColumnaDe(const QString& nombre);
     bool Localizar(const QString& campos, const QVariant* valores, qsizetype cantidad);
-
-    // The run locates with the same few key lists row after row: keep the last one parsed.
-    QString UltimaListaClaves;
-    QStringList UltimosCampos;
 
     TValor Valor;
     TFormatoBiblia Formato = TFormatoBiblia::fbESword8;

@@ -1,6 +1,5 @@
 #include "texts/Windows1252.h"
 
-#include <QHash>
 #include <QStringDecoder>
 
 #include <array>
@@ -24,15 +23,16 @@ const std::array<QChar, 256>& TablaDecodificacion()
     return tabla;
 }
 
-// Unicode code unit -> Windows-1252 byte.
-const QHash<char16_t, char>& TablaCodificacion()
+// Unicode code unit -> Windows-1252 byte, "?" for every unit the code page lacks.
+const std::array<char, 0x10000>& TablaCodificacion()
 {
-    static const QHash<char16_t, char> tabla = [] {
-        QHash<char16_t, char> t;
+    static const std::array<char, 0x10000> tabla = [] {
+        std::array<char, 0x10000> t;
+        t.fill('?');
         const std::array<QChar, 256>& caracteres = TablaDecodificacion();
         for (int b = 0; b < 256; ++b) {
             if (caracteres[b] != QChar::ReplacementCharacter)
-                t.insert(caracteres[b].unicode(), static_cast<char>(b));
+                t[caracteres[b].unicode()] = static_cast<char>(b);
         }
         return t;
     }();
@@ -51,16 +51,21 @@ QString Decodificar(const QByteArray& bytes)
 
 QByteArray Codificar(const QString& texto)
 {
-    const QHash<char16_t, char>& tabla = TablaCodificacion();
-    QByteArray bytes;
-    bytes.reserve(texto.size());
-    for (qsizetype i = 0; i < texto.size(); ++i) {
-        const QChar c = texto.at(i);
-        if (c.isHighSurrogate() && i + 1 < texto.size() && texto.at(i + 1).isLowSurrogate())
-            ++i; // one character outside the BMP: one "?"
-        const auto encontrado = tabla.constFind(c.unicode());
-        bytes += encontrado == tabla.constEnd() ? '?' : encontrado.value();
+    QByteArray bytes(texto.size(), Qt::Uninitialized);
+    char* destino = bytes.data();
+    const char16_t* c = reinterpret_cast<const char16_t*>(texto.utf16());
+    const char16_t* const fin = c + texto.size();
+    while (c < fin) {
+        if (*c < 0x80) { // ASCII: most of every report
+            *destino++ = static_cast<char>(*c++);
+        } else if (QChar::isHighSurrogate(*c) && c + 1 < fin && QChar::isLowSurrogate(c[1])) {
+            *destino++ = '?'; // one character outside the BMP: one "?"
+            c += 2;
+        } else {
+            *destino++ = TablaCodificacion()[*c++];
+        }
     }
+    bytes.truncate(destino - bytes.data());
     return bytes;
 }
 

@@ -73,16 +73,16 @@ void ModulosDeLaFila(TCorridaPrueba& corrida)
 // One verse on each side; content and blank checks, and the percentage when one is given.
 void ColumnasContenido()
 {
-    QTest::addColumn<QString>("origen");
-    QTest::addColumn<QString>("comparar");
+    QTest::addColumn<QVariant>("origen"); // a QByteArray is stored as a blob
+    QTest::addColumn<QVariant>("comparar");
     QTest::addColumn<QString>("porcentaje"); // empty: plain difference
     QTest::addColumn<QStringList>("hallazgos");
 }
 
 void CompararContenido(bool ignorarFormato)
 {
-    QFETCH(QString, origen);
-    QFETCH(QString, comparar);
+    QFETCH(QVariant, origen);
+    QFETCH(QVariant, comparar);
     QFETCH(QString, porcentaje);
     QFETCH(QStringList, hallazgos);
     TCorridaPrueba corrida;
@@ -542,27 +542,38 @@ private slots:
         ColumnasContenido();
 
         QTest::newRow("en blanco y luego distinto")
-            << u"Texto"_qs << u""_qs << QString()
+            << QVariant(u"Texto"_qs) << QVariant(u""_qs) << QString()
             << QStringList { u"DOS: Génesis 1:1 está en blanco"_qs,
                    u"DOS: Génesis 1:1 es distinto"_qs };
-        QTest::newRow("blancos no es vacio") << u"Texto"_qs << u" "_qs << QString()
+        QTest::newRow("blancos no es vacio") << QVariant(u"Texto"_qs) << QVariant(u" "_qs) << QString()
                                              << QStringList { u"DOS: Génesis 1:1 es distinto"_qs };
-        QTest::newRow("mayusculas") << u"texto"_qs << u"Texto"_qs << QString()
+        QTest::newRow("mayusculas") << QVariant(u"texto"_qs) << QVariant(u"Texto"_qs) << QString()
                                     << QStringList { u"DOS: Génesis 1:1 es distinto"_qs };
-        QTest::newRow("blancos al final") << u"Texto"_qs << u"Texto "_qs << QString()
+        QTest::newRow("blancos al final") << QVariant(u"Texto"_qs) << QVariant(u"Texto "_qs) << QString()
                                           << QStringList { u"DOS: Génesis 1:1 es distinto"_qs };
-        QTest::newRow("iguales") << u"Texto"_qs << u"Texto"_qs << QString() << QStringList();
+        QTest::newRow("iguales") << QVariant(u"Texto"_qs) << QVariant(u"Texto"_qs) << QString() << QStringList();
         QTest::newRow("4 a 5: 25")
-            << u"abcd"_qs << u"abcde"_qs << u"25"_qs
+            << QVariant(u"abcd"_qs) << QVariant(u"abcde"_qs) << u"25"_qs
             << QStringList { u"DOS: Génesis 1:1 es distinto en un 25.00%"_qs };
-        QTest::newRow("4 a 3: 0") << u"abcd"_qs << u"abc"_qs << u"25"_qs << QStringList();
-        QTest::newRow("origen vacio: 0") << u""_qs << u"abc"_qs << u"25"_qs << QStringList();
-        QTest::newRow("bajo el umbral") << u"abcde"_qs << u"abcdef"_qs << u"25"_qs << QStringList();
-        QTest::newRow("1500") << u"ab"_qs << QString(32, u'x') << u"25"_qs
+        QTest::newRow("4 a 3: 0") << QVariant(u"abcd"_qs) << QVariant(u"abc"_qs) << u"25"_qs << QStringList();
+        QTest::newRow("origen vacio: 0") << QVariant(u""_qs) << QVariant(u"abc"_qs) << u"25"_qs << QStringList();
+        QTest::newRow("bajo el umbral") << QVariant(u"abcde"_qs) << QVariant(u"abcdef"_qs) << u"25"_qs << QStringList();
+        QTest::newRow("1500") << QVariant(u"ab"_qs) << QVariant(QString(32, u'x')) << u"25"_qs
                               << QStringList { u"DOS: Génesis 1:1 es distinto en un 1500.00%"_qs };
         QTest::newRow("caracteres, no bytes")
-            << u"ñandú"_qs << u"ñandúes"_qs << u"25"_qs
+            << QVariant(u"ñandú"_qs) << QVariant(u"ñandúes"_qs) << u"25"_qs
             << QStringList { u"DOS: Génesis 1:1 es distinto en un 40.00%"_qs };
+        // A blob in the text column is text, its bytes read as the module's text.
+        QTest::newRow("blob en la columna de texto")
+            << QVariant(u"más"_qs) << QVariant(QByteArray("m\xc3\xa1s")) << QString() << QStringList();
+        QTest::newRow("blob medido en caracteres")
+            << QVariant(QByteArray("\xc3\xb1" "and\xc3\xba")) << QVariant(u"ñandúes"_qs) << u"25"_qs
+            << QStringList { u"DOS: Génesis 1:1 es distinto en un 40.00%"_qs };
+        // Windows-1252 bytes in an e-Sword 9 module are not UTF-8: different bytes are
+        // different texts, though both decode to U+FFFD.
+        QTest::newRow("bytes que no son UTF-8")
+            << QVariant(QByteArray("m\xe1s")) << QVariant(QByteArray("m\xe9s")) << QString()
+            << QStringList { u"DOS: Génesis 1:1 es distinto"_qs };
     }
 
     void contenido() { CompararContenido(false); }
@@ -608,26 +619,29 @@ private slots:
     {
         ColumnasContenido();
         QTest::newRow("una palabra entre el formato")
-            << uR"(\b\cf10 Título\b0\cf0\line Y vio Dios que era bueno.\cf6\up12 4\cf0\up0 )"_qs
-            << uR"(\b\cf10 Título\b0\cf0\line Y vio Dios que era malo.\cf6\up12 4\cf0\up0 )"_qs
+            << QVariant(uR"(\b\cf10 Título\b0\cf0\line Y vio Dios que era bueno.\cf6\up12 4\cf0\up0 )"_qs)
+            << QVariant(uR"(\b\cf10 Título\b0\cf0\line Y vio Dios que era malo.\cf6\up12 4\cf0\up0 )"_qs)
             << QString() << QStringList { u"DOS: Génesis 1:1 es distinto"_qs };
         QTest::newRow("una palabra en el título")
-            << uR"(\b\cf10 La luz\b0\cf0\line Texto)"_qs
-            << uR"(\b\cf10 Las luces\b0\cf0\line Texto)"_qs << QString()
+            << QVariant(uR"(\b\cf10 La luz\b0\cf0\line Texto)"_qs)
+            << QVariant(uR"(\b\cf10 Las luces\b0\cf0\line Texto)"_qs) << QString()
             << QStringList { u"DOS: Génesis 1:1 es distinto"_qs };
         QTest::newRow("solo una nota es blanco")
-            << u"Texto"_qs << uR"(\cf6\up12 1\cf0\up0 )"_qs << QString()
+            << QVariant(u"Texto"_qs) << QVariant(uR"(\cf6\up12 1\cf0\up0 )"_qs) << QString()
             << QStringList { u"DOS: Génesis 1:1 está en blanco"_qs,
                    u"DOS: Génesis 1:1 es distinto"_qs };
         QTest::newRow("solo espacios es blanco")
-            << u"Texto"_qs << u"  "_qs << QString()
+            << QVariant(u"Texto"_qs) << QVariant(u"  "_qs) << QString()
             << QStringList { u"DOS: Génesis 1:1 está en blanco"_qs,
                    u"DOS: Génesis 1:1 es distinto"_qs };
         QTest::newRow("largo del texto visible")
-            << uR"(\cf6 abcd\cf0 )"_qs << uR"(\b abcde\b0\up6 12345\up0 )"_qs << u"25"_qs
+            << QVariant(uR"(\cf6 abcd\cf0 )"_qs) << QVariant(uR"(\b abcde\b0\up6 12345\up0 )"_qs) << u"25"_qs
             << QStringList { u"DOS: Génesis 1:1 es distinto en un 25.00%"_qs };
         QTest::newRow("solo formato bajo el umbral")
-            << u"abcd"_qs << uR"(\b abcd\b0\up6 12345\up0 )"_qs << u"1"_qs << QStringList();
+            << QVariant(u"abcd"_qs) << QVariant(uR"(\b abcd\b0\up6 12345\up0 )"_qs) << u"1"_qs << QStringList();
+        QTest::newRow("bytes que no son UTF-8")
+            << QVariant(QByteArray("m\xe1s")) << QVariant(QByteArray("m\xe9s")) << QString()
+            << QStringList { u"DOS: Génesis 1:1 es distinto"_qs };
     }
 
     void contenidoSinFormato() { CompararContenido(true); }

@@ -2,6 +2,7 @@
 #include "compare/FormatoRegional.h"
 #include "compare/InformeComparacion.h"
 #include "compare/PorcentajeLargo.h"
+#include "modules/Dato.h"
 #include "texts/Constantes.h"
 #include "texts/Errores.h"
 
@@ -86,7 +87,8 @@ private slots:
         QFETCH(QString, origen);
         QFETCH(QString, comparar);
         QFETCH(double, porcentaje);
-        QCOMPARE(PorcentajeDiferenciaLargo(origen, comparar), porcentaje);
+        QCOMPARE(PorcentajeDiferenciaLargo(CantidadCaracteres(origen), CantidadCaracteres(comparar)),
+            porcentaje);
     }
 
     void formasDeLosHallazgos()

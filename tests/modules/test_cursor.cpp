@@ -157,13 +157,16 @@ private slots:
         QCOMPARE(v.Campo(u"i"_qs).ComoEntero(), filas);
     }
 
-    // Texts compared as the walk compares verses: by their decoded characters.
+    // Texts compared as the walk compares verses: by their decoded characters, except that
+    // where either is not valid UTF-8 different bytes are different texts.
     void mismoTextoYTextoVacio()
     {
         TCompararBiblias biblias(Preguntas);
         TBibliaConectada& v = Consultar(biblias, u"i.bblx"_qs,
             { u"select 'Sí' as a, 'Sí' as b, 'sí' as c, cast(x'41ff' as text) as d, "
-              u"cast(x'41fe' as text) as e, '' as f, null as g, 12 as h, '12' as i"_qs });
+              u"cast(x'41fe' as text) as e, '' as f, null as g, 12 as h, '12' as i, "
+              u"cast(x'6de173' as text) as j, cast(x'6de973' as text) as k, "
+              u"cast(x'41ff' as text) as l"_qs });
         const auto campo
             = [&v](const char16_t* nombre) { return TValor(v.Campo(QString::fromUtf16(nombre))); };
         TValor utf16;
@@ -171,7 +174,12 @@ private slots:
         QVERIFY(campo(u"a").MismoTexto(campo(u"b")));
         QVERIFY(campo(u"a").MismoTexto(utf16));
         QVERIFY(!campo(u"a").MismoTexto(campo(u"c")));
-        QVERIFY(campo(u"d").MismoTexto(campo(u"e"))); // both decode to "A" and U+FFFD
+        QVERIFY(!campo(u"d").MismoTexto(campo(u"e"))); // both decode to "A" and U+FFFD
+        QVERIFY(!campo(u"j").MismoTexto(campo(u"k"))); // "más" and "més" in Windows-1252
+        QVERIFY(campo(u"d").MismoTexto(campo(u"l")));
+        TValor reemplazo;
+        reemplazo.Fijar(u"A\uFFFD"_qs);
+        QVERIFY(!campo(u"d").MismoTexto(reemplazo));
         QVERIFY(campo(u"h").MismoTexto(campo(u"i")));
         QVERIFY_THROWS_EXCEPTION(ErrorConversion, campo(u"a").MismoTexto(campo(u"g")));
         QVERIFY(campo(u"f").TextoVacio());

@@ -1,0 +1,120 @@
+#include "modules/VersiculosGrupo.h"
+
+#include "modules/ObjetosBiblia.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int BitsPorParte = 21;
+
+quint64 Prefijo(quint64 clave, int partes)
+{
+    return clave >> (BitsPorParte * (3 - partes));
+}
+
+} // namespace
+
+TVersiculosGrupo::TVersiculosGrupo(const TBibliaConectada& cursor)
+    : Filas(cursor.Filas())
+    , ColumnaLibro(cursor.Columna(QStringLiteral("Book ID")))
+    , ColumnaCapitulo(cursor.Columna(QStringLiteral("Chapter")))
+    , ColumnaVersiculo(cursor.Columna(QStringLiteral("Verse")))
+    , ColumnaTexto(cursor.Columna(QStringLiteral("Scripture")))
+    , Posicion(Filas->CantidadFilas())
+{
+    const qsizetype cantidad = Posicion.Filas();
+    quint64 anterior = 0;
+    for (qsizetype fila = 0; fila < cantidad && EnOrden; ++fila) {
+        const TClave clave = Clave(fila);
+        EnOrden = clave.Partes == 3 && clave.Valor >= anterior;
+        anterior = clave.Valor;
+    }
+    if (EnOrden)
+        return;
+    for (qsizetype fila = 0; fila < cantidad; ++fila) {
+        const TClave clave = Clave(fila);
+        for (int partes = 1; partes <= clave.Partes; ++partes)
+            PrimerasFilas[partes - 1].emplace_back(Prefijo(clave.Valor, partes), fila);
+    }
+    const auto porClave = [](const auto& a, const auto& b) { return a.first < b.first; };
+    const auto mismaClave = [](const auto& a, const auto& b) { return a.first == b.first; };
+    for (auto& primeras : PrimerasFilas) {
+        std::stable_sort(primeras.begin(), primeras.end(), porClave); // rows stay in order
+        primeras.erase(std::unique(primeras.begin(), primeras.end(), mismaClave), primeras.end());
+    }
+}
+
+TDato TVersiculosGrupo::Dato(int columna) const
+{
+    return DatoDeFilas(*Filas, Posicion.Actual(), columna);
+}
+
+TVersiculosGrupo::TClave TVersiculosGrupo::Clave(qsizetype fila) const
+{
+    TClave clave;
+    for (const int columna : { ColumnaLibro, ColumnaCapitulo, ColumnaVersiculo }) {
+        const TCelda& celda = Filas->Celda(fila, columna);
+        if (celda.Tipo != TTipoDato::Entero || celda.Entero < 0
+            || celda.Entero >= (qint64(1) << BitsPorParte))
+            break;
+        clave.Valor |= quint64(celda.Entero) << (BitsPorParte * (2 - clave.Partes));
+        ++clave.Partes;
+    }
+    return clave;
+}
+
+bool TVersiculosGrupo::Localizar(const TNumeros& numeros, int partes)
+{
+    quint64 prefijo = 0;
+    for (int i = 0; i < partes; ++i) {
+        if (numeros[i] < 0 || numeros[i] >= (1 << BitsPorParte))
+            return false;
+        prefijo = (prefijo << BitsPorParte) | quint64(numeros[i]);
+    }
+    const std::optional<qsizetype> fila = Buscar(prefijo, partes);
+    if (!fila)
+        return false;
+    Posicion.Ir(*fila);
+    return true;
+}
+
+bool TVersiculosGrupo::EsPrimera(qsizetype fila, quint64 prefijo, int partes) const
+{
+    const auto tiene = [&](qsizetype f) {
+        const TClave clave = Clave(f);
+        return clave.Partes >= partes && Prefijo(clave.Valor, partes) == prefijo;
+    };
+    return tiene(fila) && (fila == 0 || !tiene(fila - 1));
+}
+
+std::optional<qsizetype> TVersiculosGrupo::Buscar(quint64 prefijo, int partes) const
+{
+    if (!EnOrden) {
+        const auto& primeras = PrimerasFilas[partes - 1];
+        const auto hallada = std::lower_bound(primeras.begin(), primeras.end(), prefijo,
+            [](const auto& entrada, quint64 buscado) { return entrada.first < buscado; });
+        if (hallada == primeras.end() || hallada->first != prefijo)
+            return std::nullopt;
+        return hallada->second;
+    }
+    // A walk in order asks for the row at the cursor or the one after it.
+    const qsizetype cantidad = Posicion.Filas();
+    const qsizetype actual = Posicion.Actual();
+    for (qsizetype cerca = actual; cerca <= actual + 1 && cerca < cantidad; ++cerca) {
+        if (EsPrimera(cerca, prefijo, partes))
+            return cerca;
+    }
+    qsizetype desde = 0;
+    qsizetype hasta = cantidad;
+    while (desde < hasta) {
+        const qsizetype medio = desde + (hasta - desde) / 2;
+        if (Prefijo(Clave(medio).Valor, partes) < prefijo)
+            desde = medio + 1;
+        else
+            hasta = medio;
+    }
+    if (desde == cantidad || Prefijo(Clave(desde).Valor, partes) != prefijo)
+        return std::nullopt;
+    return desde;
+}

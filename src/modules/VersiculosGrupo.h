@@ -1,0 +1,68 @@
+#pragma once
+
+#include "modules/Dato.h"
+#include "modules/FilasConsulta.h"
+#include "modules/PosicionFilas.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+class TBibliaConectada;
+
+// The verses of one group as a comparison walks them: the rows of a verse cursor's open query
+// with the columns "Book ID", "Chapter", "Verse" and "Scripture" resolved once, read by type
+// and found by their numbers, never by a field name or a variant. It moves as the cursor
+// does (end of data, Siguiente on the last row, Ultimo).
+class TVersiculosGrupo {
+public:
+    explicit TVersiculosGrupo(const TBibliaConectada& cursor);
+
+    bool FinDeDatos() const { return Posicion.FinDeDatos(); }
+    // Each reports whether another row became current.
+    bool Siguiente() { return Posicion.Siguiente(); }
+    bool Anterior() { return Posicion.Anterior(); }
+    bool Ultimo() { return Posicion.Ultimo(); }
+    // Makes the first row, in query order, whose book (chapter, verse) are these whole numbers
+    // current; false, with the row unchanged, when none is.
+    bool Localizar(qint32 libro) { return Localizar({ libro }, 1); }
+    bool Localizar(qint32 libro, qint32 capitulo) { return Localizar({ libro, capitulo }, 2); }
+    bool Localizar(qint32 libro, qint32 capitulo, qint32 versiculo)
+    {
+        return Localizar({ libro, capitulo, versiculo }, 3);
+    }
+
+    // The fields of the current row, converted as TValor converts them.
+    qint32 Libro() const { return Dato(ColumnaLibro).ComoEntero(); }
+    qint32 Capitulo() const { return Dato(ColumnaCapitulo).ComoEntero(); }
+    qint32 Versiculo() const { return Dato(ColumnaVersiculo).ComoEntero(); }
+    TDato Texto() const { return Dato(ColumnaTexto); }
+
+private:
+    // Book, chapter and verse packed in 21 bits each, and how many of them, from the first,
+    // are whole numbers that fit.
+    struct TClave {
+        quint64 Valor = 0;
+        int Partes = 0;
+    };
+    using TNumeros = std::array<qint32, 3>;
+
+    TDato Dato(int columna) const;
+    TClave Clave(qsizetype fila) const;
+    bool Localizar(const TNumeros& numeros, int partes);
+    std::optional<qsizetype> Buscar(quint64 prefijo, int partes) const;
+    bool EsPrimera(qsizetype fila, quint64 prefijo, int partes) const;
+
+    std::shared_ptr<const TFilasConsulta> Filas;
+    int ColumnaLibro;
+    int ColumnaCapitulo;
+    int ColumnaVersiculo;
+    int ColumnaTexto;
+    TPosicionFilas Posicion;
+    // Every row has its three numbers and they never decrease: rows are found by halving
+    // them. Otherwise, for each key length, the first row of every key, ascending by key.
+    bool EnOrden = true;
+    std::array<std::vector<std::pair<quint64, qsizetype>>, 3> PrimerasFilas;
+};
