@@ -16,6 +16,9 @@ namespace {
 
 [[noreturn]] void FalloDe(sqlite3* conexion)
 {
+    // Out of memory is one failure wherever it happens, and has one message.
+    if (sqlite3_errcode(conexion) == SQLITE_NOMEM)
+        throw std::bad_alloc();
     // A read-only connection never rolls a hot journal back: SQLite refuses to read instead.
     if (sqlite3_extended_errcode(conexion) == SQLITE_READONLY_ROLLBACK) {
         const QString archivo
