@@ -1,12 +1,8 @@
 // Whole comparisons through the window: the report in the memo, the page that ends up in
 // front, the boxes, a cancel, and a report made with a language file.
 #include "BibliasPrueba.h"
-#include "DialogosFalsos.h"
-#include "PreguntasFalsas.h"
+#include "VentanaPrueba.h"
 
-#include "app/Aplicacion.h"
-#include "app/Principal.h"
-#include "modules/LibrosBiblia.h"
 #include "texts/ArchivoIdioma.h"
 #include "texts/Constantes.h"
 #include "texts/Windows1252.h"
@@ -18,39 +14,21 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTest>
 #include <QTimer>
 
-#include <memory>
-
-class TestComparacionVentana : public QObject {
+class TestComparacionVentana : public QObject, private TVentanaPrueba {
     Q_OBJECT
-
-    std::unique_ptr<QTemporaryDir> Carpeta;
-    std::unique_ptr<TDialogosFalsos> Cajas;
-    TPreguntasFalsas Preguntas;
-    std::unique_ptr<TFormPrincipal> Ventana;
-
-    template <typename T>
-    T* Control(const char* nombre) const
-    {
-        T* control = Ventana->findChild<T*>(QString::fromLatin1(nombre));
-        Q_ASSERT(control);
-        return control;
-    }
-
-    void Crear() { Ventana = std::make_unique<TFormPrincipal>(Preguntas); }
 
     // Origin with Génesis to Rut and Malaquías (so the Old Testament toggle checks them all);
     // the other module lacks Rut.
     void Abrir()
     {
         Control<QLineEdit>("CmbdtBibiaOrigen")
-            ->setText(EscribirBiblia(Carpeta->path(), u"origen.bblx"_qs, Libros(1, 8) << 39));
+            ->setText(EscribirBiblia(Carpeta().path(), u"origen.bblx"_qs, Libros(1, 8) << 39));
         Control<QLineEdit>("CmbdtBibliaComparar")
-            ->setText(EscribirBiblia(Carpeta->path(), u"otra.bblx"_qs, Libros(1, 7) << 39, false, u"OT"_qs));
+            ->setText(EscribirBiblia(Carpeta().path(), u"otra.bblx"_qs, Libros(1, 7) << 39, false, u"OT"_qs));
         Control<QCheckBox>("ChckBxExistenciaLibCapVer")->setChecked(true);
     }
 
@@ -62,35 +40,20 @@ class TestComparacionVentana : public QObject {
     int Pagina() const { return Control<QTabWidget>("PgCntrlPrincipal")->currentIndex(); }
 
 private slots:
-    void init()
-    {
-        Constantes::RestaurarTextosIncorporados();
-        RestaurarNombresLibros();
-        FijarTituloAplicacion(u"Quelvaro"_qs);
-        QFile::remove(RutaArchivoIdioma());
-        Carpeta = std::make_unique<QTemporaryDir>();
-        Cajas = std::make_unique<TDialogosFalsos>();
-    }
-
-    void cleanup()
-    {
-        Ventana.reset();
-        Cajas.reset();
-        Carpeta.reset();
-        QFile::remove(RutaArchivoIdioma());
-    }
+    void init() { Preparar(); }
+    void cleanup() { Limpiar(); }
 
     void conDiferencias()
     {
         Crear();
         Abrir();
         Control<QPushButton>("BtBtnComparar")->click();
-        QVERIFY2(Cajas->Cajas() == 0, qPrintable((Cajas->Advertencias + Cajas->Errores).join(u"|"_qs)));
-        QCOMPARE(Memo(), Ventana->LineasInforme());
-        QVERIFY(Ventana->LineasInforme().contains(u"OT: Rut no existe"_qs));
-        QVERIFY(Ventana->LineasInforme().last().startsWith(QString::fromUtf8("El proceso de comparación tardó: ")));
+        QVERIFY2(Cajas().Cajas() == 0, qPrintable((Cajas().Advertencias + Cajas().Errores).join(u"|"_qs)));
+        QCOMPARE(Memo(), Ventana()->LineasInforme());
+        QVERIFY(Ventana()->LineasInforme().contains(u"OT: Rut no existe"_qs));
+        QVERIFY(Ventana()->LineasInforme().last().startsWith(QString::fromUtf8("El proceso de comparación tardó: ")));
         QCOMPARE(Pagina(), 2);
-        QVERIFY(!Ventana->ComparandoBiblias);
+        QVERIFY(!Ventana()->ComparandoBiblias);
         QVERIFY(Control<QLineEdit>("CmbdtBibiaOrigen")->isEnabled());
     }
 
@@ -98,14 +61,14 @@ private slots:
     {
         Crear();
         Control<QLineEdit>("CmbdtBibiaOrigen")
-            ->setText(EscribirBiblia(Carpeta->path(), u"a.bblx"_qs, Libros(38, 41)));
+            ->setText(EscribirBiblia(Carpeta().path(), u"a.bblx"_qs, Libros(38, 41)));
         Control<QLineEdit>("CmbdtBibliaComparar")
-            ->setText(EscribirBiblia(Carpeta->path(), u"b.bblx"_qs, Libros(38, 41)));
+            ->setText(EscribirBiblia(Carpeta().path(), u"b.bblx"_qs, Libros(38, 41)));
         Control<QCheckBox>("ChckBxIgualdadVersiculos")->setChecked(true);
         Control<QPushButton>("BtBtnComparar")->click();
         const QString iguales = QString::fromUtf8("No hubo diferencias en la comparación.");
-        QCOMPARE(Cajas->Informaciones, QStringList{iguales});
-        QCOMPARE(Memo(), Ventana->LineasInforme());
+        QCOMPARE(Cajas().Informaciones, QStringList{iguales});
+        QCOMPARE(Memo(), Ventana()->LineasInforme());
         QCOMPARE(Memo().at(Memo().size() - 3), iguales);
         QCOMPARE(Pagina(), 0);
     }
@@ -114,12 +77,12 @@ private slots:
     void informeMuestraSuUltimaLinea()
     {
         Crear();
-        Ventana->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Ventana.get()));
+        Ventana()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Ventana()));
         Control<QLineEdit>("CmbdtBibiaOrigen")
-            ->setText(EscribirBiblia(Carpeta->path(), u"todos.bblx"_qs, Libros(1, 66)));
+            ->setText(EscribirBiblia(Carpeta().path(), u"todos.bblx"_qs, Libros(1, 66)));
         Control<QLineEdit>("CmbdtBibliaComparar")
-            ->setText(EscribirBiblia(Carpeta->path(), u"pocos.bblx"_qs, Libros(1, 2), false, u"OT"_qs));
+            ->setText(EscribirBiblia(Carpeta().path(), u"pocos.bblx"_qs, Libros(1, 2), false, u"OT"_qs));
         Control<QCheckBox>("ChckBxExistenciaLibCapVer")->setChecked(true);
         Control<QPushButton>("BtBtnComparar")->click();
         QCOMPARE(Pagina(), 2);
@@ -142,10 +105,10 @@ private slots:
         // pressed while the run lets the window handle its events, at the first chapter
         QTimer::singleShot(0, Control<QPushButton>("BtBtnCancelarComparacion"), &QPushButton::click);
         Control<QPushButton>("BtBtnComparar")->click();
-        QVERIFY(Ventana->LineasInforme().contains(
+        QVERIFY(Ventana()->LineasInforme().contains(
             QString::fromUtf8("El usuario canceló el porceso de comparación en el libro: Génesis")));
-        QCOMPARE(Memo(), Ventana->LineasInforme());
-        QVERIFY(!Ventana->ComparandoBiblias);
+        QCOMPARE(Memo(), Ventana()->LineasInforme());
+        QVERIFY(!Ventana()->ComparandoBiblias);
     }
 
     // A run that fails before its end (here a header text whose marker does not fit) shows
@@ -156,12 +119,12 @@ private slots:
         Crear();
         Abrir();
         Control<QPushButton>("BtBtnComparar")->click();
-        QCOMPARE(Cajas->Errores.size(), 1);
-        QVERIFY(Cajas->Informaciones.isEmpty());
+        QCOMPARE(Cajas().Errores.size(), 1);
+        QVERIFY(Cajas().Informaciones.isEmpty());
         const QString iguales = QString::fromUtf8("No hubo diferencias en la comparación.");
-        QVERIFY(!Ventana->LineasInforme().contains(iguales));
-        QCOMPARE(Memo(), Ventana->LineasInforme());
-        QVERIFY(!Ventana->ComparandoBiblias);
+        QVERIFY(!Ventana()->LineasInforme().contains(iguales));
+        QCOMPARE(Memo(), Ventana()->LineasInforme());
+        QVERIFY(!Ventana()->ComparandoBiblias);
         QVERIFY(Control<QPushButton>("BtBtnComparar")->isEnabled());
     }
 
@@ -178,7 +141,7 @@ private slots:
         Crear();
         Abrir();
         Control<QPushButton>("BtBtnComparar")->click();
-        const QStringList informe = Ventana->LineasInforme();
+        const QStringList informe = Ventana()->LineasInforme();
         QCOMPARE(informe.first(), u"Comparison report"_qs);
         QVERIFY(informe.contains(u"* Existence of books"_qs));
         QVERIFY(informe.contains(u"Found:"_qs));

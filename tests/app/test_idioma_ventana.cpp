@@ -1,11 +1,9 @@
-#include "DialogosFalsos.h"
 #include "ModuloPrueba.h"
-#include "PreguntasFalsas.h"
+#include "VentanaPrueba.h"
 
 #include "app/Aplicacion.h"
 #include "app/DefinirFormatoBiblia.h"
 #include "app/IngresoPassword.h"
-#include "app/Principal.h"
 #include "modules/LibrosBiblia.h"
 #include "texts/ArchivoIdioma.h"
 #include "texts/Constantes.h"
@@ -19,22 +17,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTest>
-
-#include <memory>
 
 using Constantes::Msj;
 
 // The language file lies beside the test executable, named after it, as it does beside the
 // program; each test writes it (or not) before the window is made.
-class TestIdiomaVentana : public QObject {
+class TestIdiomaVentana : public QObject, private TVentanaPrueba {
     Q_OBJECT
-
-    std::unique_ptr<TDialogosFalsos> Cajas;
-    TPreguntasFalsas Preguntas;
-    std::unique_ptr<TFormPrincipal> Ventana;
 
     static QString Ruta() { return RutaArchivoIdioma(); }
 
@@ -51,8 +42,6 @@ class TestIdiomaVentana : public QObject {
         return archivo.open(QIODevice::ReadOnly) ? archivo.readAll() : QByteArray();
     }
 
-    void Crear() { Ventana = std::make_unique<TFormPrincipal>(Preguntas); }
-
     // The text a hint shows: Qt takes a hint that looks like markup for rich text.
     static QString AyudaMostrada(const QString& ayuda)
     {
@@ -61,14 +50,6 @@ class TestIdiomaVentana : public QObject {
         QTextDocument documento;
         documento.setHtml(ayuda);
         return documento.toPlainText();
-    }
-
-    template <typename T>
-    T* Control(const char* nombre) const
-    {
-        T* control = Ventana->findChild<T*>(QString::fromLatin1(nombre));
-        Q_ASSERT(control);
-        return control;
     }
 
     QString Opciones() const
@@ -80,38 +61,23 @@ class TestIdiomaVentana : public QObject {
               "ChckBxIgnorarFormato"})
             estado += Control<QCheckBox>(nombre)->isChecked() ? u'1' : u'0';
         return estado + u' ' + Control<QLineEdit>("dtPorcentaje")->text() + u' '
-               + QString::number(Ventana->MaxPorcentajeLargo);
+               + QString::number(Ventana()->MaxPorcentajeLargo);
     }
 
 private slots:
-    void init()
-    {
-        Constantes::RestaurarTextosIncorporados();
-        RestaurarNombresLibros();
-        FijarTituloAplicacion(QStringLiteral("Quelvaro"));
-        QFile::setPermissions(Ruta(), QFile::ReadOwner | QFile::WriteOwner);
-        QFile::remove(Ruta());
-        Cajas = std::make_unique<TDialogosFalsos>();
-    }
-
-    void cleanup()
-    {
-        Ventana.reset();
-        Cajas.reset();
-        QFile::setPermissions(Ruta(), QFile::ReadOwner | QFile::WriteOwner);
-        QFile::remove(Ruta());
-    }
+    void init() { Preparar(); }
+    void cleanup() { Limpiar(); }
 
     void sinArchivo()
     {
         Crear();
         QCOMPARE(Opciones(), u"0000000 100 100"_qs);
-        QCOMPARE(Ventana->windowTitle(), u"Quelvaro"_qs);
+        QCOMPARE(Ventana()->windowTitle(), u"Quelvaro"_qs);
         QCOMPARE(Control<QCheckBox>("ChckBxPorcentajeLargo")->text(),
                  QString::fromUtf8("Versículos que sean distintos en su largo en un "));
         Control<QPushButton>("TrnsprntBttnGuardarConfiguracion")->click();
         QVERIFY(!QFile::exists(Ruta())); // never created
-        QCOMPARE(Cajas->Cajas(), 0);
+        QCOMPARE(Cajas().Cajas(), 0);
     }
 
     void archivoVacio()
@@ -135,7 +101,7 @@ private slots:
             "[FORMULARIO DEFINR FORMATO BIBLIA]\nTITULOVENTANA=Module format\nITEMSELECCIONESW9=Nine\n"
             "[FORMULARIO INGRESO PASSWORD]\nBOTONCANCELARPASSWORD=Cancel\n"));
         Crear();
-        QCOMPARE(Ventana->windowTitle(), u"Comparador"_qs);
+        QCOMPARE(Ventana()->windowTitle(), u"Comparador"_qs);
         QCOMPARE(TituloAplicacion(), u"Comparador"_qs);
         QCOMPARE(Control<QTabWidget>("PgCntrlPrincipal")->tabText(1), u"Options"_qs);
         QCOMPARE(Control<QTabWidget>("PgCntrlPrincipal")->tabText(0),
@@ -146,8 +112,8 @@ private slots:
         QCOMPARE(Control<QCheckBox>("ChckBxIgnorarFormato")->text(), u"Ignore formatting"_qs);
         QCOMPARE(Control<QPushButton>("BtBtnComparar")->text(), u"Compare"_qs);
         QCOMPARE(Control<QPushButton>("BtBtnCancelarComparacion")->toolTip(), u"Cancel it"_qs);
-        QCOMPARE(Ventana->TituloBuscarBiblia, u"Find"_qs);
-        QCOMPARE(Ventana->TituloGuardarInforme, u"Guardar informe de comparacion"_qs);
+        QCOMPARE(Ventana()->TituloBuscarBiblia, u"Find"_qs);
+        QCOMPARE(Ventana()->TituloGuardarInforme, u"Guardar informe de comparacion"_qs);
         QCOMPARE(Control<QLabel>("LblBibliaOrigen")->text(), u"Compare the Bible"_qs);
         QCOMPARE(Constantes::Texto(Msj::NOEXISTE), u"is missing"_qs);
         QCOMPARE(DatosLibro(LibrosConApocrifos(), 37).Nombre, u"Haggai"_qs);
@@ -169,19 +135,18 @@ private slots:
                  u"[FORMULARIO INGRESO PASSWORD]\nLABELESCRIBAPASSWORD=<b>Clave</b>\n"
                  u"[FORMULARIO DEFINR FORMATO BIBLIA]\nLABELPRINCIPAL=<b>Formato</b>\n"_qs);
         Crear();
-        QTemporaryDir carpeta;
         TModuloPrueba modulo;
         modulo.Abreviatura = u"<i>RV</i>"_qs;
         modulo.Descripcion = u"<b>Reina</b> & Valera"_qs;
         modulo.Versiculos = {{1, 1, 1, u"En el principio"_qs}};
-        const QString ruta = carpeta.filePath(u"rv.bblx"_qs);
+        const QString ruta = Carpeta().filePath(u"rv.bblx"_qs);
         EscribirBblx(ruta, modulo);
         Control<QLineEdit>("CmbdtBibiaOrigen")->setText(ruta);
         QCOMPARE(Control<QLabel>("LblBibliaOrigen")->text(), u"Comparar la Biblia [<i>RV</i>] "_qs);
 
         TFormDefinirFormatoBiblia formato;
         TFormIngresoPassword password;
-        for (const QWidget* ventana : {static_cast<QWidget*>(Ventana.get()),
+        for (const QWidget* ventana : {static_cast<QWidget*>(Ventana()),
                                        static_cast<QWidget*>(&formato),
                                        static_cast<QWidget*>(&password)}) {
             for (const QLabel* etiqueta : ventana->findChildren<QLabel*>())
@@ -198,11 +163,11 @@ private slots:
     {
         Escribir(u"[COMPONENTES FORMULARIO]\nCHECKVERIFICARDISTNTOSLARGO=%d percent\n"_qs);
         Crear();
-        QCOMPARE(Cajas->Errores.size(), 1);
-        QVERIFY(Cajas->Errores.first().contains(u"%d percent"_qs));
+        QCOMPARE(Cajas().Errores.size(), 1);
+        QVERIFY(Cajas().Errores.first().contains(u"%d percent"_qs));
         QCOMPARE(Control<QCheckBox>("ChckBxPorcentajeLargo")->text(),
                  QString::fromUtf8("Versículos que sean distintos en su largo en un "));
-        QVERIFY(Ventana->Biblias()); // the window was built all the same
+        QVERIFY(Ventana()->Biblias()); // the window was built all the same
     }
 
     void guardarYRestaurar()
@@ -219,7 +184,7 @@ private slots:
         Control<QCheckBox>("ChckBxIgnorarFormato")->setChecked(true);
         Control<QLineEdit>("dtPorcentaje")->setText(u"50"_qs);
         Control<QPushButton>("TrnsprntBttnGuardarConfiguracion")->click();
-        QCOMPARE(Cajas->Cajas(), 0);
+        QCOMPARE(Cajas().Cajas(), 0);
         QCOMPARE(Leer(), QByteArray("; mine\r\n[APLICACION]\r\nTITULO=Quelvaro\r\n\r\n"
                                     "[CONFIGURACION GUARDADA]\r\nMAXPORCENTAJELARGO=200\r\n"
                                     "EXISTENCIALIBRO=1\r\nVESICULOSDUPLICADOS=0\r\n"
@@ -227,10 +192,9 @@ private slots:
                                     "PORCENTAJELARGO=50\r\nVERSICULOSBLANCO=0\r\n"
                                     "INVERTIRCOMPARACION=0\r\nIGNORARFORMATO=1\r\n\r\n"
                                     "[MENSAJES]\r\n"));
-        Ventana.reset();
         Crear();
         QCOMPARE(Opciones(), u"1000001 50 200"_qs);
-        QVERIFY(Ventana->DatosComparacion().Opciones.IgnorarFormato);
+        QVERIFY(Ventana()->DatosComparacion().Opciones.IgnorarFormato);
     }
 
     void largoSinIgualdadSeRestauraTalCual()
@@ -251,9 +215,9 @@ private slots:
         QFile::setPermissions(Ruta(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
         Crear();
         Control<QPushButton>("TrnsprntBttnGuardarConfiguracion")->click();
-        QCOMPARE(Cajas->Errores.size(), 1);
-        QVERIFY2(Cajas->Errores.first().startsWith(u"Unable to write to "_qs), qPrintable(Cajas->Errores.first()));
-        QVERIFY(Ventana->isEnabled());
+        QCOMPARE(Cajas().Errores.size(), 1);
+        QVERIFY2(Cajas().Errores.first().startsWith(u"Unable to write to "_qs), qPrintable(Cajas().Errores.first()));
+        QVERIFY(Ventana()->isEnabled());
     }
 };
 

@@ -1,19 +1,13 @@
 #include "BibliasPrueba.h"
-#include "DialogosFalsos.h"
-#include "PreguntasFalsas.h"
-
-#include "app/Principal.h"
+#include "VentanaPrueba.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include <memory>
-
 // The book page built from origin modules with chosen books.
-class TestLibros : public QObject {
+class TestLibros : public QObject, private TVentanaPrueba {
     Q_OBJECT
 private slots:
     void init();
@@ -32,44 +26,34 @@ private:
     void AbrirOrigen(const QList<int>& libros, bool apocrifos = false);
     QCheckBox* Caja(const QString& nombre) const
     {
-        return Ventana->findChild<QCheckBox*>(nombre);
+        return Ventana()->findChild<QCheckBox*>(nombre);
     }
     QList<QCheckBox*> CajasLibros() const;
 
-    std::unique_ptr<QTemporaryDir> Carpeta;
-    std::unique_ptr<TDialogosFalsos> Cajas;
-    TPreguntasFalsas Preguntas;
-    std::unique_ptr<TFormPrincipal> Ventana;
     int Aperturas = 0;
 };
 
 void TestLibros::init()
 {
-    Carpeta = std::make_unique<QTemporaryDir>();
-    Cajas = std::make_unique<TDialogosFalsos>();
-    Ventana = std::make_unique<TFormPrincipal>(Preguntas);
+    Preparar();
+    Crear();
 }
 
-void TestLibros::cleanup()
-{
-    Ventana.reset();
-    Cajas.reset();
-    Carpeta.reset();
-}
+void TestLibros::cleanup() { Limpiar(); }
 
 void TestLibros::AbrirOrigen(const QList<int>& libros, bool apocrifos)
 {
-    const QString ruta = EscribirBiblia(Carpeta->path(),
+    const QString ruta = EscribirBiblia(Carpeta().path(),
                                         QStringLiteral("origen%1.bblx").arg(++Aperturas), libros,
                                         apocrifos);
-    Ventana->findChild<QLineEdit*>(QStringLiteral("CmbdtBibiaOrigen"))->setText(ruta);
-    QCOMPARE(Cajas->Cajas(), 0);
+    Ventana()->findChild<QLineEdit*>(QStringLiteral("CmbdtBibiaOrigen"))->setText(ruta);
+    QCOMPARE(Cajas().Cajas(), 0);
 }
 
 QList<QCheckBox*> TestLibros::CajasLibros() const
 {
     QList<QCheckBox*> cajas;
-    for (QCheckBox* caja : Ventana->findChildren<QCheckBox*>())
+    for (QCheckBox* caja : Ventana()->findChildren<QCheckBox*>())
         if (caja->property("Tag").isValid())
             cajas.append(caja);
     return cajas;
@@ -113,7 +97,7 @@ void TestLibros::listaCompleta()
 {
     QFETCH(bool, apocrifos);
     AbrirOrigen(Libros(1, apocrifos ? 78 : 66), apocrifos);
-    QCOMPARE(Ventana->ListaLibrosEnUso, apocrifos ? 1 : 0);
+    QCOMPARE(Ventana()->ListaLibrosEnUso, apocrifos ? 1 : 0);
     QCOMPARE(CajasLibros().size(), apocrifos ? 78 : 66);
     QFETCH(QString, nombre);
     QCheckBox* caja = Caja(nombre);
@@ -128,7 +112,7 @@ void TestLibros::listaCompleta()
         QVERIFY(testamento->isEnabled() && testamento->isChecked());
         QVERIFY(!testamento->isHidden());
     }
-    QVERIFY(Ventana->findChild<QLabel*>(QStringLiteral("LblSeleccioneBibliaOrigen"))->isHidden());
+    QVERIFY(Ventana()->findChild<QLabel*>(QStringLiteral("LblSeleccioneBibliaOrigen"))->isHidden());
 }
 
 void TestLibros::soloNuevoTestamento()
@@ -205,20 +189,20 @@ void TestLibros::conmutadorVuelveAlAbrirOtraVez()
 void TestLibros::rutaInexistenteQuitaLaLista()
 {
     AbrirOrigen(Libros(1, 66));
-    Ventana->findChild<QLineEdit*>(QStringLiteral("CmbdtBibiaOrigen"))
-        ->setText(Carpeta->filePath(QStringLiteral("no-existe.bblx")));
+    Ventana()->findChild<QLineEdit*>(QStringLiteral("CmbdtBibiaOrigen"))
+        ->setText(Carpeta().filePath(QStringLiteral("no-existe.bblx")));
     QCOMPARE(CajasLibros().size(), 0);
     QVERIFY(Caja(QStringLiteral("ChckBxAntiguoTestamento"))->isHidden());
     QVERIFY(Caja(QStringLiteral("ChckBxNuevoTestamento"))->isHidden());
-    QVERIFY(!Ventana->findChild<QLabel*>(QStringLiteral("LblSeleccioneBibliaOrigen"))->isHidden());
-    QVERIFY(!Ventana->Biblias()->OrigenConectada());
+    QVERIFY(!Ventana()->findChild<QLabel*>(QStringLiteral("LblSeleccioneBibliaOrigen"))->isHidden());
+    QVERIFY(!Ventana()->Biblias()->OrigenConectada());
 }
 
 void TestLibros::datosComparacionEnOrden()
 {
     AbrirOrigen(Libros(1, 78), true);
     Caja(QStringLiteral("ChckBxA19"))->setChecked(false);
-    const TDatosComparacion datos = Ventana->DatosComparacion();
+    const TDatosComparacion datos = Ventana()->DatosComparacion();
     QVERIFY(datos.OrigenConApocrifos);
     QCOMPARE(datos.Libros.size(), 78);
     QCOMPARE(datos.Libros.at(18).Libro, 67);

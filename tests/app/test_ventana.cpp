@@ -1,11 +1,9 @@
 #include "BibliasPrueba.h"
-#include "DialogosFalsos.h"
 #include "LimiteArchivos.h"
-#include "PreguntasFalsas.h"
+#include "VentanaPrueba.h"
 
 #include "app/Aplicacion.h"
 #include "app/Funciones.h"
-#include "app/Principal.h"
 #include "texts/Constantes.h"
 #include "texts/Errores.h"
 
@@ -20,18 +18,14 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
-
-#include <memory>
 
 using Constantes::Msj;
 using Constantes::Texto;
 
-class TestVentana : public QObject {
+class TestVentana : public QObject, private TVentanaPrueba {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -77,47 +71,27 @@ private slots:
     void esNumero();
 
 private:
-    template <typename T>
-    T* Control(const char* nombre) const
-    {
-        T* control = Ventana->findChild<T*>(QString::fromLatin1(nombre));
-        Q_ASSERT(control);
-        return control;
-    }
     void Comparar() { Control<QPushButton>("BtBtnComparar")->click(); }
     // Both modules open, different file names.
     void AbrirAmbas();
-
-    std::unique_ptr<QTemporaryDir> Carpeta;
-    std::unique_ptr<TDialogosFalsos> Cajas;
-    TPreguntasFalsas Preguntas;
-    std::unique_ptr<TFormPrincipal> Ventana;
 };
-
-void TestVentana::initTestCase() { FijarTituloAplicacion(QStringLiteral("Quelvaro")); }
 
 void TestVentana::init()
 {
-    Carpeta = std::make_unique<QTemporaryDir>();
-    Cajas = std::make_unique<TDialogosFalsos>();
-    Ventana = std::make_unique<TFormPrincipal>(Preguntas);
+    Preparar();
+    Crear();
 }
 
-void TestVentana::cleanup()
-{
-    Ventana.reset();
-    Cajas.reset();
-    Carpeta.reset();
-}
+void TestVentana::cleanup() { Limpiar(); }
 
 void TestVentana::AbrirAmbas()
 {
     Control<QLineEdit>("CmbdtBibiaOrigen")
-        ->setText(EscribirBiblia(Carpeta->path(), QStringLiteral("rv.bblx"), Libros(1, 66)));
+        ->setText(EscribirBiblia(Carpeta().path(), QStringLiteral("rv.bblx"), Libros(1, 66)));
     Control<QLineEdit>("CmbdtBibliaComparar")
-        ->setText(EscribirBiblia(Carpeta->path(), QStringLiteral("nvi.bblx"), Libros(1, 66),
+        ->setText(EscribirBiblia(Carpeta().path(), QStringLiteral("nvi.bblx"), Libros(1, 66),
                                  false, QStringLiteral("NVI")));
-    QVERIFY(Ventana->Biblias()->OrigenConectada() && Ventana->Biblias()->CompararConectada());
+    QVERIFY(Ventana()->Biblias()->OrigenConectada() && Ventana()->Biblias()->CompararConectada());
 }
 
 void TestVentana::aspectoInicial_data()
@@ -171,7 +145,7 @@ void TestVentana::aspectoInicial_data()
 void TestVentana::aspectoInicial()
 {
     QFETCH(QString, nombre);
-    QWidget* control = Ventana->findChild<QWidget*>(nombre);
+    QWidget* control = Ventana()->findChild<QWidget*>(nombre);
     QVERIFY(control);
     QTEST(control->geometry(), "lugar");
     QString textoControl = control->property("text").toString();
@@ -186,11 +160,11 @@ void TestVentana::aspectoInicial()
 
 void TestVentana::ventanaFija()
 {
-    QCOMPARE(Ventana->size(), QSize(745, 475));
-    QCOMPARE(Ventana->minimumSize(), Ventana->maximumSize());
-    QCOMPARE(Ventana->windowTitle(), QStringLiteral("Quelvaro"));
-    QCOMPARE(Ventana->font().family(), QStringLiteral("Carlito"));
-    QCOMPARE(Ventana->font().pixelSize(), 12);
+    QCOMPARE(Ventana()->size(), QSize(745, 475));
+    QCOMPARE(Ventana()->minimumSize(), Ventana()->maximumSize());
+    QCOMPARE(Ventana()->windowTitle(), QStringLiteral("Quelvaro"));
+    QCOMPARE(Ventana()->font().family(), QStringLiteral("Carlito"));
+    QCOMPARE(Ventana()->font().pixelSize(), 12);
     QCOMPARE(Control<QWidget>("PnlGeneral")->geometry(), QRect(0, 0, 745, 475));
     QVERIFY(Control<QProgressBar>("GgProgreso")->isHidden());
     QVERIFY(!Control<QProgressBar>("GgProgreso")->isTextVisible());
@@ -202,8 +176,8 @@ void TestVentana::ventanaFija()
     QCOMPARE(paginas->tabText(1), QStringLiteral("Opciones"));
     QCOMPARE(paginas->tabText(2), QStringLiteral("Informe de resultados"));
     QVERIFY(Control<QPlainTextEdit>("MmInforme")->isReadOnly());
-    QCOMPARE(Ventana->MaxPorcentajeLargo, 100);
-    QVERIFY(!Ventana->InformeGuardado);
+    QCOMPARE(Ventana()->MaxPorcentajeLargo, 100);
+    QVERIFY(!Ventana()->InformeGuardado);
     const auto conTab = [](QWidget* control) {
         do
             control = control->nextInFocusChain();
@@ -230,7 +204,7 @@ void TestVentana::porcentajeSigueAlTexto()
     for (const QString& texto : {largo->text(), QStringLiteral("Un texto bastante más largo en un ")}) {
         largo->setText(texto);
         QEvent activacion(QEvent::WindowActivate);
-        QCoreApplication::sendEvent(Ventana.get(), &activacion);
+        QCoreApplication::sendEvent(Ventana(), &activacion);
         const int izquierda = AnchoTexto(largo->font(), texto) + 20 + 15;
         QCOMPARE(Control<QLineEdit>("dtPorcentaje")->pos(), QPoint(izquierda, 67));
         QCOMPARE(Control<QLabel>("LblOmas")->pos(), QPoint(izquierda + 28, 70));
@@ -240,8 +214,8 @@ void TestVentana::porcentajeSigueAlTexto()
 void TestVentana::rutasVaciasAntesQueOpciones()
 {
     Comparar();
-    QCOMPARE(Cajas->Errores, QStringList{Texto(Msj::ALGUNARUTAESINEXISTENTE)});
-    QCOMPARE(Cajas->Cajas(), 1);
+    QCOMPARE(Cajas().Errores, QStringList{Texto(Msj::ALGUNARUTAESINEXISTENTE)});
+    QCOMPARE(Cajas().Cajas(), 1);
 }
 
 void TestVentana::mismaBiblia_data()
@@ -260,18 +234,18 @@ void TestVentana::mismaBiblia()
     QFETCH(QString, comparar);
     for (const QString& ruta : {origen, comparar}) {
         const qsizetype barra = ruta.indexOf(u'/');
-        EscribirBiblia(Carpeta->filePath(ruta.left(barra)), ruta.mid(barra + 1), Libros(1, 2));
+        EscribirBiblia(Carpeta().filePath(ruta.left(barra)), ruta.mid(barra + 1), Libros(1, 2));
     }
-    Control<QLineEdit>("CmbdtBibiaOrigen")->setText(Carpeta->filePath(origen));
-    Control<QLineEdit>("CmbdtBibliaComparar")->setText(Carpeta->filePath(comparar));
+    Control<QLineEdit>("CmbdtBibiaOrigen")->setText(Carpeta().filePath(origen));
+    Control<QLineEdit>("CmbdtBibliaComparar")->setText(Carpeta().filePath(comparar));
     Comparar();
     QFETCH(bool, rechazada);
     if (rechazada) {
-        QCOMPARE(Cajas->Errores, QStringList{Texto(Msj::NOPUEDENSERLAMISMABIBLIA)});
-        QVERIFY(Cajas->Advertencias.isEmpty());
+        QCOMPARE(Cajas().Errores, QStringList{Texto(Msj::NOPUEDENSERLAMISMABIBLIA)});
+        QVERIFY(Cajas().Advertencias.isEmpty());
     } else {
-        QVERIFY(Cajas->Errores.isEmpty());
-        QCOMPARE(Cajas->Advertencias, QStringList{Texto(Msj::DEBESELECCIONARALGUNAOPCION)});
+        QVERIFY(Cajas().Errores.isEmpty());
+        QCOMPARE(Cajas().Advertencias, QStringList{Texto(Msj::DEBESELECCIONARALGUNAOPCION)});
     }
 }
 
@@ -293,12 +267,12 @@ void TestVentana::opcionSeleccionada()
     AbrirAmbas();
     QFETCH(QString, opcion);
     if (!opcion.isEmpty())
-        Ventana->findChild<QCheckBox*>(opcion)->setChecked(true);
+        Ventana()->findChild<QCheckBox*>(opcion)->setChecked(true);
     Comparar();
     QFETCH(bool, aceptada);
-    QCOMPARE(Cajas->Advertencias.contains(Texto(Msj::DEBESELECCIONARALGUNAOPCION)), !aceptada);
+    QCOMPARE(Cajas().Advertencias.contains(Texto(Msj::DEBESELECCIONARALGUNAOPCION)), !aceptada);
     QCOMPARE(Control<QTabWidget>("PgCntrlPrincipal")->currentIndex() == 1, !aceptada);
-    QVERIFY(Cajas->Errores.isEmpty());
+    QVERIFY(Cajas().Errores.isEmpty());
 }
 
 void TestVentana::porcentaje_data()
@@ -329,50 +303,50 @@ void TestVentana::porcentaje()
     const QString mensaje =
         QStringLiteral("El valor del porcentaje es errono. Por favor coloque un valor entre 1-100");
     QFETCH(bool, valido);
-    QCOMPARE(Cajas->Advertencias.contains(mensaje), !valido);
+    QCOMPARE(Cajas().Advertencias.contains(mensaje), !valido);
     QCOMPARE(Control<QTabWidget>("PgCntrlPrincipal")->currentIndex() == 1, !valido);
 }
 
 // The origin file exists but its module did not open.
 void TestVentana::origenNoAbierto()
 {
-    const QString basura = Carpeta->filePath(QStringLiteral("basura.bblx"));
+    const QString basura = Carpeta().filePath(QStringLiteral("basura.bblx"));
     QFile archivo(basura);
     QVERIFY(archivo.open(QIODevice::WriteOnly));
     archivo.write("esto no es una base de datos SQLite, aunque lo parezca por su nombre");
     archivo.close();
     Control<QLineEdit>("CmbdtBibliaComparar")
-        ->setText(EscribirBiblia(Carpeta->path(), QStringLiteral("nvi.bblx"), Libros(1, 2)));
+        ->setText(EscribirBiblia(Carpeta().path(), QStringLiteral("nvi.bblx"), Libros(1, 2)));
     Control<QLineEdit>("CmbdtBibiaOrigen")->setText(basura);
-    QCOMPARE(Cajas->Errores.size(), 1); // the open failure, shown by the error guard
-    Cajas->Errores.clear();
+    QCOMPARE(Cajas().Errores.size(), 1); // the open failure, shown by the error guard
+    Cajas().Errores.clear();
     Control<QCheckBox>("ChckBxExistenciaLibCapVer")->setChecked(true);
-    Ventana->show();
+    Ventana()->show();
     Comparar();
-    QCOMPARE(Cajas->Advertencias, QStringList{Texto(Msj::SELECCIONEBIBLIAVALIDAORIGEN)});
-    QVERIFY(Cajas->Errores.isEmpty());
-    QCOMPARE(Ventana->focusWidget(), Control<QWidget>("CmbdtBibiaOrigen"));
+    QCOMPARE(Cajas().Advertencias, QStringList{Texto(Msj::SELECCIONEBIBLIAVALIDAORIGEN)});
+    QVERIFY(Cajas().Errores.isEmpty());
+    QCOMPARE(Ventana()->focusWidget(), Control<QWidget>("CmbdtBibiaOrigen"));
 }
 
 void TestVentana::informeSinGuardarAntesDeComparar()
 {
-    Ventana->AgregarLineaInforme(0, 0, QStringLiteral("informe anterior"), 0);
-    Cajas->Respuestas.enqueue(false);
+    Ventana()->AgregarLineaInforme(0, 0, QStringLiteral("informe anterior"), 0);
+    Cajas().Respuestas.enqueue(false);
     Comparar();
-    QCOMPARE(Cajas->Preguntas, QStringList{Texto(Msj::NOGUARDOINFORMECOMPARAR)});
-    QVERIFY(Cajas->NombresPropuestos.isEmpty());
+    QCOMPARE(Cajas().Preguntas, QStringList{Texto(Msj::NOGUARDOINFORMECOMPARAR)});
+    QVERIFY(Cajas().NombresPropuestos.isEmpty());
     QVERIFY(Control<QPlainTextEdit>("MmInforme")->toPlainText().isEmpty());
-    QCOMPARE(Cajas->Errores, QStringList{Texto(Msj::ALGUNARUTAESINEXISTENTE)});
+    QCOMPARE(Cajas().Errores, QStringList{Texto(Msj::ALGUNARUTAESINEXISTENTE)});
 }
 
 void TestVentana::opcionesAcopladas()
 {
-    Ventana->show();
+    Ventana()->show();
     auto* igualdad = Control<QCheckBox>("ChckBxIgualdadVersiculos");
     auto* largo = Control<QCheckBox>("ChckBxPorcentajeLargo");
     largo->setChecked(true);
     QVERIFY(igualdad->isChecked());
-    QCOMPARE(Ventana->focusWidget(), Control<QWidget>("dtPorcentaje"));
+    QCOMPARE(Ventana()->focusWidget(), Control<QWidget>("dtPorcentaje"));
     largo->setChecked(false);
     QVERIFY(igualdad->isChecked());
     largo->setChecked(true);
@@ -385,8 +359,8 @@ void TestVentana::opcionesAcopladas()
 // The box moves the focus to the value, selected, so typing replaces it.
 void TestVentana::largoSeleccionaElPorcentaje()
 {
-    Ventana->show();
-    QVERIFY(QTest::qWaitForWindowActive(Ventana.get()));
+    Ventana()->show();
+    QVERIFY(QTest::qWaitForWindowActive(Ventana()));
     Control<QTabWidget>("PgCntrlPrincipal")->setCurrentIndex(1);
     Control<QCheckBox>("ChckBxPorcentajeLargo")->setChecked(true);
     auto* porcentaje = Control<QLineEdit>("dtPorcentaje");
@@ -410,7 +384,7 @@ void TestVentana::enterPulsaElBoton()
 {
     QFETCH(QString, boton);
     QFETCH(int, tecla);
-    auto* control = Ventana->findChild<QPushButton*>(boton);
+    auto* control = Ventana()->findChild<QPushButton*>(boton);
     QSignalSpy pulsado(control, &QPushButton::clicked);
     QTest::keyClick(control, Qt::Key(tecla));
     QCOMPARE(pulsado.count(), 1);
@@ -432,22 +406,22 @@ void TestVentana::teclasAbrenBuscarBiblia()
 {
     QFETCH(QString, campo);
     QFETCH(QKeySequence, teclas);
-    Ventana->show();
-    QVERIFY(QTest::qWaitForWindowActive(Ventana.get()));
-    auto* control = Ventana->findChild<QLineEdit*>(campo);
+    Ventana()->show();
+    QVERIFY(QTest::qWaitForWindowActive(Ventana()));
+    auto* control = Ventana()->findChild<QLineEdit*>(campo);
     control->setText(QStringLiteral("/inicio"));
     control->setFocus();
     QTest::keySequence(control, teclas);
-    QCOMPARE(Cajas->Inicios, QStringList{QStringLiteral("/inicio")});
+    QCOMPARE(Cajas().Inicios, QStringList{QStringLiteral("/inicio")});
 }
 
 void TestVentana::teclasRecorrenElInforme()
 {
     for (int linea = 1; linea <= 200; ++linea)
-        Ventana->AgregarLineaInforme(0, 0, QStringLiteral("línea %1").arg(linea), 0);
+        Ventana()->AgregarLineaInforme(0, 0, QStringLiteral("línea %1").arg(linea), 0);
     Control<QTabWidget>("PgCntrlPrincipal")->setCurrentIndex(2);
-    Ventana->show();
-    QVERIFY(QTest::qWaitForWindowActive(Ventana.get()));
+    Ventana()->show();
+    QVERIFY(QTest::qWaitForWindowActive(Ventana()));
     auto* memo = Control<QPlainTextEdit>("MmInforme");
     memo->setFocus();
     QScrollBar* barra = memo->verticalScrollBar();
@@ -467,55 +441,55 @@ void TestVentana::teclasRecorrenElInforme()
 
 void TestVentana::mostrarBibliaOrigen()
 {
-    const QString ruta = EscribirBiblia(Carpeta->path(), QStringLiteral("a.bblx"), Libros(1, 78),
+    const QString ruta = EscribirBiblia(Carpeta().path(), QStringLiteral("a.bblx"), Libros(1, 78),
                                         true, QStringLiteral("KJVA"));
     Control<QLineEdit>("CmbdtBibiaOrigen")->setText(ruta);
     QCOMPARE(Control<QLabel>("LblBibliaOrigen")->text(),
              QStringLiteral("Comparar la Biblia [KJVA] que contiene los apócrifos"));
     QCOMPARE(Control<QLineEdit>("CmbdtBibiaOrigen")->toolTip(), QStringLiteral("Biblia KJVA"));
-    QVERIFY(Ventana->OrigenConApocrifos);
+    QVERIFY(Ventana()->OrigenConApocrifos);
     QVERIFY(Control<QLabel>("LblSeleccioneBibliaOrigen")->isHidden());
 
     Control<QLineEdit>("CmbdtBibiaOrigen")
-        ->setText(EscribirBiblia(Carpeta->path(), QStringLiteral("b.bblx"), Libros(1, 66)));
+        ->setText(EscribirBiblia(Carpeta().path(), QStringLiteral("b.bblx"), Libros(1, 66)));
     QCOMPARE(Control<QLabel>("LblBibliaOrigen")->text(), QStringLiteral("Comparar la Biblia [RV] "));
-    QVERIFY(!Ventana->OrigenConApocrifos);
-    QCOMPARE(Cajas->Cajas(), 0);
+    QVERIFY(!Ventana()->OrigenConApocrifos);
+    QCOMPARE(Cajas().Cajas(), 0);
 }
 
 // A null Apocrypha cannot be read as a Boolean: the origin stays open but is not shown.
 void TestVentana::mostrarBibliaOrigenSinApocrifosLegible()
 {
     Control<QLineEdit>("CmbdtBibiaOrigen")
-        ->setText(EscribirBiblia(Carpeta->path(), QStringLiteral("a.bblx"), Libros(1, 66)));
+        ->setText(EscribirBiblia(Carpeta().path(), QStringLiteral("a.bblx"), Libros(1, 66)));
     Control<QLineEdit>("CmbdtBibiaOrigen")
-        ->setText(EscribirBiblia(Carpeta->path(), QStringLiteral("n.bblx"), Libros(1, 66),
+        ->setText(EscribirBiblia(Carpeta().path(), QStringLiteral("n.bblx"), Libros(1, 66),
                                  QVariant()));
     QCOMPARE(Control<QLabel>("LblBibliaOrigen")->text(), QStringLiteral("Comparar la Biblia"));
     QCOMPARE(Control<QLineEdit>("CmbdtBibiaOrigen")->toolTip(), QString());
     QVERIFY(!Control<QLabel>("LblSeleccioneBibliaOrigen")->isHidden());
     QVERIFY(Control<QCheckBox>("ChckBxAntiguoTestamento")->isHidden());
-    QVERIFY(!Ventana->findChild<QCheckBox*>(QStringLiteral("ChckBxA1")));
-    QVERIFY(Ventana->Biblias()->OrigenConectada());
-    QCOMPARE(Cajas->Cajas(), 0);
+    QVERIFY(!Ventana()->findChild<QCheckBox*>(QStringLiteral("ChckBxA1")));
+    QVERIFY(Ventana()->Biblias()->OrigenConectada());
+    QCOMPARE(Cajas().Cajas(), 0);
 }
 
 void TestVentana::mostrarBibliaComparar()
 {
     auto* campo = Control<QLineEdit>("CmbdtBibliaComparar");
-    campo->setText(EscribirBiblia(Carpeta->path(), QStringLiteral("c.bblx"), Libros(1, 2), true,
+    campo->setText(EscribirBiblia(Carpeta().path(), QStringLiteral("c.bblx"), Libros(1, 2), true,
                                   QStringLiteral("VUL")));
     QCOMPARE(Control<QLabel>("LblBibliaComparar")->text(),
              QStringLiteral("Contra la Biblia [VUL] que contiene los apócrifos"));
     QCOMPARE(campo->toolTip(), QStringLiteral("Biblia VUL"));
-    campo->setText(EscribirBiblia(Carpeta->path(), QStringLiteral("n.bblx"), Libros(1, 2),
+    campo->setText(EscribirBiblia(Carpeta().path(), QStringLiteral("n.bblx"), Libros(1, 2),
                                   QVariant()));
     QCOMPARE(Control<QLabel>("LblBibliaComparar")->text(), QStringLiteral("Contra la Biblia"));
     QCOMPARE(campo->toolTip(), QString());
-    QVERIFY(!Ventana->findChild<QCheckBox*>(QStringLiteral("ChckBxA1")));
+    QVERIFY(!Ventana()->findChild<QCheckBox*>(QStringLiteral("ChckBxA1")));
     campo->setText(QString());
-    QVERIFY(!Ventana->Biblias()->CompararConectada());
-    QCOMPARE(Cajas->Cajas(), 0);
+    QVERIFY(!Ventana()->Biblias()->CompararConectada());
+    QCOMPARE(Cajas().Cajas(), 0);
 }
 
 void TestVentana::rutasDeLineaDeOrdenes_data()
@@ -532,139 +506,139 @@ void TestVentana::rutasDeLineaDeOrdenes_data()
 // The program's arguments open the modules as typed paths do, the book page included.
 void TestVentana::rutasDeLineaDeOrdenes()
 {
-    EscribirBiblia(Carpeta->path(), QStringLiteral("rv.bblx"), Libros(1, 66));
-    EscribirBiblia(Carpeta->path(), QStringLiteral("nvi.bblx"), Libros(1, 66), false,
+    EscribirBiblia(Carpeta().path(), QStringLiteral("rv.bblx"), Libros(1, 66));
+    EscribirBiblia(Carpeta().path(), QStringLiteral("nvi.bblx"), Libros(1, 66), false,
                    QStringLiteral("NVI"));
     QFETCH(QString, origen);
     QFETCH(QString, comparar);
     const auto ruta = [this](const QString& nombre) {
-        return nombre.isEmpty() ? QString() : Carpeta->filePath(nombre);
+        return nombre.isEmpty() ? QString() : Carpeta().filePath(nombre);
     };
-    Ventana->FijarRutasBiblias(ruta(origen), ruta(comparar));
+    Ventana()->FijarRutasBiblias(ruta(origen), ruta(comparar));
     QCOMPARE(Control<QLineEdit>("CmbdtBibiaOrigen")->text(), ruta(origen));
     QCOMPARE(Control<QLineEdit>("CmbdtBibliaComparar")->text(), ruta(comparar));
     QFETCH(bool, origenAbierta);
     QFETCH(bool, compararAbierta);
-    QCOMPARE(Ventana->Biblias()->OrigenConectada(), origenAbierta);
-    QCOMPARE(Ventana->Biblias()->CompararConectada(), compararAbierta);
-    QCOMPARE(Ventana->findChild<QCheckBox*>(QStringLiteral("ChckBxA1")) != nullptr, origenAbierta);
-    QCOMPARE(Cajas->Cajas(), 0);
+    QCOMPARE(Ventana()->Biblias()->OrigenConectada(), origenAbierta);
+    QCOMPARE(Ventana()->Biblias()->CompararConectada(), compararAbierta);
+    QCOMPARE(Ventana()->findChild<QCheckBox*>(QStringLiteral("ChckBxA1")) != nullptr, origenAbierta);
+    QCOMPARE(Cajas().Cajas(), 0);
 }
 
 void TestVentana::buscarBiblia()
 {
-    const QString ruta = EscribirBiblia(Carpeta->path(), QStringLiteral("a.bblx"), Libros(1, 2));
+    const QString ruta = EscribirBiblia(Carpeta().path(), QStringLiteral("a.bblx"), Libros(1, 2));
     auto* campo = Control<QLineEdit>("CmbdtBibiaOrigen");
     campo->setText(QStringLiteral("/inicio"));
     auto* buscar = campo->findChild<QAction*>(QStringLiteral("BotonBuscar"));
     buscar->trigger(); // cancelled
     QCOMPARE(campo->text(), QStringLiteral("/inicio"));
-    Cajas->ArchivosAbiertos.enqueue(ruta);
+    Cajas().ArchivosAbiertos.enqueue(ruta);
     buscar->trigger();
-    QCOMPARE(Cajas->Inicios, (QStringList{QStringLiteral("/inicio"), QStringLiteral("/inicio")}));
+    QCOMPARE(Cajas().Inicios, (QStringList{QStringLiteral("/inicio"), QStringLiteral("/inicio")}));
     QCOMPARE(campo->text(), ruta);
-    QVERIFY(Ventana->Biblias()->OrigenConectada());
+    QVERIFY(Ventana()->Biblias()->OrigenConectada());
 }
 
 void TestVentana::guardarInforme()
 {
-    Ventana->FijarReloj([] { return QDateTime(QDate(2027, 3, 5), QTime(9, 7)); });
-    Ventana->AgregarLineaInforme(0, 0, QStringLiteral("Informe"), 0);
-    Ventana->AgregarLineaInforme(1, 1, QStringLiteral("Génesis 1:1 está en blanco €"), 1);
-    Ventana->AgregarLineaInforme(0, 0, QString(), 0);
-    const QString ruta = Carpeta->filePath(QStringLiteral("informe.txt"));
-    Cajas->ArchivosGuardados.enqueue(ruta);
+    Ventana()->FijarReloj([] { return QDateTime(QDate(2027, 3, 5), QTime(9, 7)); });
+    Ventana()->AgregarLineaInforme(0, 0, QStringLiteral("Informe"), 0);
+    Ventana()->AgregarLineaInforme(1, 1, QStringLiteral("Génesis 1:1 está en blanco €"), 1);
+    Ventana()->AgregarLineaInforme(0, 0, QString(), 0);
+    const QString ruta = Carpeta().filePath(QStringLiteral("informe.txt"));
+    Cajas().ArchivosGuardados.enqueue(ruta);
     Control<QPushButton>("BttnGuardarInforme")->click();
-    QCOMPARE(Cajas->NombresPropuestos,
+    QCOMPARE(Cajas().NombresPropuestos,
              QStringList{QStringLiteral(
                  "Informe de comparación de biblias e-Sword [05-03-2027_09-07].txt")});
     QFile archivo(ruta);
     QVERIFY(archivo.open(QIODevice::ReadOnly));
     QCOMPARE(archivo.readAll(),
              QByteArray("Informe\r\nG\xe9nesis 1:1 est\xe1 en blanco \x80\r\n\r\n"));
-    QVERIFY(Ventana->InformeGuardado);
-    QCOMPARE(Cajas->Errores, QStringList());
+    QVERIFY(Ventana()->InformeGuardado);
+    QCOMPARE(Cajas().Errores, QStringList());
 }
 
 void TestVentana::guardarInformeFallido()
 {
-    Ventana->AgregarLineaInforme(0, 0, QStringLiteral("Informe"), 0);
-    Cajas->ArchivosGuardados.enqueue(Carpeta->filePath(QStringLiteral("falta/informe.txt")));
+    Ventana()->AgregarLineaInforme(0, 0, QStringLiteral("Informe"), 0);
+    Cajas().ArchivosGuardados.enqueue(Carpeta().filePath(QStringLiteral("falta/informe.txt")));
     Control<QPushButton>("BttnGuardarInforme")->click();
-    QCOMPARE(Cajas->Errores.size(), 1);
-    QVERIFY(Cajas->Errores.first().endsWith(u'.'));
-    QVERIFY(!Ventana->InformeGuardado);
-    QVERIFY(!QFile::exists(Carpeta->filePath(QStringLiteral("falta"))));
+    QCOMPARE(Cajas().Errores.size(), 1);
+    QVERIFY(Cajas().Errores.first().endsWith(u'.'));
+    QVERIFY(!Ventana()->InformeGuardado);
+    QVERIFY(!QFile::exists(Carpeta().filePath(QStringLiteral("falta"))));
 }
 
 // A save whose write fails (here the file size limit, which binds root too, stands for a full
 // disk) leaves the old report as it was.
 void TestVentana::guardarInformeConserva()
 {
-    const QString ruta = Carpeta->filePath(QStringLiteral("informe.txt"));
+    const QString ruta = Carpeta().filePath(QStringLiteral("informe.txt"));
     QFile viejo(ruta);
     QVERIFY(viejo.open(QIODevice::WriteOnly));
     viejo.write("viejo");
     viejo.close();
-    Ventana->AgregarLineaInforme(0, 0, QStringLiteral("un informe nuevo, más largo que el límite"), 0);
-    Cajas->ArchivosGuardados.enqueue(ruta);
+    Ventana()->AgregarLineaInforme(0, 0, QStringLiteral("un informe nuevo, más largo que el límite"), 0);
+    Cajas().ArchivosGuardados.enqueue(ruta);
     {
         const TLimiteArchivos limite(16);
         if (!limite.Activo())
             QSKIP("this system cannot limit the size of files");
         Control<QPushButton>("BttnGuardarInforme")->click();
     }
-    QCOMPARE(Cajas->Errores.size(), 1);
-    QVERIFY(!Ventana->InformeGuardado);
+    QCOMPARE(Cajas().Errores.size(), 1);
+    QVERIFY(!Ventana()->InformeGuardado);
     QVERIFY(viejo.open(QIODevice::ReadOnly));
     QCOMPARE(viejo.readAll(), QByteArray("viejo"));
-    QCOMPARE(QDir(Carpeta->path()).entryList(QDir::Files), QStringList{QStringLiteral("informe.txt")});
+    QCOMPARE(QDir(Carpeta().path()).entryList(QDir::Files), QStringList{QStringLiteral("informe.txt")});
 }
 
 void TestVentana::estadoComparando()
 {
     auto* paginas = Control<QTabWidget>("PgCntrlPrincipal");
     paginas->setCurrentIndex(2);
-    Ventana->EstablecerComparando(true);
+    Ventana()->EstablecerComparando(true);
     QVERIFY(!Control<QProgressBar>("GgProgreso")->isHidden());
     QVERIFY(!Control<QPushButton>("BtBtnCancelarComparacion")->isHidden());
     for (const char* nombre : {"CmbdtBibiaOrigen", "CmbdtBibliaComparar", "BtBtnComparar",
                                "PgCntrlPrincipal", "BttnGuardarInforme"})
         QVERIFY2(!Control<QWidget>(nombre)->isEnabled(), nombre);
     QCOMPARE(paginas->currentIndex(), 0);
-    QVERIFY(Ventana->ComparandoBiblias);
-    QVERIFY(!Ventana->CancelarComparacion());
+    QVERIFY(Ventana()->ComparandoBiblias);
+    QVERIFY(!Ventana()->CancelarComparacion());
     Control<QPushButton>("BtBtnCancelarComparacion")->click();
-    QVERIFY(Ventana->CancelarComparacion());
+    QVERIFY(Ventana()->CancelarComparacion());
 
-    Ventana->AgregarLineaInforme(3, 1, QStringLiteral("Levítico 1:1 no existe"), 1);
-    Ventana->EstablecerComparando(false);
+    Ventana()->AgregarLineaInforme(3, 1, QStringLiteral("Levítico 1:1 no existe"), 1);
+    Ventana()->EstablecerComparando(false);
     QCOMPARE(paginas->currentIndex(), 2);
-    QCOMPARE(Cajas->Cajas(), 0);
+    QCOMPARE(Cajas().Cajas(), 0);
     QVERIFY(Control<QProgressBar>("GgProgreso")->isHidden());
     QVERIFY(Control<QWidget>("PgCntrlPrincipal")->isEnabled());
-    QVERIFY(!Ventana->ComparandoBiblias);
+    QVERIFY(!Ventana()->ComparandoBiblias);
 
     paginas->setCurrentIndex(1);
-    Ventana->EstablecerComparando(true);
-    Ventana->EstablecerComparando(false);
+    Ventana()->EstablecerComparando(true);
+    Ventana()->EstablecerComparando(false);
     QCOMPARE(paginas->currentIndex(), 0);
-    QCOMPARE(Cajas->Informaciones, QStringList{Texto(Msj::BIBLIASIGUALES)});
-    QCOMPARE(Ventana->LineasInforme().last(), Texto(Msj::BIBLIASIGUALES));
+    QCOMPARE(Cajas().Informaciones, QStringList{Texto(Msj::BIBLIASIGUALES)});
+    QCOMPARE(Ventana()->LineasInforme().last(), Texto(Msj::BIBLIASIGUALES));
 }
 
 void TestVentana::cerrarDuranteComparacion()
 {
-    Ventana->show();
-    Ventana->EstablecerComparando(true);
-    QVERIFY(!Ventana->close());
-    QCOMPARE(Cajas->Advertencias, QStringList{Texto(Msj::COMPARANDOBIBLIASCANCELE)});
-    QVERIFY(Ventana->Biblias());
-    Ventana->EstablecerComparando(false); // no finding: the no-difference line
-    Cajas->Respuestas.enqueue(false);
-    QVERIFY(Ventana->close());
-    QCOMPARE(Cajas->Preguntas, QStringList{Texto(Msj::NOGUARDOINFORMECERRAR)});
-    QVERIFY(!Ventana->Biblias());
+    Ventana()->show();
+    Ventana()->EstablecerComparando(true);
+    QVERIFY(!Ventana()->close());
+    QCOMPARE(Cajas().Advertencias, QStringList{Texto(Msj::COMPARANDOBIBLIASCANCELE)});
+    QVERIFY(Ventana()->Biblias());
+    Ventana()->EstablecerComparando(false); // no finding: the no-difference line
+    Cajas().Respuestas.enqueue(false);
+    QVERIFY(Ventana()->close());
+    QCOMPARE(Cajas().Preguntas, QStringList{Texto(Msj::NOGUARDOINFORMECERRAR)});
+    QVERIFY(!Ventana()->Biblias());
 }
 
 void TestVentana::mensajeConPunto_data()
@@ -691,22 +665,22 @@ void TestVentana::errorEnManejador()
     bool siguio = false;
     Protegido([] { throw ErrorPassword(Texto(Msj::PASSWORDINCORRECTO)); });
     Protegido([&] { siguio = true; });
-    QCOMPARE(Cajas->Errores, QStringList{QStringLiteral("La contraseña es incorrecta.")});
+    QCOMPARE(Cajas().Errores, QStringList{QStringLiteral("La contraseña es incorrecta.")});
     QVERIFY(siguio);
 
-    Cajas->Errores.clear();
-    QFile archivo(Carpeta->filePath(QStringLiteral("x.txt")));
+    Cajas().Errores.clear();
+    QFile archivo(Carpeta().filePath(QStringLiteral("x.txt")));
     QVERIFY(archivo.open(QIODevice::WriteOnly));
     archivo.write("no es una biblia");
     archivo.close();
-    Preguntas.Formatos.enqueue(TFormatoBiblia::fbESword9);
-    Control<QLineEdit>("CmbdtBibiaOrigen")->setText(Carpeta->filePath(QStringLiteral("x.txt")));
-    QCOMPARE(Cajas->Errores.size(), 1);
-    QVERIFY(Cajas->Errores.first().startsWith(
+    Preguntas().Formatos.enqueue(TFormatoBiblia::fbESword9);
+    Control<QLineEdit>("CmbdtBibiaOrigen")->setText(Carpeta().filePath(QStringLiteral("x.txt")));
+    QCOMPARE(Cajas().Errores.size(), 1);
+    QVERIFY(Cajas().Errores.first().startsWith(
         QStringLiteral("Ocurrió un error abriendo la biblia origen")));
-    QVERIFY(Cajas->Errores.first().endsWith(QStringLiteral("].")));
+    QVERIFY(Cajas().Errores.first().endsWith(QStringLiteral("].")));
     Comparar();
-    QCOMPARE(Cajas->Errores.size(), 2);
+    QCOMPARE(Cajas().Errores.size(), 2);
 }
 
 void TestVentana::esNumero_data()

@@ -1,31 +1,23 @@
 // The verse view: opened from a finding of the report, what it shows for each kind of
 // finding, moving between findings, and a module closed since the run.
-#include "DialogosFalsos.h"
 #include "ModuloPrueba.h"
-#include "PreguntasFalsas.h"
+#include "VentanaPrueba.h"
 
-#include "app/Aplicacion.h"
 #include "app/LineasMemo.h"
-#include "app/Principal.h"
-#include "modules/LibrosBiblia.h"
-#include "texts/ArchivoIdioma.h"
 #include "texts/Constantes.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTimer>
 
 #include <functional>
-#include <memory>
 
 namespace {
 
@@ -41,30 +33,22 @@ struct TVistaMostrada {
     bool Siguiente = false;
 };
 
-template <typename T>
-T* Control(QWidget* padre, const char* nombre)
-{
-    T* control = padre->findChild<T*>(QString::fromLatin1(nombre));
-    Q_ASSERT(control);
-    return control;
-}
-
 TVistaMostrada Mostrada(QWidget* dialogo)
 {
-    return { dialogo->windowTitle(), Control<QLabel>(dialogo, "LblHallazgo")->text(),
-        Control<QLabel>(dialogo, "LblOrigen")->text(),
-        Control<QTextEdit>(dialogo, "MmOrigen")->toPlainText(),
-        Control<QLabel>(dialogo, "LblComparar")->text(),
-        Control<QTextEdit>(dialogo, "MmComparar")->toPlainText(),
-        Control<QPushButton>(dialogo, "BttnAnterior")->isEnabled(),
-        Control<QPushButton>(dialogo, "BttnSiguiente")->isEnabled() };
+    return { dialogo->windowTitle(), ControlDe<QLabel>(dialogo, "LblHallazgo")->text(),
+        ControlDe<QLabel>(dialogo, "LblOrigen")->text(),
+        ControlDe<QTextEdit>(dialogo, "MmOrigen")->toPlainText(),
+        ControlDe<QLabel>(dialogo, "LblComparar")->text(),
+        ControlDe<QTextEdit>(dialogo, "MmComparar")->toPlainText(),
+        ControlDe<QPushButton>(dialogo, "BttnAnterior")->isEnabled(),
+        ControlDe<QPushButton>(dialogo, "BttnSiguiente")->isEnabled() };
 }
 
 // The text of the memo's pieces drawn with a format: struck out or on a background.
 QString Marcado(QWidget* dialogo, const char* memo, bool tachado)
 {
     QString marcado;
-    const QTextDocument* documento = Control<QTextEdit>(dialogo, memo)->document();
+    const QTextDocument* documento = ControlDe<QTextEdit>(dialogo, memo)->document();
     for (QTextBlock bloque = documento->begin(); bloque.isValid(); bloque = bloque.next()) {
         for (auto trozo = bloque.begin(); !trozo.atEnd(); ++trozo) {
             const QTextCharFormat formato = trozo.fragment().charFormat();
@@ -77,15 +61,10 @@ QString Marcado(QWidget* dialogo, const char* memo, bool tachado)
 
 } // namespace
 
-class TestVersiculo : public QObject {
+class TestVersiculo : public QObject, private TVentanaPrueba {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> Carpeta;
-    std::unique_ptr<TDialogosFalsos> Cajas;
-    TPreguntasFalsas Preguntas;
-    std::unique_ptr<TFormPrincipal> Ventana;
-
-    QPlainTextEdit* Memo() const { return Control<QPlainTextEdit>(Ventana.get(), "MmInforme"); }
+    QPlainTextEdit* Memo() const { return Control<QPlainTextEdit>("MmInforme"); }
 
     // UNO against DOS, every check but the percentage, both directions.
     void Comparar()
@@ -102,27 +81,27 @@ class TestVersiculo : public QObject {
         dos.Versiculos = { { 1, 1, 1, u"En el principio"_qs }, { 1, 1, 1, u"En un principio"_qs },
             { 1, 1, 2, u""_qs }, { 1, 1, 3, u"Dijo Dios: Sea luz."_qs },
             { 1, 1, 5, u"Y fue la tarde"_qs } };
-        const QString rutaUno = Carpeta->filePath(u"uno.bblx"_qs);
-        const QString rutaDos = Carpeta->filePath(u"dos.bblx"_qs);
+        const QString rutaUno = Carpeta().filePath(u"uno.bblx"_qs);
+        const QString rutaDos = Carpeta().filePath(u"dos.bblx"_qs);
         EscribirBblx(rutaUno, uno);
         EscribirBblx(rutaDos, dos);
-        Ventana = std::make_unique<TFormPrincipal>(Preguntas);
-        Control<QLineEdit>(Ventana.get(), "CmbdtBibiaOrigen")->setText(rutaUno);
-        Control<QLineEdit>(Ventana.get(), "CmbdtBibliaComparar")->setText(rutaDos);
-        Control<QCheckBox>(Ventana.get(), "ChckBxA1")->setChecked(true); // Génesis
+        Crear();
+        Control<QLineEdit>("CmbdtBibiaOrigen")->setText(rutaUno);
+        Control<QLineEdit>("CmbdtBibliaComparar")->setText(rutaDos);
+        Control<QCheckBox>("ChckBxA1")->setChecked(true); // Génesis
         for (const char* opcion : { "ChckBxExistenciaLibCapVer", "ChckBxVersiculosDuplicados",
                  "ChckBxIgualdadVersiculos", "ChckBxDetectarVersiculosBlanco",
                  "ChckBxInvertirComparacion" })
-            Control<QCheckBox>(Ventana.get(), opcion)->setChecked(true);
-        Ventana->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Ventana.get()));
-        Control<QPushButton>(Ventana.get(), "BtBtnComparar")->click();
-        QVERIFY2(Cajas->Cajas() == 0, qPrintable((Cajas->Advertencias + Cajas->Errores + Cajas->Informaciones).join(u'|')));
+            Control<QCheckBox>(opcion)->setChecked(true);
+        Ventana()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Ventana()));
+        Control<QPushButton>("BtBtnComparar")->click();
+        QVERIFY2(Cajas().Cajas() == 0, qPrintable((Cajas().Advertencias + Cajas().Errores + Cajas().Informaciones).join(u'|')));
     }
 
     int Bloque(const QString& linea) const
     {
-        const int bloque = static_cast<int>(Ventana->LineasInforme().indexOf(linea));
+        const int bloque = static_cast<int>(Ventana()->LineasInforme().indexOf(linea));
         Q_ASSERT(bloque >= 0);
         return bloque;
     }
@@ -163,21 +142,11 @@ class TestVersiculo : public QObject {
 private slots:
     void init()
     {
-        Constantes::RestaurarTextosIncorporados();
-        RestaurarNombresLibros();
-        FijarTituloAplicacion(u"Quelvaro"_qs);
-        QFile::remove(RutaArchivoIdioma());
-        Carpeta = std::make_unique<QTemporaryDir>();
-        Cajas = std::make_unique<TDialogosFalsos>();
+        Preparar();
         Comparar();
     }
 
-    void cleanup()
-    {
-        Ventana.reset();
-        Cajas.reset();
-        Carpeta.reset();
-    }
+    void cleanup() { Limpiar(); }
 
     void cadaTipoDeHallazgo_data()
     {
@@ -239,14 +208,14 @@ private slots:
         const bool inversa = linea.startsWith(u"UNO"_qs);
         QCOMPARE(vista.Origen, inversa ? u"[DOS] Biblia Dos"_qs : u"[UNO] Biblia Uno"_qs);
         QCOMPARE(vista.Comparar, inversa ? u"[UNO] Biblia Uno"_qs : u"[DOS] Biblia Dos"_qs);
-        QVERIFY(Cajas->Cajas() == 0);
+        QVERIFY(Cajas().Cajas() == 0);
     }
 
     // Anterior and Siguiente, and Page Up and Page Down, walk every finding of the report in
     // its order, across both passes; Enter opens the view too, Escape closes it.
     void recorrerHallazgos()
     {
-        const QStringList informe = Ventana->LineasInforme();
+        const QStringList informe = Ventana()->LineasInforme();
         const qsizetype primero = informe.indexOf(u"Se encontró:"_qs) + 2;
         const QStringList hallazgos = informe.mid(primero, informe.indexOf(QString(), primero) - primero);
         QCOMPARE(hallazgos.size(), 10);
@@ -262,16 +231,16 @@ private slots:
                 };
                 anotar();
                 for (qsizetype i = 1; i < hallazgos.size(); ++i) {
-                    QTest::keyClick(Control<QPushButton>(dialogo, "BttnSiguiente"), Qt::Key_Return);
+                    QTest::keyClick(ControlDe<QPushButton>(dialogo, "BttnSiguiente"), Qt::Key_Return);
                     anotar();
                 }
-                QTest::keyClick(Control<QTextEdit>(dialogo, "MmComparar"), Qt::Key_PageUp);
+                QTest::keyClick(ControlDe<QTextEdit>(dialogo, "MmComparar"), Qt::Key_PageUp);
                 anotar();
                 QTest::keyClick(dialogo, Qt::Key_PageDown);
                 anotar();
                 QTest::keyClick(dialogo, Qt::Key_PageDown); // nothing past the last
                 anotar();
-                Control<QPushButton>(dialogo, "BttnAnterior")->click();
+                ControlDe<QPushButton>(dialogo, "BttnAnterior")->click();
                 anotar();
                 QTest::keyClick(dialogo, Qt::Key_Escape);
                 QVERIFY(!dialogo->isVisible());
@@ -303,15 +272,15 @@ private slots:
             bloque = Memo()->blockCount() - 1;
         QVERIFY(!EnLaVista([&] { DobleClic(bloque); }, [](QWidget*) {}));
         QVERIFY(!EnLaVista([&] { Enter(bloque); }, [](QWidget*) {}));
-        QCOMPARE(Cajas->Cajas(), 0);
+        QCOMPARE(Cajas().Cajas(), 0);
     }
 
     void moduloCerradoDesdeLaComparacion()
     {
-        Control<QLineEdit>(Ventana.get(), "CmbdtBibliaComparar")->clear();
+        Control<QLineEdit>("CmbdtBibliaComparar")->clear();
         QVERIFY(!EnLaVista([&] { DobleClic(Bloque(u"DOS: Génesis 1:3 es distinto"_qs)); },
             [](QWidget*) {}));
-        QCOMPARE(Cajas->Advertencias,
+        QCOMPARE(Cajas().Advertencias,
             QStringList { Constantes::Texto(Constantes::Msj::BIBLIASCAMBIARON) });
     }
 
