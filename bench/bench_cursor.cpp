@@ -1,11 +1,10 @@
 // The cursor walk of a full-size module, with and without one locate per row on a second
 // cursor (the comparison run does exactly that).
-#include "ModuloSintetico.h"
+#include "ParSintetico.h"
 #include "PreguntasFalsas.h"
 #include "modules/CompararBiblias.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -16,18 +15,14 @@ const QStringList SqlTodos{QStringLiteral(
 const QString ClaveCompleta = QStringLiteral("BOOK ID;CHAPTER;VERSE");
 
 struct TEntorno {
-    QTemporaryDir Carpeta;
+    TParSintetico Par{TParSintetico::TComparar::Igual};
     TPreguntasFalsas Preguntas;
     TCompararBiblias Biblias{Preguntas};
 
     TEntorno()
     {
-        const QString origen = Carpeta.filePath(QStringLiteral("origen.bblx"));
-        const QString comparar = Carpeta.filePath(QStringLiteral("comparar.bblx"));
-        EscribirBblx(origen, ModuloSintetico());
-        EscribirBblx(comparar, ModuloSintetico());
-        Biblias.AbrirBibliaOrigen(origen, {}, false);
-        Biblias.AbrirBibliaComparar(comparar, {}, false);
+        Biblias.AbrirBibliaOrigen(Par.Origen(), {}, false);
+        Biblias.AbrirBibliaComparar(Par.Comparar(), {}, false);
         for (TBibliaConectada* v : {&Biblias.VersiculosOrigen, &Biblias.VersiculosComparar}) {
             v->FijarSQL(SqlTodos);
             v->Abrir();

@@ -1,16 +1,11 @@
 // A comparison of two full-size modules whose every verse differs (about 62,000 finding
 // lines in both directions), through the real window on the offscreen platform.
 #include "DialogosFalsos.h"
-#include "ModuloSintetico.h"
 #include "PreguntasFalsas.h"
-
-#include "app/Principal.h"
+#include "VentanaSintetica.h"
 
 #include <QApplication>
-#include <QCheckBox>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -18,37 +13,16 @@
 
 namespace {
 
-struct TModulos {
-    QTemporaryDir Carpeta;
-    QString Origen = Carpeta.filePath(QStringLiteral("origen.bblx"));
-    QString Comparar = Carpeta.filePath(QStringLiteral("comparar.bblx"));
-
-    TModulos()
-    {
-        EscribirBblx(Origen, ModuloSintetico());
-        TOpcionesSintetico distinto;
-        distinto.Abreviatura = QStringLiteral("DIS");
-        distinto.CambiarTodos = true;
-        EscribirBblx(Comparar, ModuloSintetico(distinto));
-    }
-};
-
 void BM_VentanaTodoDistinto(benchmark::State& estado)
 {
-    static TModulos modulos;
+    static const TParSintetico par(TParSintetico::TComparar::TodoDistinto);
     qsizetype lineas = 0;
     for (auto _ : estado) {
         estado.PauseTiming();
         TDialogosFalsos cajas;
         TPreguntasFalsas preguntas;
         TFormPrincipal ventana(preguntas);
-        ventana.show();
-        ventana.findChild<QLineEdit*>(QStringLiteral("CmbdtBibiaOrigen"))->setText(modulos.Origen);
-        ventana.findChild<QLineEdit*>(QStringLiteral("CmbdtBibliaComparar"))->setText(modulos.Comparar);
-        for (const char* opcion : {"ChckBxExistenciaLibCapVer", "ChckBxVersiculosDuplicados",
-                                   "ChckBxIgualdadVersiculos", "ChckBxDetectarVersiculosBlanco",
-                                   "ChckBxInvertirComparacion"})
-            ventana.findChild<QCheckBox*>(QString::fromLatin1(opcion))->setChecked(true);
+        PrepararComparacion(ventana, par);
         QCoreApplication::processEvents();
         estado.ResumeTiming();
 

@@ -1,19 +1,14 @@
 // The verse view on two full-size modules whose every verse differs: the time from Enter on
 // a finding of the reverse pass to the view open and showing both texts.
 #include "DialogosFalsos.h"
-#include "ModuloSintetico.h"
 #include "PreguntasFalsas.h"
-
-#include "app/Principal.h"
+#include "VentanaSintetica.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTimer>
 
@@ -22,27 +17,14 @@
 namespace {
 
 struct TVentanaComparada {
-    QTemporaryDir Carpeta;
+    TParSintetico Par { TParSintetico::TComparar::TodoDistinto };
     TDialogosFalsos Cajas;
     TPreguntasFalsas Preguntas;
     TFormPrincipal Ventana { Preguntas };
 
     TVentanaComparada()
     {
-        const QString origen = Carpeta.filePath(QStringLiteral("origen.bblx"));
-        const QString comparar = Carpeta.filePath(QStringLiteral("comparar.bblx"));
-        EscribirBblx(origen, ModuloSintetico());
-        TOpcionesSintetico distinto;
-        distinto.Abreviatura = QStringLiteral("DIS");
-        distinto.CambiarTodos = true;
-        EscribirBblx(comparar, ModuloSintetico(distinto));
-        Ventana.show();
-        Ventana.findChild<QLineEdit*>(QStringLiteral("CmbdtBibiaOrigen"))->setText(origen);
-        Ventana.findChild<QLineEdit*>(QStringLiteral("CmbdtBibliaComparar"))->setText(comparar);
-        for (const char* opcion : { "ChckBxExistenciaLibCapVer", "ChckBxVersiculosDuplicados",
-                 "ChckBxIgualdadVersiculos", "ChckBxDetectarVersiculosBlanco",
-                 "ChckBxInvertirComparacion" })
-            Ventana.findChild<QCheckBox*>(QString::fromLatin1(opcion))->setChecked(true);
+        PrepararComparacion(Ventana, Par);
         Ventana.findChild<QPushButton*>(QStringLiteral("BtBtnComparar"))->click();
     }
 };
