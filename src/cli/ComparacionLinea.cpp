@@ -6,6 +6,7 @@
 #include "compare/ArchivoInforme.h"
 #include "compare/InformeComparacion.h"
 #include "modules/CompararBiblias.h"
+#include "modules/LecturaModulo.h"
 #include "modules/LibrosBiblia.h"
 #include "texts/ArchivoIni.h"
 #include "texts/CargarMensajes.h"
@@ -105,11 +106,32 @@ void Abrir(TCompararBiblias& biblias, TPreguntasTerminal& preguntas, const TOpci
 
 QVector<int> LibrosDelOrigen(TCompararBiblias& biblias)
 {
+    const TBibliaConectada& cursor = biblias.LibrosOrigen;
+    const std::shared_ptr<const TFilasConsulta> filas = cursor.Filas();
+    const int columna = cursor.Columna(QStringLiteral("Book ID"));
     QVector<int> libros;
-    TBibliaConectada& cursor = biblias.LibrosOrigen;
-    for (; !cursor.FinDeDatos(); cursor.Siguiente())
-        libros.append(cursor.Campo(QStringLiteral("Book ID")).ComoEntero());
+    for (qsizetype fila = 0; fila < filas->CantidadFilas(); ++fila) {
+        try {
+            libros.append(DatoDeFilas(*filas, fila, columna).ComoEntero());
+        } catch (const ErrorConversion& error) {
+            throw ErrorLecturaModulo(biblias.RutaOrigen(),
+                RazonDato(QStringLiteral("Bible"), filas->Columnas.at(columna),
+                    FilaEnMensaje(*filas, fila, { columna }), error.mensaje()));
+        }
+    }
     return libros;
+}
+
+// What the window reads of the origin right after opening it; a failure is one of its opening.
+void LeerOrigen(TCompararBiblias& biblias, TDatosComparacion& datos, QVector<int>& delOrigen)
+{
+    try {
+        datos.OrigenConApocrifos = LeerDetalle(biblias.DetallesOrigen, biblias.RutaOrigen(),
+            QStringLiteral("Apocrypha"), &TValor::ComoBooleano);
+        delOrigen = LibrosDelOrigen(biblias);
+    } catch (const ErrorQuelvaro& error) {
+        throw ErrorAbriendoOrigen(error);
+    }
 }
 
 // The book boxes of the window: the whole catalogue in display order, checked as asked;
@@ -166,9 +188,8 @@ EstadoSalida CompararDesdeLinea(
         TPreguntasTerminal preguntas({ opciones.Origen, opciones.Comparar });
         TCompararBiblias biblias(preguntas);
         Abrir(biblias, preguntas, opciones);
-        datos.OrigenConApocrifos
-            = biblias.DetallesOrigen.Campo(QStringLiteral("Apocrypha")).ComoBooleano();
-        const QVector<int> delOrigen = LibrosDelOrigen(biblias);
+        QVector<int> delOrigen;
+        LeerOrigen(biblias, datos, delOrigen);
         if (const QString nota = NotaLibrosFaltantes(opciones.Libros, delOrigen); !nota.isEmpty())
             errores.write((nota + u'\n').toUtf8());
         datos.Libros = Libros(datos.OrigenConApocrifos, opciones.Libros, delOrigen);

@@ -4,6 +4,7 @@
 #include "compare/PorcentajeLargo.h"
 #include "compare/SeleccionLibros.h"
 #include "compare/TextoVisibleDato.h"
+#include "modules/LecturaModulo.h"
 #include "modules/VersiculosGrupo.h"
 #include "texts/Constantes.h"
 #include "texts/Errores.h"
@@ -145,12 +146,16 @@ void TEjecucion::AbrirVersiculosGrupo(qsizetype grupo)
                                 "select   [Book ID],Chapter,Verse,Scripture from      Bible ")
         + Seleccion.Condiciones.at(grupo) + u' '
         + QStringLiteral("order by [Book ID],Chapter,Verse;") };
-    CursorOrigen.FijarSQL(sql);
-    CursorOrigen.Abrir();
-    CursorComparar.FijarSQL(sql);
-    CursorComparar.Abrir();
-    Origen.emplace(CursorOrigen);
-    Comparar.emplace(CursorComparar);
+    const auto abrir = [&sql](TBibliaConectada& cursor, std::optional<TVersiculosGrupo>& versiculos,
+                           const QString& ruta) {
+        LeerModulo(ruta, [&] {
+            cursor.FijarSQL(sql);
+            cursor.Abrir();
+            versiculos.emplace(cursor, ruta);
+        });
+    };
+    abrir(CursorOrigen, Origen, Biblias.RutaOrigen());
+    abrir(CursorComparar, Comparar, Biblias.RutaComparar());
 }
 
 // One walk over every group; false when the user cancelled it.
@@ -252,12 +257,12 @@ void TEjecucion::VerificarVersiculo(int libro, int capitulo, int versiculo)
             Comparar->Anterior();
         }
     }
-    const TDato textoComparar = Comparar->Texto();
-    if (Opciones.DetectarVersiculosBlanco && VersiculoEnBlanco(textoComparar))
+    if (Opciones.DetectarVersiculosBlanco && VersiculoEnBlanco(Comparar->Texto()))
         Escribir(TTipoHallazgo::VersiculoEnBlanco, libro, capitulo, versiculo);
     if (!Opciones.IgualdadVersiculos)
         return;
     const TDato textoOrigen = Origen->Texto();
+    const TDato textoComparar = Comparar->Texto();
     if (MismoContenido(textoOrigen, textoComparar))
         return;
     if (!Opciones.PorcentajeLargo) {
@@ -291,7 +296,8 @@ void TEjecucion::Escribir(
     TTipoHallazgo tipo, int libro, int capitulo, int versiculo, double porcentaje)
 {
     if (!Abreviatura)
-        Abreviatura = Biblias.DetallesComparar.Campo(QStringLiteral("Abbreviation")).ComoTexto();
+        Abreviatura = LeerDetalle(Biblias.DetallesComparar, Biblias.RutaComparar(),
+            QStringLiteral("Abbreviation"), &TValor::ComoTexto);
     Informe.EscribirHallazgo(
         { tipo, libro, capitulo, versiculo, porcentaje, Intercambiadas }, *Abreviatura);
 }

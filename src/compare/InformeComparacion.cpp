@@ -1,6 +1,7 @@
 #include "compare/InformeComparacion.h"
 
 #include "compare/FormatoRegional.h"
+#include "modules/LecturaModulo.h"
 #include "modules/LibrosBiblia.h"
 #include "texts/Constantes.h"
 #include "texts/Formato.h"
@@ -63,11 +64,13 @@ void TInformeComparacion::EscribirEncabezadoInforme(
     AgregarLineaInforme(QString());
     AgregarLineaInforme(
         Formatear(Texto(Msj::FECHAHORA), { FormatoRegional::FechaHora(ahora, Regional) }));
-    AgregarLineaInforme(Formatear(
-        Texto(Msj::SECOMPAROLABIBLIA), { biblias.DetallesOrigen.Campo(descripcion).ComoTexto() }));
+    AgregarLineaInforme(Formatear(Texto(Msj::SECOMPAROLABIBLIA),
+        { LeerDetalle(
+            biblias.DetallesOrigen, biblias.RutaOrigen(), descripcion, &TValor::ComoTexto) }));
     AgregarLineaInforme(u'[' + Datos.TextoRutaOrigen + u']');
-    AgregarLineaInforme(Formatear(
-        Texto(Msj::CONTRALABIBLIA), { biblias.DetallesComparar.Campo(descripcion).ComoTexto() }));
+    AgregarLineaInforme(Formatear(Texto(Msj::CONTRALABIBLIA),
+        { LeerDetalle(
+            biblias.DetallesComparar, biblias.RutaComparar(), descripcion, &TValor::ComoTexto) }));
     AgregarLineaInforme(u'[' + Datos.TextoRutaComparar + u']');
     AgregarLineaInforme(QString());
 

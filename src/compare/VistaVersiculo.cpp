@@ -2,17 +2,19 @@
 
 #include "compare/InformeComparacion.h"
 #include "compare/TextoVisible.h"
+#include "modules/LecturaModulo.h"
 #include "texts/Constantes.h"
 #include "texts/Errores.h"
 
 namespace {
 
 // The rows as the run compared them: as stored, or as a reader sees them.
-TLadoVersiculo Lado(TBibliaConectada& detalles, TLecturaVersiculos& lectura, bool ranuraComparar,
-    const THallazgo& hallazgo, bool textoVisible)
+TLadoVersiculo Lado(TBibliaConectada& detalles, const QString& ruta, TLecturaVersiculos& lectura,
+    bool ranuraComparar, const THallazgo& hallazgo, bool textoVisible)
 {
-    TLadoVersiculo lado { detalles.Campo(QStringLiteral("Abbreviation")).ComoTexto(),
-        detalles.Campo(QStringLiteral("Description")).ComoTexto(),
+    TLadoVersiculo lado { LeerDetalle(
+                              detalles, ruta, QStringLiteral("Abbreviation"), &TValor::ComoTexto),
+        LeerDetalle(detalles, ruta, QStringLiteral("Description"), &TValor::ComoTexto),
         lectura.Filas(ranuraComparar, hallazgo.Libro, hallazgo.Capitulo, hallazgo.Versiculo) };
     if (textoVisible) {
         for (TFilaVersiculo& fila : lado.Filas)
@@ -38,8 +40,10 @@ TVistaVersiculo VistaVersiculo(TCompararBiblias& biblias, TLecturaVersiculos& le
     // After a run the slots hold the modules as the user chose them; the reverse pass
     // walked the module compared against.
     const bool textoVisible = resultado.Opciones.IgnorarFormato;
-    TLadoVersiculo origen = Lado(biblias.DetallesOrigen, lectura, false, hallazgo, textoVisible);
-    TLadoVersiculo comparar = Lado(biblias.DetallesComparar, lectura, true, hallazgo, textoVisible);
+    TLadoVersiculo origen = Lado(
+        biblias.DetallesOrigen, biblias.RutaOrigen(), lectura, false, hallazgo, textoVisible);
+    TLadoVersiculo comparar = Lado(
+        biblias.DetallesComparar, biblias.RutaComparar(), lectura, true, hallazgo, textoVisible);
     if (hallazgo.Inverso)
         std::swap(origen, comparar);
     return { ReferenciaHallazgo(resultado.OrigenConApocrifos, hallazgo), std::move(origen),

@@ -35,6 +35,12 @@ TFormatoBiblia DeterminarFormatoBiblia(const QString& ruta, IPreguntasBiblia& pr
     return preguntas.PreguntarFormatoBiblia(ruta);
 }
 
+ErrorQuelvaro ErrorAbriendoOrigen(const std::exception& causa)
+{
+    return ErrorQuelvaro(Formatear(
+        Constantes::Texto(Msj::ERRORABRIENDOBIBLIAORIGEN), { MensajeDeExcepcion(causa) }));
+}
+
 TCompararBiblias::TModulo::TModulo()
 {
     for (TConsultaModulo* consulta : {&ConsultaDetalles, &ConsultaLibros, &ConsultaVersiculos})
@@ -149,8 +155,7 @@ bool TCompararBiblias::AbrirBibliaOrigen(const QString& ruta, const QString& pas
             abierta = AbrirBibliaOrigen(
                 Origen.Modulo->Conexion.RutaTrabajo, respuesta.Password, true);
     } catch (const std::exception& error) {
-        throw ErrorQuelvaro(Formatear(
-            Constantes::Texto(Msj::ERRORABRIENDOBIBLIAORIGEN), {MensajeDeExcepcion(error)}));
+        throw ErrorAbriendoOrigen(error);
     }
     Origen.Modulo->Conexion.Conectada = abierta;
     return abierta;

@@ -5,6 +5,7 @@
 #include "modules/FuenteModulo.h"
 #include "modules/ObjetosBiblia.h"
 #include "modules/PreguntasBiblia.h"
+#include "texts/Errores.h"
 
 #include <QString>
 
@@ -30,6 +31,9 @@ struct TIdentidadModulo {
 // Format of a module by its file extension; asks the user about that file when the
 // extension is neither ".bbl" nor ".bblx" in any letter case.
 TFormatoBiblia DeterminarFormatoBiblia(const QString& ruta, IPreguntasBiblia& preguntas);
+
+// The error the origin slot raises for a failure met while opening its module.
+ErrorQuelvaro ErrorAbriendoOrigen(const std::exception& causa);
 
 // The two module slots: the origin, which is compared, and the module it is compared
 // against. Modules are opened read-only and never written.

@@ -60,6 +60,26 @@ TDato DatoDeFilas(const TFilasConsulta& filas, qsizetype fila, int columna)
     return { celda, bytes, filas.TextoUtf16 };
 }
 
+QString DatoEnMensaje(const TDato& dato)
+{
+    constexpr qsizetype LargoMostrado = 40;
+    switch (dato.Tipo()) {
+    case TTipoDato::Nulo:
+        return QStringLiteral("NULL");
+    case TTipoDato::Blob:
+        return QStringLiteral("BLOB");
+    case TTipoDato::Texto: {
+        const QString texto = dato.ComoTexto();
+        QString mostrado = texto.left(LargoMostrado);
+        if (texto.size() > LargoMostrado)
+            mostrado += u'…';
+        return u'\'' + mostrado + u'\'';
+    }
+    default:
+        return dato.ComoTexto();
+    }
+}
+
 void TDato::NoConvertible(const char* destino) const
 {
     throw ErrorConversion(QStringLiteral("Could not convert variant of type (%1) into type (%2)")

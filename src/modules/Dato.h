@@ -20,6 +20,12 @@ public:
     TTipoDato Tipo() const { return Celda.Tipo; }
     bool EsNulo() const { return Celda.Tipo == TTipoDato::Nulo; }
     QString ComoTexto() const;
+    // Raises the error of ComoTexto() when it would raise one, without building the text.
+    void ComprobarTexto() const
+    {
+        if (Celda.Tipo == TTipoDato::Nulo || Celda.Tipo == TTipoDato::Blob)
+            NoConvertible("String");
+    }
     qint32 ComoEntero() const;
     bool ComoBooleano() const;
     // ComoTexto().isEmpty(), without building the text.
@@ -42,6 +48,9 @@ private:
     const char* Bytes; // a text's or blob's first byte; null for other cells
     bool Utf16;
 };
+
+// A value as a message shows it: NULL, a number, or a text in quotes, shortened.
+QString DatoEnMensaje(const TDato& dato);
 
 // The characters (code points) of a text: a surrogate pair is one character.
 qint64 CantidadCaracteres(QStringView texto);

@@ -1,5 +1,6 @@
 #include "modules/VersiculosGrupo.h"
 
+#include "modules/LecturaModulo.h"
 #include "modules/ObjetosBiblia.h"
 
 #include <algorithm>
@@ -15,8 +16,9 @@ quint64 Prefijo(quint64 clave, int partes)
 
 } // namespace
 
-TVersiculosGrupo::TVersiculosGrupo(const TBibliaConectada& cursor)
-    : Filas(cursor.Filas())
+TVersiculosGrupo::TVersiculosGrupo(const TBibliaConectada& cursor, QString ruta)
+    : Ruta(std::move(ruta))
+    , Filas(cursor.Filas())
     , ColumnaLibro(cursor.Columna(QStringLiteral("Book ID")))
     , ColumnaCapitulo(cursor.Columna(QStringLiteral("Chapter")))
     , ColumnaVersiculo(cursor.Columna(QStringLiteral("Verse")))
@@ -48,6 +50,34 @@ TVersiculosGrupo::TVersiculosGrupo(const TBibliaConectada& cursor)
 TDato TVersiculosGrupo::Dato(int columna) const
 {
     return DatoDeFilas(*Filas, Posicion.Actual(), columna);
+}
+
+qint32 TVersiculosGrupo::Entero(int columna) const
+{
+    try {
+        return Dato(columna).ComoEntero();
+    } catch (const ErrorConversion& error) {
+        FallaEnFila(columna, error);
+    }
+}
+
+TDato TVersiculosGrupo::Texto() const
+{
+    const TDato texto = Dato(ColumnaTexto);
+    try {
+        texto.ComprobarTexto();
+    } catch (const ErrorConversion& error) {
+        FallaEnFila(ColumnaTexto, error);
+    }
+    return texto;
+}
+
+void TVersiculosGrupo::FallaEnFila(int columna, const ErrorQuelvaro& error) const
+{
+    const QString fila = FilaEnMensaje(
+        *Filas, Posicion.Actual(), { ColumnaLibro, ColumnaCapitulo, ColumnaVersiculo });
+    throw ErrorLecturaModulo(Ruta,
+        RazonDato(QStringLiteral("Bible"), Filas->Columnas.at(columna), fila, error.mensaje()));
 }
 
 TVersiculosGrupo::TClave TVersiculosGrupo::Clave(qsizetype fila) const

@@ -3,6 +3,9 @@
 #include "modules/Dato.h"
 #include "modules/FilasConsulta.h"
 #include "modules/PosicionFilas.h"
+#include "texts/Errores.h"
+
+#include <QString>
 
 #include <array>
 #include <memory>
@@ -15,10 +18,11 @@ class TBibliaConectada;
 // The verses of one group as a comparison walks them: the rows of a verse cursor's open query
 // with the columns "Book ID", "Chapter", "Verse" and "Scripture" resolved once, read by type
 // and found by their numbers, never by a field name or a variant. It moves as the cursor
-// does (end of data, Siguiente on the last row, Ultimo).
+// does (end of data, Siguiente on the last row, Ultimo). A value that cannot be read as asked
+// fails naming the module at `ruta`, the column and the row.
 class TVersiculosGrupo {
 public:
-    explicit TVersiculosGrupo(const TBibliaConectada& cursor);
+    TVersiculosGrupo(const TBibliaConectada& cursor, QString ruta);
 
     bool FinDeDatos() const { return Posicion.FinDeDatos(); }
     // Each reports whether another row became current.
@@ -34,11 +38,12 @@ public:
         return Localizar({ libro, capitulo, versiculo }, 3);
     }
 
-    // The fields of the current row, converted as TValor converts them.
-    qint32 Libro() const { return Dato(ColumnaLibro).ComoEntero(); }
-    qint32 Capitulo() const { return Dato(ColumnaCapitulo).ComoEntero(); }
-    qint32 Versiculo() const { return Dato(ColumnaVersiculo).ComoEntero(); }
-    TDato Texto() const { return Dato(ColumnaTexto); }
+    // The fields of the current row, converted as TValor converts them; the text is one that
+    // can be read as text.
+    qint32 Libro() const { return Entero(ColumnaLibro); }
+    qint32 Capitulo() const { return Entero(ColumnaCapitulo); }
+    qint32 Versiculo() const { return Entero(ColumnaVersiculo); }
+    TDato Texto() const;
 
 private:
     // Book, chapter and verse packed in 21 bits each, and how many of them, from the first,
@@ -50,11 +55,14 @@ private:
     using TNumeros = std::array<qint32, 3>;
 
     TDato Dato(int columna) const;
+    qint32 Entero(int columna) const;
+    [[noreturn]] void FallaEnFila(int columna, const ErrorQuelvaro& error) const;
     TClave Clave(qsizetype fila) const;
     bool Localizar(const TNumeros& numeros, int partes);
     std::optional<qsizetype> Buscar(quint64 prefijo, int partes) const;
     bool EsPrimera(qsizetype fila, quint64 prefijo, int partes) const;
 
+    QString Ruta;
     std::shared_ptr<const TFilasConsulta> Filas;
     int ColumnaLibro;
     int ColumnaCapitulo;

@@ -66,6 +66,8 @@ constexpr std::array<Entrada, CantidadMensajes> Incorporados{{
     {"MODULOCONCAMBIOSINTERMINAR",
      "El módulo \"%s\" guarda un cambio sin terminar de otro programa. Ábralo una vez en el "
      "programa que lo escribió y vuelva a intentarlo."},
+    {"NOSEPUEDELEERMODULO", "El módulo \"%s\" no se puede leer: %s"},
+    {"DATOENTABLA", "tabla %s, columna %s, fila %s: %s"},
     {"NOEXISTEARCHIVO", "%s: el archivo no existe"},
     {"NOESUNARCHIVO", "%s: no es un archivo"},
     {"NOSEPUEDELEERCLAVE", "no se puede leer el archivo de la contraseña %s"},

@@ -125,6 +125,7 @@ class TestDanados : public QObject {
         int Estado = 0;
         QString Errores;
         QByteArray ErroresDelProceso; // what reached file descriptor 2
+        QString Informe;
     };
 
     TCorrida Correr(const QString& origen, const QString& comparar)
@@ -136,7 +137,8 @@ class TestDanados : public QObject {
         TCapturaErrores captura;
         const EstadoSalida estado = CompararDesdeLinea(
             LeerOpcionesLinea({ u"quelvaro-cli"_s, origen, comparar }), salida, errores);
-        return { int(estado), QString::fromUtf8(errores.data()), captura.Terminar() };
+        return { int(estado), QString::fromUtf8(errores.data()), captura.Terminar(),
+            QString::fromUtf8(salida.data()) };
     }
 
     // A fresh folder for the module, whatever an earlier failure left behind.
@@ -290,6 +292,108 @@ private slots:
                 return;
             QCOMPARE(LeerCarpeta(carpetaModulo), antes);
             QVERIFY(QDir(carpetaModulo).removeRecursively());
+        }
+    }
+
+    // Values of Bible and Details that cannot be read as the comparison reads them, the module
+    // in either position: the message names the module and where the value lies, and the run
+    // ends as failed. Where a position never reads the value, the run reads the module as it is.
+    void valoresErroneos_data()
+    {
+        QTest::addColumn<QString>("cambio"); // the SQL that spoils a copy of the sound module
+        QTest::addColumn<QString>("origen"); // the error; empty: no error
+        QTest::addColumn<QString>("comparar");
+        QTest::addColumn<int>("estadoSinError");
+
+        const QString abriendo = u"Ocurrió un error abriendo la biblia origen, por lo cual no se "
+                                 u"podrá realizar la comparación. Error: [El módulo "
+                                 u"\"modulo.bblx\" no se puede leer: tabla "_s;
+        const QString comparando = u"Ocurrió un error mientras se comparaba las biblias. Error: "
+                                   u"[El módulo \"modulo.bblx\" no se puede leer: "_s;
+        const QString deEntero = u"Could not convert variant of type (%1) into type (Integer)]"_s;
+        const QString libro = u"UPDATE Bible SET Book = %1 WHERE Book = 2 AND Chapter = 1 AND "
+                              u"Verse = 1"_s;
+        const auto filaLibro = [&](const QString& valor, const QString& tipo) {
+            return abriendo + u"Bible, columna Book, fila (Book %1): "_s.arg(valor)
+                + deEntero.arg(tipo);
+        };
+        QTest::newRow("Book de más de 32 bits")
+            << libro.arg(u"4294967298"_s) << filaLibro(u"4294967298"_s, u"Int64"_s) << QString()
+            << int(ConDiferencias);
+        QTest::newRow("Book con texto")
+            << libro.arg(u"'dos'"_s) << filaLibro(u"'dos'"_s, u"String"_s) << QString()
+            << int(ConDiferencias);
+        QTest::newRow("Book nulo") << libro.arg(u"NULL"_s) << filaLibro(u"NULL"_s, u"Null"_s)
+                                   << QString() << int(ConDiferencias);
+
+        const auto enLaFila = [&](const QString& cambio, const QString& columna,
+                                  const QString& fila, const QString& razon) {
+            const QString error = comparando
+                + u"tabla Bible, columna %1, fila (%2): %3"_s.arg(columna, fila, razon);
+            QTest::newRow(qPrintable(columna + u" nulo"_s))
+                << cambio + u" WHERE Book = 2 AND Chapter = 1 AND Verse = 1"_s << error << error
+                << 0;
+        };
+        enLaFila(u"UPDATE Bible SET Chapter = NULL"_s, u"Chapter"_s,
+            u"Book 2, Chapter NULL, Verse 1"_s, deEntero.arg(u"Null"_s));
+        enLaFila(u"UPDATE Bible SET Verse = NULL"_s, u"Verse"_s, u"Book 2, Chapter 1, Verse NULL"_s,
+            deEntero.arg(u"Null"_s));
+        enLaFila(u"UPDATE Bible SET Scripture = NULL"_s, u"Scripture"_s,
+            u"Book 2, Chapter 1, Verse 1"_s,
+            u"Could not convert variant of type (Null) into type (String)]"_s);
+
+        const QString detalles = comparando + u"tabla Details, columna %1, fila 1: %2]"_s;
+        QTest::newRow("sin fila en Details")
+            << u"DELETE FROM Details"_s
+            << abriendo + u"Details, columna Apocrypha, fila 1: No current record]"_s
+            << detalles.arg(u"Description"_s, u"No current record"_s) << 0;
+        QTest::newRow("Apocrypha nulo") << u"UPDATE Details SET Apocrypha = NULL"_s
+                                        << abriendo
+                + u"Details, columna Apocrypha, fila 1: Could not convert variant of type "
+                  u"(Null) into type (Boolean)]"_s
+                                        << QString() << int(SinDiferencias);
+        const QString descripcionNula = detalles.arg(
+            u"Description"_s, u"Could not convert variant of type (Null) into type (String)"_s);
+        QTest::newRow("Description nula") << u"UPDATE Details SET Description = NULL"_s
+                                          << descripcionNula << descripcionNula << 0;
+        QTest::newRow("sin columna Apocrypha")
+            << u"ALTER TABLE Details DROP COLUMN Apocrypha"_s
+            << abriendo + u"Details, columna Apocrypha, fila 1: Field 'APOCRYPHA' not found]"_s
+            << QString() << int(SinDiferencias);
+        const QString sinDescripcion
+            = detalles.arg(u"Description"_s, u"Field 'DESCRIPTION' not found"_s);
+        QTest::newRow("sin columna Description") << u"ALTER TABLE Details DROP COLUMN Description"_s
+                                                 << sinDescripcion << sinDescripcion << 0;
+        const QString sinCapitulo = comparando + u"no such column: Chapter]"_s;
+        QTest::newRow("sin columna Chapter")
+            << u"DROP INDEX BookChapterVerseIndex; ALTER TABLE Bible DROP COLUMN Chapter"_s
+            << sinCapitulo << sinCapitulo << 0;
+    }
+
+    void valoresErroneos()
+    {
+        QFETCH(QString, cambio);
+        QFETCH(QString, origen);
+        QFETCH(QString, comparar);
+        QFETCH(int, estadoSinError);
+        const QDir carpeta(Temporal.path());
+        QVERIFY(CarpetaNueva(carpeta, u"valores"_s));
+        const QString modulo = carpeta.filePath(u"valores/modulo.bblx"_s);
+        QVERIFY(QFile::copy(Sana, modulo));
+        QVERIFY(TOtroPrograma(modulo).Ejecutar(cambio.toUtf8().constData()));
+
+        for (const bool esOrigen : { true, false }) {
+            const QString error = esOrigen ? origen : comparar;
+            const TCorrida corrida = esOrigen ? Correr(modulo, Sana) : Correr(Sana, modulo);
+            if (error.isEmpty()) {
+                QCOMPARE(corrida.Errores, QString());
+                QCOMPARE(corrida.Estado, estadoSinError);
+            } else {
+                QCOMPARE(corrida.Errores, error + u'\n');
+                QCOMPARE(corrida.Estado, int(ConError));
+                QVERIFY(!corrida.Informe.contains(u"No hubo diferencias"_s));
+            }
+            QCOMPARE(corrida.ErroresDelProceso, QByteArray());
         }
     }
 

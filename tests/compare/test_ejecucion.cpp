@@ -733,21 +733,23 @@ private slots:
     void fallaConservaLineas_data()
     {
         ColumnasModulos();
+        QTest::addColumn<QString>("fila"); // of the compared module, whose text is NULL
 
         QTest::newRow("primera pasada")
             << QVector<TVersiculoPrueba> { V(1, 1, 1, u"a"_qs), V(1, 1, 2, u"b"_qs) }
             << QVector<TVersiculoPrueba> { V(1, 1, 1, u"x"_qs), V(1, 1, 2, QVariant()) }
-            << QStringList { u"DOS: Génesis 1:1 es distinto"_qs };
+            << QStringList { u"DOS: Génesis 1:1 es distinto"_qs } << u"Verse 2"_qs;
         // the second row of a duplicate is only read when the module is walked
         QTest::newRow("pasada inversa")
             << QVector<TVersiculoPrueba> { V(1, 1, 1, u"a"_qs) }
             << QVector<TVersiculoPrueba> { V(1, 1, 1, u"a"_qs), V(1, 1, 1, QVariant()) }
-            << QStringList();
+            << QStringList() << u"Verse 1"_qs;
     }
 
     void fallaConservaLineas()
     {
         QFETCH(QStringList, hallazgos);
+        QFETCH(QString, fila);
         TCorridaPrueba corrida;
         ModulosDeLaFila(corrida);
         corrida.Datos.Opciones = { false, false, true, false, false, true };
@@ -755,8 +757,10 @@ private slots:
         corrida.Ejecutar();
 
         QCOMPARE(corrida.Ventana.Errores,
-            QStringList { u"Ocurrió un error mientras se comparaba las biblias. Error: [Could "
-                          u"not convert variant of type (Null) into type (String)]"_qs });
+            QStringList { u"Ocurrió un error mientras se comparaba las biblias. Error: [El módulo "
+                          u"\"comparar.bblx\" no se puede leer: tabla Bible, columna Scripture, "
+                          u"fila (Book 1, Chapter 1, "_qs
+                + fila + u"): Could not convert variant of type (Null) into type (String)]"_qs });
         QCOMPARE(corrida.Ventana.Estados, (QVector<bool> { true, false }));
         QCOMPARE(corrida.Ventana.Hallazgos(), hallazgos);
         const QStringList textos = corrida.Ventana.Textos();
