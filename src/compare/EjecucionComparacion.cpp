@@ -257,12 +257,14 @@ void TEjecucion::VerificarVersiculo(int libro, int capitulo, int versiculo)
             Comparar->Anterior();
         }
     }
-    if (Opciones.DetectarVersiculosBlanco && VersiculoEnBlanco(Comparar->Texto()))
+    if (!Opciones.DetectarVersiculosBlanco && !Opciones.IgualdadVersiculos)
+        return;
+    const TDato textoComparar = Comparar->Texto();
+    if (Opciones.DetectarVersiculosBlanco && VersiculoEnBlanco(textoComparar))
         Escribir(TTipoHallazgo::VersiculoEnBlanco, libro, capitulo, versiculo);
     if (!Opciones.IgualdadVersiculos)
         return;
     const TDato textoOrigen = Origen->Texto();
-    const TDato textoComparar = Comparar->Texto();
     if (MismoContenido(textoOrigen, textoComparar))
         return;
     if (!Opciones.PorcentajeLargo) {

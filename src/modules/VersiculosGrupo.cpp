@@ -52,7 +52,7 @@ TDato TVersiculosGrupo::Dato(int columna) const
     return DatoDeFilas(*Filas, Posicion.Actual(), columna);
 }
 
-qint32 TVersiculosGrupo::Entero(int columna) const
+qint32 TVersiculosGrupo::EnteroConvertido(int columna) const
 {
     try {
         return Dato(columna).ComoEntero();

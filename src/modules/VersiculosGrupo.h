@@ -55,7 +55,16 @@ private:
     using TNumeros = std::array<qint32, 3>;
 
     TDato Dato(int columna) const;
-    qint32 Entero(int columna) const;
+    // A whole number that fits, as nearly every one is, straight from its cell; any other
+    // value through TDato's conversion.
+    qint32 Entero(int columna) const
+    {
+        const TCelda& celda = Filas->Celda(Posicion.Actual(), columna);
+        if (celda.Tipo == TTipoDato::Entero && celda.Entero == static_cast<qint32>(celda.Entero))
+            return static_cast<qint32>(celda.Entero);
+        return EnteroConvertido(columna);
+    }
+    qint32 EnteroConvertido(int columna) const;
     [[noreturn]] void FallaEnFila(int columna, const ErrorQuelvaro& error) const;
     TClave Clave(qsizetype fila) const;
     bool Localizar(const TNumeros& numeros, int partes);
