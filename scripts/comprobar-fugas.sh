@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Run by hand, not in CI: shows that tests/sanitizers/lsan.supp hides Qt's own one-time
-# allocations but not a leak of ours. Builds test_fuga_plantada (a leak planted from a test
-# function and from an event handler) with the sanitizers into build-fugas/ and runs each case
-# under the suite's sanitizer settings: each must fail with a leak report that names the planted
-# function. Exits 0 when both are caught.
+# Run by hand, not in CI: shows that the sanitizer settings of the test suite catch a leak of
+# ours even where Qt's frames are on the stack. Builds test_fuga_plantada (a leak planted from a
+# test function and from an event handler) with the sanitizers into build-fugas/ and runs each
+# case under the suite's sanitizer settings: each must fail with a leak report that names the
+# planted function. Exits 0 when both are caught.
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 "$raiz/scripts/instalar-dependencias.sh"
@@ -12,8 +12,7 @@ cmake -S "$raiz" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUELVARO_SANITIZE
   -DQUELVARO_FUGA_PLANTADA=ON >/dev/null
 cmake --build "$dir" --target test_fuga_plantada >/dev/null
 
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
-export LSAN_OPTIONS="suppressions=$raiz/tests/sanitizers/lsan.supp:print_suppressions=0"
+source "$raiz/scripts/opciones-sanitizers.sh"
 export QT_QPA_PLATFORM=offscreen
 fallos=0
 for caso in desdeUnaPrueba desdeUnEvento; do

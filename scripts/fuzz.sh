@@ -29,8 +29,6 @@ esac
 
 # each input is written to a file; keep those files in memory
 [ -d /dev/shm ] && export TMPDIR=/dev/shm
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
-export LSAN_OPTIONS="suppressions=$raiz/tests/sanitizers/lsan.supp:print_suppressions=0"
-export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+source "$raiz/scripts/opciones-sanitizers.sh"
 "$dir/fuzz/fuzz_$objetivo" "$corpus" -max_total_time="$segundos" -timeout=5 -rss_limit_mb=4096 \
     -max_len=1048576 -print_final_stats=1 -artifact_prefix="$raiz/fuzz/corpus-work/artefactos/$objetivo-"

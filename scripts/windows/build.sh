@@ -6,7 +6,8 @@ set -euo pipefail
 source "$(dirname "$0")/comun.sh"
 dir="$dir_windows"
 
-[ -e "$cache/hecho/qt" ] && [ -e "$cache/hecho/sqlite" ] && [ -e "$cache/hecho/libmdb" ] ||
+[ -e "$cache/hecho/qt" ] && [ -e "$cache/hecho/sqlite" ] && [ -e "$cache/hecho/libmdb" ] &&
+  [ -e "$cache/hecho/dtl" ] ||
   { echo "Run scripts/windows/dependencias.sh first (cache: $cache)" >&2; exit 2; }
 
 inicio=$(date +%s)

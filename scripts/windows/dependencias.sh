@@ -5,7 +5,7 @@
 # upstream tarball of Debian's release in ../shared/vendor-src, because the archive does not
 # serve its Debian source).
 #
-#   scripts/windows/dependencias.sh [paso...]     pasos: paquetes fuentes sqlite libmdb qt
+#   scripts/windows/dependencias.sh [paso...]     pasos: paquetes fuentes sqlite libmdb dtl qt
 #
 # Everything goes into $QUELVARO_WINDOWS_CACHE (default ~/.cache/quelvaro-windows). A step that
 # finished once is skipped; delete $QUELVARO_WINDOWS_CACHE/hecho/<paso> to redo it.
@@ -29,7 +29,7 @@ paso_paquetes() {
     g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
     cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
     dpkg-dev tcl autoconf automake libtool gettext autopoint bison flex
-    wine64 zip fonts-dejavu-core
+    wine64 zip fonts-dejavu-core libdtl-dev
   )
   local faltan=() p
   for p in "${paquetes[@]}"; do
@@ -115,6 +115,13 @@ paso_libmdb() {
   )
 }
 
+# dtl, the diff template library, is headers only: Debian's copy serves any target.
+paso_dtl() {
+  mkdir -p "$prefijo/include"
+  rm -rf "$prefijo/include/dtl"
+  cp -r /usr/include/dtl "$prefijo/include/"
+}
+
 # Debian's +dfsg source drops src/3rdparty/wintab, the pen-tablet API header the windows
 # platform plugin includes: build the plugin without its tablet support.
 parchear_qt_sin_wintab() {
@@ -181,7 +188,7 @@ paso() {
 }
 
 pasos=("$@")
-[ ${#pasos[@]} -gt 0 ] || pasos=(paquetes fuentes sqlite libmdb qt)
+[ ${#pasos[@]} -gt 0 ] || pasos=(paquetes fuentes sqlite libmdb dtl qt)
 mkdir -p "$cache"
 for p in "${pasos[@]}"; do
   declare -F "paso_$p" >/dev/null || { echo "unknown step: $p" >&2; exit 2; }
