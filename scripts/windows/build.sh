@@ -28,10 +28,11 @@ carpetas_dll=(
   "/usr/$triplete/lib"
 )
 
+# Prints nothing for a DLL of Windows itself.
 buscar_dll() {
   local c
   for c in "${carpetas_dll[@]}"; do
-    [ -e "$c/$1" ] && { echo "$c/$1"; return; }
+    if [ -e "$c/$1" ]; then echo "$c/$1"; return; fi
   done
 }
 
