@@ -7,7 +7,7 @@ source "$(dirname "$0")/comun.sh"
 dir="$dir_windows"
 
 [ -e "$cache/hecho/qt" ] && [ -e "$cache/hecho/sqlite" ] && [ -e "$cache/hecho/libmdb" ] &&
-  [ -e "$cache/hecho/dtl" ] ||
+  [ -e "$cache/hecho/dtl" ] && [ -e "$cache/hecho/traducciones" ] ||
   { echo "Run scripts/windows/dependencias.sh first (cache: $cache)" >&2; exit 2; }
 
 inicio=$(date +%s)
@@ -58,7 +58,7 @@ cp "$dir/src/app/quelvaro.exe" "$dir/src/cli/quelvaro-cli.exe" "$carpeta/"
 cp "$cache/qt/plugins/platforms/qwindows.dll" "$carpeta/platforms/"
 cp "$cache/qt/plugins/styles/qwindowsvistastyle.dll" "$carpeta/styles/"
 # Qt's own texts (Yes/No buttons, file dialog) in Spanish, as the rest of the interface.
-cp /usr/share/qt6/translations/qtbase_es.qm "$carpeta/translations/"
+cp "$cache/qt/translations/qtbase_es.qm" "$carpeta/translations/"
 "$triplete-strip" "$carpeta"/*.exe
 copiar_dlls "$carpeta" "$carpeta"/*.exe "$carpeta"/platforms/*.dll "$carpeta"/styles/*.dll
 # Windows has Calibri and Arial, the fonts the window names, so no font files are needed.

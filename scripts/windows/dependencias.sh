@@ -5,7 +5,7 @@
 # upstream tarball of Debian's release in ../shared/vendor-src, because the archive does not
 # serve its Debian source).
 #
-#   scripts/windows/dependencias.sh [paso...]     pasos: paquetes fuentes sqlite libmdb dtl qt
+#   scripts/windows/dependencias.sh [paso...]     pasos: paquetes fuentes sqlite libmdb dtl qt traducciones
 #
 # Everything goes into $QUELVARO_WINDOWS_CACHE (default ~/.cache/quelvaro-windows). A step that
 # finished once is skipped; delete $QUELVARO_WINDOWS_CACHE/hecho/<paso> to redo it.
@@ -122,6 +122,12 @@ paso_dtl() {
   cp -r /usr/include/dtl "$prefijo/include/"
 }
 
+# Qt's own texts in Spanish, where the Windows Qt looks for them: .qm files serve any target.
+paso_traducciones() {
+  mkdir -p "$qt/translations"
+  cp /usr/share/qt6/translations/qtbase_es.qm "$qt/translations/"
+}
+
 # Debian's +dfsg source drops src/3rdparty/wintab, the pen-tablet API header the windows
 # platform plugin includes: build the plugin without its tablet support.
 parchear_qt_sin_wintab() {
@@ -144,7 +150,7 @@ paso_qt() {
   src="$(directorio_fuente qt6-base)"
   dir="$obra/qt"
   grep -q 'CONDITION OFF' "$src/src/plugins/platforms/windows/CMakeLists.txt" || parchear_qt_sin_wintab "$src"
-  rm -rf "$qt"
+  rm -rf "$qt" "$hecho/traducciones" # the translations live in the Qt folder
   QUELVARO_WINDOWS_RAICES="" cmake -S "$src" -B "$dir" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$raiz/scripts/windows/mingw-w64.cmake" \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$qt" \
@@ -188,7 +194,7 @@ paso() {
 }
 
 pasos=("$@")
-[ ${#pasos[@]} -gt 0 ] || pasos=(paquetes fuentes sqlite libmdb dtl qt)
+[ ${#pasos[@]} -gt 0 ] || pasos=(paquetes fuentes sqlite libmdb dtl qt traducciones)
 mkdir -p "$cache"
 for p in "${pasos[@]}"; do
   declare -F "paso_$p" >/dev/null || { echo "unknown step: $p" >&2; exit 2; }

@@ -57,8 +57,9 @@ comparable() {
   sed -E -e 's/[0-9]{2}[^0-9][0-9]{2}[^0-9][0-9]{4} [0-9]{2}[^0-9][0-9]{2}/<fecha>/' \
     -e 's/[0-9]{2}[^0-9 ][0-9]{2}[^0-9 ][0-9]{2}(\r?)$/<duracion>\1/' "$archivo" |
     iconv -f WINDOWS-1252 -t UTF-8 |
-    awk -v o="[$ruta_origen]" -v c="[$ruta_comparar]" \
-      '{ sub(/\r$/, ""); if ($0 == o) $0 = "[<origen>]"; else if ($0 == c) $0 = "[<comparar>]"; print }'
+    O="[$ruta_origen]" C="[$ruta_comparar]" awk '{ sub(/\r$/, "")
+      if ($0 == ENVIRON["O"]) $0 = "[<origen>]"; else if ($0 == ENVIRON["C"]) $0 = "[<comparar>]"
+      print }'
 }
 
 fallo() { echo "FAILED: $1"; fallos+=("$1"); }

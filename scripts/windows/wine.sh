@@ -27,15 +27,26 @@ if [ ! -d "$fuentes" ]; then
     /usr/share/fonts/truetype/liberation2/LiberationSans-*.ttf \
     /usr/share/fonts/truetype/dejavu/DejaVuSans*.ttf "$fuentes/"
 fi
-export QT_QPA_FONTDIR="$fuentes"
+
+ruta_windows() { echo "Z:${1//\//\\}"; }
+export QT_QPA_FONTDIR="$(ruta_windows "$fuentes")"
 
 # The DLLs of the cache, unless the program must show that its own folder has what it needs.
-ruta_windows() { echo "Z:${1//\//\\}"; }
 if [ "${QUELVARO_WINE_SOLO_CARPETA:-0}" = 1 ]; then
   unset WINEPATH
 else
   gcc_dlls="$(dirname "$("$triplete-gcc-posix" -print-libgcc-file-name)")"
   export WINEPATH="$(ruta_windows "$cache/qt/bin");$(ruta_windows "$cache/prefijo/bin");$(ruta_windows "$gcc_dlls");$(ruta_windows "/usr/$triplete/lib")"
 fi
+
+# Wine hands no QT_ variable of the host to a Windows program: they reach it through the user
+# environment of the prefix instead, which Wine reads when a program starts.
+for variable in QT_QPA_PLATFORM QT_QPA_FONTDIR; do
+  if [ -n "${!variable:-}" ]; then
+    "$wine" reg add 'HKCU\Environment' /v "$variable" /d "${!variable}" /f >/dev/null 2>&1
+  else
+    "$wine" reg delete 'HKCU\Environment' /v "$variable" /f >/dev/null 2>&1 || true
+  fi
+done
 
 exec timeout --kill-after=10 "${QUELVARO_WINE_ESPERA:-600}" "$wine" "$@"

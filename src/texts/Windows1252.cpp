@@ -1,27 +1,27 @@
 #include "texts/Windows1252.h"
 
-#include <QStringDecoder>
-
 #include <array>
 
 namespace Windows1252 {
 namespace {
 
-// Windows-1252 byte -> Unicode code unit, from Qt's own decoder; a byte that decodes to no
-// single code unit gives the replacement character.
-const std::array<QChar, 256>& TablaDecodificacion()
-{
-    static const std::array<QChar, 256> tabla = [] {
-        std::array<QChar, 256> t;
-        QStringDecoder decodificador("windows-1252");
-        for (int b = 0; b < 256; ++b) {
-            const QString c = decodificador.decode(QByteArray(1, static_cast<char>(b)));
-            t[b] = c.size() == 1 ? c.at(0) : QChar(QChar::ReplacementCharacter);
-        }
-        return t;
-    }();
-    return tabla;
-}
+// Bytes 0x80 to 0x9F; every other byte is the code point of its own value. The five bytes the
+// code page leaves unassigned stand for the C1 control of their value, as Windows decodes them.
+constexpr std::array<char16_t, 32> Bytes80a9F {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, //
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, //
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, //
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, //
+};
+
+// Windows-1252 byte -> Unicode code unit. Our own table, not Qt's codecs: a Qt without ICU,
+// as on Windows, knows no Windows-1252.
+constexpr std::array<QChar, 256> TablaDecodificacion = [] {
+    std::array<QChar, 256> t {};
+    for (int b = 0; b < 256; ++b)
+        t[b] = QChar(b >= 0x80 && b < 0xA0 ? Bytes80a9F[b - 0x80] : char16_t(b));
+    return t;
+}();
 
 // Unicode code unit -> Windows-1252 byte, "?" for every unit the code page lacks.
 const std::array<char, 0x10000>& TablaCodificacion()
@@ -29,11 +29,8 @@ const std::array<char, 0x10000>& TablaCodificacion()
     static const std::array<char, 0x10000> tabla = [] {
         std::array<char, 0x10000> t;
         t.fill('?');
-        const std::array<QChar, 256>& caracteres = TablaDecodificacion();
-        for (int b = 0; b < 256; ++b) {
-            if (caracteres[b] != QChar::ReplacementCharacter)
-                t[caracteres[b].unicode()] = static_cast<char>(b);
-        }
+        for (int b = 0; b < 256; ++b)
+            t[TablaDecodificacion[b].unicode()] = static_cast<char>(b);
         return t;
     }();
     return tabla;
@@ -41,12 +38,15 @@ const std::array<char, 0x10000>& TablaCodificacion()
 
 } // namespace
 
-QChar Caracter(unsigned char byte) { return TablaDecodificacion()[byte]; }
+QChar Caracter(unsigned char byte) { return TablaDecodificacion[byte]; }
 
-QString Decodificar(const QByteArray& bytes)
+QString Decodificar(QByteArrayView bytes)
 {
-    QStringDecoder decodificador("windows-1252");
-    return decodificador.decode(bytes);
+    QString texto(bytes.size(), Qt::Uninitialized);
+    QChar* destino = texto.data();
+    for (const char byte : bytes)
+        *destino++ = TablaDecodificacion[static_cast<unsigned char>(byte)];
+    return texto;
 }
 
 QByteArray Codificar(const QString& texto)

@@ -536,7 +536,7 @@ void TestVentana::buscarBiblia()
     Cajas().ArchivosAbiertos.enqueue(ruta);
     buscar->trigger();
     QCOMPARE(Cajas().Inicios, (QStringList{QStringLiteral("/inicio"), QStringLiteral("/inicio")}));
-    QCOMPARE(campo->text(), ruta);
+    QCOMPARE(campo->text(), QDir::toNativeSeparators(ruta)); // as the user writes a path
     QVERIFY(Ventana()->Biblias()->OrigenConectada());
 }
 

@@ -263,6 +263,9 @@ private slots:
             EscribirBblx(otra, corrida.Origen);
             QVERIFY(corrida.Biblias.AbrirBibliaComparar(otra, {}, false));
         } else if (cambio == u"reabrir"_qs) {
+#ifdef Q_OS_WIN
+            QSKIP("Windows lets no program replace a file that another one has open");
+#endif
             EscribirBblx(corrida.RutaComparar, corrida.Origen);
             QVERIFY(corrida.Biblias.AbrirBibliaComparar(corrida.RutaComparar, {}, false));
         } else {
@@ -402,6 +405,10 @@ private slots:
     void ambasPasadasLeenUnEstado()
     {
         QFETCH(bool, enElMismoArchivo);
+#ifdef Q_OS_WIN
+        if (!enElMismoArchivo)
+            QSKIP("Windows lets no program replace a file that another one has open");
+#endif
         TCorridaPrueba corrida;
         corrida.Origen.Versiculos = Libro(1, { { 1, 2 } });
         corrida.Comparar.Versiculos = Libro(1, { { 1, 2 } });

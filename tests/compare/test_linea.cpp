@@ -136,8 +136,10 @@ private slots:
             << QStringList { Uno, falta } << 2 << falta + u": el archivo no existe"_qs;
         QTest::newRow("carpeta") << QStringList { Carpeta.path(), Dos } << 2
                                  << Carpeta.path() + u": no es un archivo"_qs;
+#ifdef Q_OS_UNIX
         QTest::newRow("dispositivo")
             << QStringList { Uno, u"/dev/null"_qs } << 2 << u"/dev/null: no es un archivo"_qs;
+#endif
         QTest::newRow("la misma") << QStringList { Uno, Uno } << 2
                                   << Uno
                 + u": Ha seleccionado la misma biblia para comparar, por "

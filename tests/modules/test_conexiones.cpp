@@ -141,8 +141,13 @@ private slots:
             << u"file is not a database"_qs;
         QTest::newRow("vacio") << Archivo(u"vacio.bblx"_qs, {}) << u"no such table: Details"_qs;
         QDir(Carpeta.path()).mkdir(u"carpeta.bblx"_qs);
-        QTest::newRow("carpeta") << Carpeta.filePath(u"carpeta.bblx"_qs)
-                                 << u"disk I/O error"_qs;
+        // SQLite's own words for a folder differ: Windows refuses to open it at all.
+#ifdef Q_OS_WIN
+        const QString causaCarpeta = u"unable to open database file"_qs;
+#else
+        const QString causaCarpeta = u"disk I/O error"_qs;
+#endif
+        QTest::newRow("carpeta") << Carpeta.filePath(u"carpeta.bblx"_qs) << causaCarpeta;
         QTest::newRow("no existe") << Carpeta.filePath(u"nada.bblx"_qs)
                                    << u"unable to open database file"_qs;
     }

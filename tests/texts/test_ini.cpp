@@ -437,6 +437,9 @@ private slots:
 
     void escrituraConservaPermisos()
     {
+#ifndef Q_OS_UNIX
+        QSKIP("group and other permissions are Unix's");
+#endif
         const QString ruta = Fixture("[S]\nK=v\n");
         const auto permisos =
             QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;

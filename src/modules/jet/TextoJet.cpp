@@ -1,6 +1,7 @@
 #include "modules/jet/TextoJet.h"
 
 #include "modules/jet/EncabezadoJet.h"
+#include "texts/Windows1252.h"
 
 #include <QStringDecoder>
 #include <QtEndian>
@@ -85,10 +86,10 @@ QString NombrePaginaCodigos(quint16 paginaCodigos)
 
 QString DecodificarPaginaCodigos(QByteArrayView bytes, quint16 paginaCodigos)
 {
+    // A Qt without ICU (as on Windows) has no named code page: Windows-1252 serves there.
     QStringDecoder decodificador(NombrePaginaCodigos(paginaCodigos).toLatin1().constData());
-    if (!decodificador.isValid())
-        decodificador = QStringDecoder("windows-1252");
-    QString texto = decodificador.decode(bytes);
+    QString texto = decodificador.isValid() ? decodificador.decode(bytes)
+                                            : Windows1252::Decodificar(bytes);
     return texto.isNull() ? u""_s : texto;
 }
 
