@@ -117,6 +117,21 @@ private slots:
         QCOMPARE(Windows1252::Decodificar(bytes), texto);
         QCOMPARE(Windows1252::Codificar(QString::fromUtf8("Мир")), QByteArray("???"));
     }
+
+    // Every byte is one character and comes back as itself; the five bytes the code page
+    // leaves unassigned decode as Windows decodes them, to the C1 control of their value.
+    void windows1252CadaByte()
+    {
+        QByteArray todos(256, Qt::Uninitialized);
+        for (int b = 0; b < 256; ++b)
+            todos[b] = static_cast<char>(b);
+        const QString texto = Windows1252::Decodificar(todos);
+        QCOMPARE(texto.size(), 256);
+        QCOMPARE(Windows1252::Codificar(texto), todos);
+        QCOMPARE(texto.mid(0x80, 2), QStringLiteral(u"\u20AC\u0081"));
+        QCOMPARE(texto.at(0x9F), QChar(0x0178));
+        QCOMPARE(texto.at(0xA0), QChar(0x00A0));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestTextos)
