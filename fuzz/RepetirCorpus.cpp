@@ -1,4 +1,8 @@
-// Replays every file of a regression corpus through a fuzz target, for the ordinary build.
+// Replays every file of a regression corpus through a fuzz target, for the ordinary build. An
+// input fails when the target crashes or when anything reaches standard error: a damaged
+// module is told by our own errors, never by a library writing warnings of its own.
+#include "CapturaErrores.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -15,6 +19,7 @@ int main(int argc, char* argv[])
     }
     const QDir carpeta(QString::fromLocal8Bit(argv[1]));
     const QStringList archivos = carpeta.entryList(QDir::Files, QDir::Name);
+    int conTextoAjeno = 0;
     for (const QString& nombre : archivos) {
         QFile archivo(carpeta.filePath(nombre));
         if (!archivo.open(QIODevice::ReadOnly)) {
@@ -22,9 +27,15 @@ int main(int argc, char* argv[])
             return 2;
         }
         const QByteArray datos = archivo.readAll();
+        TCapturaErrores captura;
         LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(datos.constData()),
                                static_cast<size_t>(datos.size()));
+        if (const QByteArray escrito = captura.Terminar(); !escrito.isEmpty()) {
+            std::fprintf(stderr, "%s wrote to standard error:\n%s", qPrintable(nombre),
+                escrito.constData());
+            ++conTextoAjeno;
+        }
     }
     std::printf("%lld inputs replayed\n", static_cast<long long>(archivos.size()));
-    return 0;
+    return conTextoAjeno == 0 ? 0 : 1;
 }

@@ -130,7 +130,7 @@ void LeerOrigen(TCompararBiblias& biblias, TDatosComparacion& datos, QVector<int
             QStringLiteral("Apocrypha"), &TValor::ComoBooleano);
         delOrigen = LibrosDelOrigen(biblias);
     } catch (const ErrorQuelvaro& error) {
-        throw ErrorAbriendoOrigen(error);
+        throw ErrorQuelvaro(EnArchivo(biblias.RutaOrigen(), ErrorAbriendoOrigen(error).mensaje()));
     }
 }
 

@@ -301,11 +301,11 @@ private slots:
     void valoresErroneos_data()
     {
         QTest::addColumn<QString>("cambio"); // the SQL that spoils a copy of the sound module
-        QTest::addColumn<QString>("origen"); // the error; empty: no error
+        QTest::addColumn<QString>("origen"); // the error, <ruta> the module's path; empty: none
         QTest::addColumn<QString>("comparar");
         QTest::addColumn<int>("estadoSinError");
 
-        const QString abriendo = u"Ocurrió un error abriendo la biblia origen, por lo cual no se "
+        const QString abriendo = u"<ruta>: Ocurrió un error abriendo la biblia origen, por lo cual no se "
                                  u"podrá realizar la comparación. Error: [El módulo "
                                  u"\"modulo.bblx\" no se puede leer: tabla "_s;
         const QString comparando = u"Ocurrió un error mientras se comparaba las biblias. Error: "
@@ -389,7 +389,7 @@ private slots:
                 QCOMPARE(corrida.Errores, QString());
                 QCOMPARE(corrida.Estado, estadoSinError);
             } else {
-                QCOMPARE(corrida.Errores, error + u'\n');
+                QCOMPARE(corrida.Errores, QString(error).replace(u"<ruta>"_s, modulo) + u'\n');
                 QCOMPARE(corrida.Estado, int(ConError));
                 QVERIFY(!corrida.Informe.contains(u"No hubo diferencias"_s));
             }

@@ -10,6 +10,7 @@
 #include <QtEndian>
 
 #include <cmath>
+#include <vector>
 #include <cstring>
 
 using namespace Qt::StringLiterals;
@@ -61,10 +62,38 @@ int ValidarPaginaDatos(const TPaginasJet& paginas, const uchar* pagina, qint64 n
     return filas;
 }
 
-// mdb_crack_row trusts the counts at both ends of a row; a damaged count would make it read
-// outside the row (before the page, for Jet 3). Returns the row's column count.
+// Where each variable-length column of a row starts, read from the row's end as mdb_crack_row
+// reads it; `variables` + 1 offsets, the last one the end of the last column.
+std::vector<qint64> DesplazamientosVariables(
+    bool jet3, const uchar* pagina, int inicio, int fin, int mascara, int variables)
+{
+    std::vector<qint64> desplazamientos(variables + 1);
+    const int ultimo = fin - 1; // the row's last byte
+    if (!jet3) {
+        for (int i = 0; i <= variables; ++i)
+            desplazamientos[i] = qFromLittleEndian<quint16>(pagina + ultimo - mascara - 3 - 2 * i);
+        return desplazamientos;
+    }
+    // Jet 3: one byte each, and a table of jumps of 256 before them.
+    int saltos = (fin - inicio - 1) / 256;
+    const int puntero = ultimo - mascara - saltos - 1;
+    if ((puntero - inicio - variables) / 256 < saltos)
+        --saltos; // the last jump is a dummy
+    int saltosUsados = 0;
+    for (int i = 0; i <= variables; ++i) {
+        while (saltosUsados < saltos && i == pagina[ultimo - mascara - saltosUsados - 1])
+            ++saltosUsados;
+        desplazamientos[i] = pagina[puntero - i] + saltosUsados * 256;
+    }
+    return desplazamientos;
+}
+
+// mdb_crack_row trusts the counts at both ends of a row and the offsets of its columns: a
+// damaged count would make it read outside the row (before the page, for Jet 3), and a damaged
+// offset makes it write a warning of its own. Everything it would find wrong is checked here
+// first, the same way. Returns the row's column count, or -1 for a damaged row.
 int ValidarFila(
-    const TPaginasJet& paginas, const MdbTableDef* tabla, const uchar* pagina, int inicio, int fin)
+    const TPaginasJet& paginas, MdbTableDef* tabla, const uchar* pagina, int inicio, int fin)
 {
     const bool jet3 = paginas.Encabezado().Version == VersionJet3;
     const int largo = fin - inicio;
@@ -75,18 +104,38 @@ int ValidarFila(
     const int mascara = (columnas + 7) / 8;
     if (largoCuenta + mascara >= largo)
         return -1;
-    if (tabla->num_var_cols == 0)
-        return columnas;
-    if (jet3) {
-        const int variables = pagina[fin - 1 - mascara];
-        const int saltos = (largo - 1) / 256;
-        if (largoCuenta + 2 + mascara + saltos + variables > largo)
-            return -1;
-    } else {
-        if (largoCuenta + mascara + 2 > largo)
-            return -1;
-        const int variables = qFromLittleEndian<quint16>(pagina + fin - mascara - 2);
-        if (largoCuenta + mascara + 2 + 2 * (variables + 1) > largo)
+    int variables = 0;
+    std::vector<qint64> desplazamientos;
+    if (tabla->num_var_cols > 0) {
+        if (jet3) {
+            variables = pagina[fin - 1 - mascara];
+            const int saltos = (largo - 1) / 256;
+            if (largoCuenta + 2 + mascara + saltos + variables > largo)
+                return -1;
+        } else {
+            if (largoCuenta + mascara + 2 > largo)
+                return -1;
+            variables = qFromLittleEndian<quint16>(pagina + fin - mascara - 2);
+            if (largoCuenta + mascara + 2 + 2 * (variables + 1) > largo)
+                return -1;
+        }
+        desplazamientos = DesplazamientosVariables(jet3, pagina, inicio, fin, mascara, variables);
+    }
+    const int fijas = columnas - variables;
+    int fijasHalladas = 0;
+    for (unsigned i = 0; i < tabla->num_cols; ++i) {
+        const MdbColumn* columna = Columna(tabla, i);
+        qint64 desde = 0;
+        qint64 tamano = 0;
+        if (columna->is_fixed && fijasHalladas < fijas) {
+            desde = columna->fixed_offset + largoCuenta;
+            tamano = columna->col_size;
+            ++fijasHalladas;
+        } else if (!columna->is_fixed && static_cast<int>(columna->var_col_num) < variables) {
+            desde = desplazamientos[columna->var_col_num];
+            tamano = desplazamientos[columna->var_col_num + 1] - desde;
+        }
+        if (tamano < 0 || desde + tamano > largo)
             return -1;
     }
     return columnas;
