@@ -6,6 +6,7 @@
 #include "modules/jet/TiposJet.h"
 
 #include <QDateTime>
+#include <QSet>
 #include <QUuid>
 #include <QtEndian>
 
@@ -321,9 +322,17 @@ void RecorrerFilasJet(TPaginasJet& paginas, qint64 paginaDefinicion, const QStri
     if (!t->usage_map)
         ArchivoJetDanado(u"the page map of table %1 cannot be read"_s.arg(tabla));
 
+    // Access names every column, and no two alike whatever their letter case.
     QVector<TColumnaJet> columnas;
-    for (unsigned i = 0; i < t->num_cols; ++i)
-        columnas.append({ QString::fromUtf8(Columna(t, i)->name), Columna(t, i)->col_type });
+    QSet<QString> nombres;
+    for (unsigned i = 0; i < t->num_cols; ++i) {
+        const QString nombre = QString::fromUtf8(Columna(t, i)->name);
+        const QString clave = nombre.toCaseFolded();
+        if (nombre.isEmpty() || nombres.contains(clave))
+            ArchivoJetDanado(u"table %1 has two columns of one name or one without"_s.arg(tabla));
+        nombres.insert(clave);
+        columnas.append({ nombre, Columna(t, i)->col_type });
+    }
     alAbrir(columnas);
 
     const int tamanoPagina = paginas.TamanoPagina();
