@@ -85,25 +85,6 @@ void AbrirModulo(
     throw ErrorQuelvaro(errores.join(u'\n'));
 }
 
-void Abrir(TCompararBiblias& biblias, TPreguntasTerminal& preguntas, const TOpcionesLinea& opciones)
-{
-    for (const TModuloLinea* modulo : { &opciones.Origen, &opciones.Comparar })
-        ComprobarArchivo(modulo->Ruta);
-    if (QFileInfo(opciones.Origen.Ruta).canonicalFilePath()
-        == QFileInfo(opciones.Comparar.Ruta).canonicalFilePath())
-        throw ErrorQuelvaro(
-            EnArchivo(opciones.Comparar.Ruta, Constantes::Texto(Msj::NOPUEDENSERLAMISMABIBLIA)));
-    // told before anything is opened, in the words the format question would use
-    for (const TModuloLinea* modulo : { &opciones.Origen, &opciones.Comparar }) {
-        if (!ExtensionConocida(modulo->Ruta) && !modulo->Formato)
-            throw ErrorQuelvaro(TPreguntasTerminal::SinFormato(modulo->Ruta));
-    }
-    AbrirModulo(opciones.Origen, preguntas,
-        [&] { return biblias.AbrirBibliaOrigen(opciones.Origen.Ruta, {}, false); });
-    AbrirModulo(opciones.Comparar, preguntas,
-        [&] { return biblias.AbrirBibliaComparar(opciones.Comparar.Ruta, {}, false); });
-}
-
 QVector<int> LibrosDelOrigen(TCompararBiblias& biblias)
 {
     const TBibliaConectada& cursor = biblias.LibrosOrigen;
@@ -123,15 +104,47 @@ QVector<int> LibrosDelOrigen(TCompararBiblias& biblias)
 }
 
 // What the window reads of the origin right after opening it; a failure is one of its opening.
-void LeerOrigen(TCompararBiblias& biblias, TDatosComparacion& datos, QVector<int>& delOrigen)
+struct TOrigenLeido {
+    bool ConApocrifos = false;
+    QVector<int> Libros;
+};
+
+TOrigenLeido LeerOrigen(TCompararBiblias& biblias)
 {
     try {
-        datos.OrigenConApocrifos = LeerDetalle(biblias.DetallesOrigen, biblias.RutaOrigen(),
-            QStringLiteral("Apocrypha"), &TValor::ComoBooleano);
-        delOrigen = LibrosDelOrigen(biblias);
+        return { LeerDetalle(biblias.DetallesOrigen, biblias.RutaOrigen(),
+                     QStringLiteral("Apocrypha"), &TValor::ComoBooleano),
+            LibrosDelOrigen(biblias) };
     } catch (const ErrorQuelvaro& error) {
-        throw ErrorQuelvaro(EnArchivo(biblias.RutaOrigen(), ErrorAbriendoOrigen(error).mensaje()));
+        throw ErrorAbriendoOrigen(error);
     }
+}
+
+// Opens both modules and reads the origin as the window does when it opens it.
+TOrigenLeido Abrir(
+    TCompararBiblias& biblias, TPreguntasTerminal& preguntas, const TOpcionesLinea& opciones)
+{
+    for (const TModuloLinea* modulo : { &opciones.Origen, &opciones.Comparar })
+        ComprobarArchivo(modulo->Ruta);
+    if (QFileInfo(opciones.Origen.Ruta).canonicalFilePath()
+        == QFileInfo(opciones.Comparar.Ruta).canonicalFilePath())
+        throw ErrorQuelvaro(
+            EnArchivo(opciones.Comparar.Ruta, Constantes::Texto(Msj::NOPUEDENSERLAMISMABIBLIA)));
+    // told before anything is opened, in the words the format question would use
+    for (const TModuloLinea* modulo : { &opciones.Origen, &opciones.Comparar }) {
+        if (!ExtensionConocida(modulo->Ruta) && !modulo->Formato)
+            throw ErrorQuelvaro(TPreguntasTerminal::SinFormato(modulo->Ruta));
+    }
+    TOrigenLeido origen;
+    AbrirModulo(opciones.Origen, preguntas, [&] {
+        if (!biblias.AbrirBibliaOrigen(opciones.Origen.Ruta, {}, false))
+            return false;
+        origen = LeerOrigen(biblias);
+        return true;
+    });
+    AbrirModulo(opciones.Comparar, preguntas,
+        [&] { return biblias.AbrirBibliaComparar(opciones.Comparar.Ruta, {}, false); });
+    return origen;
 }
 
 // The book boxes of the window: the whole catalogue in display order, checked as asked;
@@ -187,12 +200,12 @@ EstadoSalida CompararDesdeLinea(
         datos.Captions = CargarIdioma(opciones.ArchivoIdioma);
         TPreguntasTerminal preguntas({ opciones.Origen, opciones.Comparar });
         TCompararBiblias biblias(preguntas);
-        Abrir(biblias, preguntas, opciones);
-        QVector<int> delOrigen;
-        LeerOrigen(biblias, datos, delOrigen);
-        if (const QString nota = NotaLibrosFaltantes(opciones.Libros, delOrigen); !nota.isEmpty())
+        const TOrigenLeido origen = Abrir(biblias, preguntas, opciones);
+        datos.OrigenConApocrifos = origen.ConApocrifos;
+        if (const QString nota = NotaLibrosFaltantes(opciones.Libros, origen.Libros);
+            !nota.isEmpty())
             errores.write((nota + u'\n').toUtf8());
-        datos.Libros = Libros(datos.OrigenConApocrifos, opciones.Libros, delOrigen);
+        datos.Libros = Libros(datos.OrigenConApocrifos, opciones.Libros, origen.Libros);
         datos.Opciones = opciones.Opciones;
         datos.TextoRutaOrigen = opciones.Origen.Ruta;
         datos.TextoRutaComparar = opciones.Comparar.Ruta;
