@@ -92,7 +92,9 @@ std::vector<qint64> DesplazamientosVariables(
 // mdb_crack_row trusts the counts at both ends of a row and the offsets of its columns: a
 // damaged count would make it read outside the row (before the page, for Jet 3), and a damaged
 // offset makes it write a warning of its own. Everything it would find wrong is checked here
-// first, the same way. Returns the row's column count, or -1 for a damaged row.
+// first, the same way; so every field it finds lies in the row, as the values read from the
+// page later, only when asked for, need. Returns the row's column count, or -1 for a damaged
+// row.
 int ValidarFila(
     const TPaginasJet& paginas, MdbTableDef* tabla, const uchar* pagina, int inicio, int fin)
 {
@@ -369,14 +371,6 @@ void RecorrerFilasJet(TPaginasJet& paginas, qint64 paginaDefinicion, const QStri
                 danada();
 
             fila.Fijar(columnasFila);
-            // Values are read from the page only when asked for: their bytes must lie in
-            // the row.
-            for (unsigned i = 0; i < t->num_cols; ++i) {
-                if (!fila.Nulo(int(i)) && Columna(t, i)->col_type != TipoJetBooleano
-                    && (campos[i].siz < 0 || campos[i].start < inicio
-                        || campos[i].start + campos[i].siz > fin))
-                    danada();
-            }
             porFila(fila);
         }
     }
