@@ -64,9 +64,11 @@ void TFormPrincipal::MostrarFinComparacion()
 {
     FijarControlesComparando(false);
     LblLibroProcesando->clear();
-    VolcarInforme();
     if (HayDiferencias)
         PgCntrlPrincipal->setCurrentIndex(PaginaInforme);
+    // The page first: a memo that gets its width after taking the lines lays out every one of
+    // them again.
+    VolcarInforme();
 }
 
 void TFormPrincipal::BtBtnCancelarComparacionClick() { CancelacionPedida = true; }
@@ -75,31 +77,40 @@ void TFormPrincipal::AgregarLineaInforme(int libro, int capitulo, const QString&
                                          int versiculo)
 {
     Informe.append(texto);
-    LineasPendientes.append(texto);
     if (!ComparandoBiblias)
         VolcarInforme();
     if (libro > 0 || capitulo > 0 || versiculo > 0)
         HayDiferencias = true;
 }
 
-// During a run the memo takes its new lines in one edit per chapter, just before the window
-// gets to repaint: laying out each line as its own edit made long reports several times
-// slower, and nothing can be seen between two repaints anyway.
+// A run keeps the report page hidden and the page control disabled, so the memo takes a run's
+// lines at its end: filled during the run, it laid out each chapter's lines for a page nobody
+// could see. The lines go in some thousands at a time, so that no copy of the whole report is
+// made and the memo lays out its last lines only a few times.
 void TFormPrincipal::VolcarInforme()
 {
-    if (LineasPendientes.isEmpty())
+    constexpr qsizetype LineasPorEdicion = 4096;
+    if (LineasEnMemo == Informe.size())
         return;
-    MmInforme->appendPlainText(LineasPendientes.join(u'\n'));
-    LineasPendientes.clear();
-    // The memo follows its last line only while that line is in view, and while a run fills it
-    // the page is hidden: the caret at the end puts the last line in view once it shows.
+    QString tramo;
+    while (LineasEnMemo < Informe.size()) {
+        tramo.append(Informe.at(LineasEnMemo++));
+        if (LineasEnMemo % LineasPorEdicion != 0 && LineasEnMemo < Informe.size()) {
+            tramo.append(u'\n');
+            continue;
+        }
+        MmInforme->appendPlainText(tramo);
+        tramo.clear();
+    }
+    // While hidden the memo does not follow its last line: the caret at the end puts that line
+    // in view once it shows.
     MmInforme->moveCursor(QTextCursor::End);
 }
 
 void TFormPrincipal::LimpiarInforme()
 {
     Informe.clear();
-    LineasPendientes.clear();
+    LineasEnMemo = 0;
     UltimaComparacion = {};
     MmInforme->clear();
 }
@@ -114,11 +125,7 @@ void TFormPrincipal::FijarMaximoProgreso(int maximo) { GgProgreso->setMaximum(st
 
 void TFormPrincipal::AvanzarProgreso() { GgProgreso->setValue(GgProgreso->value() + 1); }
 
-void TFormPrincipal::ProcesarEventos()
-{
-    VolcarInforme();
-    QCoreApplication::processEvents();
-}
+void TFormPrincipal::ProcesarEventos() { QCoreApplication::processEvents(); }
 
 void TFormPrincipal::MostrarAdvertencia(const QString& mensaje) { Dialogos().Advertencia(mensaje); }
 

@@ -227,6 +227,8 @@ void TFormPrincipal::CrearPaginaInforme()
     MmInforme = new QPlainTextEdit(TbShtInformeResultados);
     MmInforme->setObjectName(QStringLiteral("MmInforme"));
     MmInforme->setReadOnly(true);
+    // nothing to undo in a report, and the history would hold a record per line
+    MmInforme->setUndoRedoEnabled(false);
     // a read-only memo still moves through the report with the keys (Ctrl+Home, Ctrl+End)
     MmInforme->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     MmInforme->setLineWrapMode(QPlainTextEdit::WidgetWidth);

@@ -140,7 +140,7 @@ private:
     std::unique_ptr<TCompararBiblias> BibliasAbiertas;
     std::function<QDateTime()> Reloj = &QDateTime::currentDateTime;
     QStringList Informe;
-    QStringList LineasPendientes; // report lines not yet in the memo
+    qsizetype LineasEnMemo = 0; // the first report lines, those the memo holds
     TResultadoComparacion UltimaComparacion; // the findings of the report shown
     bool CancelacionPedida = false;
 

@@ -50,6 +50,7 @@ private slots:
     void teclasAbrenBuscarBiblia_data();
     void teclasAbrenBuscarBiblia();
     void teclasRecorrenElInforme();
+    void informeLargoEnElMemo();
 
     void mostrarBibliaOrigen();
     void mostrarBibliaOrigenSinApocrifosLegible();
@@ -437,6 +438,26 @@ void TestVentana::teclasRecorrenElInforme()
     QVERIFY(aLaVista(fin));
     QTest::keyClick(memo, Qt::Key_Home, Qt::ControlModifier);
     QCOMPARE(barra->value(), 0);
+}
+
+// A run's lines reach the memo when the run ends, each line a block of its own however many
+// there are, blank ones included, with the caret after the last.
+void TestVentana::informeLargoEnElMemo()
+{
+    Ventana()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Ventana()));
+    QStringList lineas;
+    for (int linea = 1; linea <= 10000; ++linea)
+        lineas.append(linea % 7 == 0 ? QString() : QStringLiteral("Génesis 1:%1 es distinto").arg(linea));
+    Ventana()->EstablecerComparando(true);
+    for (const QString& linea : lineas)
+        Ventana()->AgregarLineaInforme(1, 1, linea, 1);
+    Ventana()->EstablecerComparando(false);
+    auto* memo = Control<QPlainTextEdit>("MmInforme");
+    QCOMPARE(Control<QTabWidget>("PgCntrlPrincipal")->currentIndex(), 2);
+    QCOMPARE(memo->blockCount(), lineas.size());
+    QCOMPARE(memo->toPlainText(), lineas.join(u'\n'));
+    QVERIFY(memo->textCursor().atEnd());
 }
 
 void TestVentana::mostrarBibliaOrigen()
