@@ -1,6 +1,6 @@
-// Opening a full-size module and reading all its verses: e-Sword 8 (.bbl, copied from Jet into
-// an in-memory SQLite database) against e-Sword 9 (.bblx, read in place), once in one query and
-// once with the queries of a comparison of all books. Goal: at most 3x.
+// Opening a full-size module and reading all its verses: e-Sword 8 (.bbl, read from Jet and
+// served to an in-memory SQLite database) against e-Sword 9 (.bblx, read in place), once in
+// one query and once with the queries of a comparison of all books. Goal: at most 3x.
 #include "ModuloPrueba.h"
 #include "ModuloSintetico.h"
 #include "PreguntasFalsas.h"
@@ -78,7 +78,8 @@ void Abrir(benchmark::State& estado, bool jet, const QStringList& consultas)
     estado.SetItemsProcessed(filas);
 }
 
-// The part of opening a .bbl that a .bblx does not have: copying it into SQLite.
+// The part of opening a .bbl that a .bblx does not have: reading the Jet file and checking
+// every row.
 void ImportarBbl(benchmark::State& estado)
 {
     for (auto _ : estado)

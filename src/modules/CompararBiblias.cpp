@@ -96,8 +96,8 @@ void TCompararBiblias::Conectar(TModulo& modulo)
         modulo.Fuente.FijarBase(AbridorSqlite(modulo.Conexion.RutaTrabajo));
         return;
     }
-    // e-Sword 8 modules are copied into a private in-memory database, so that the same
-    // SQL runs on both formats and the Jet file is only read.
+    // e-Sword 8 modules are read once and served to a private in-memory database, so that
+    // the same SQL runs on both formats and the Jet file is only read.
     TConexionSqlite copia = TConexionSqlite::EnMemoria();
     ImportadorJet(modulo.Conexion.RutaTrabajo, modulo.Password, copia);
     modulo.Fuente.FijarBase(std::move(copia));

@@ -110,6 +110,8 @@ private slots:
     void passwordDelModuloEscrito_data();
     void passwordDelModuloEscrito();
     void bibliaCompleta();
+    void consultasComoUnaCopia_data();
+    void consultasComoUnaCopia();
     void mdbExportLeeLoEscrito();
     void elArchivoNoSeEscribe();
     void archivosMutadosNoRompenNada();
@@ -443,6 +445,58 @@ void TestJet::bibliaCompleta()
             QFAIL(qPrintable(
                 u"verse %1 %2:%3 differs"_s.arg(v.Libro).arg(v.Capitulo).arg(v.Versiculo)));
     }
+}
+
+void TestJet::consultasComoUnaCopia_data()
+{
+    QTest::addColumn<QString>("sql");
+    const QString versiculos = u"select [Book ID],Chapter,Verse,Scripture from Bible "_s;
+    QTest::addRow("grupo de libros") << versiculos
+            + u"where [Book ID] in (1,2,66) order by [Book ID],Chapter,Verse;"_s;
+    QTest::addRow("todos en orden") << versiculos + u"order by [Book ID],Chapter,Verse"_s;
+    QTest::addRow("un libro") << versiculos
+            + u"where [Book ID] = 1 order by [Book ID],Chapter,Verse;"_s;
+    QTest::addRow("por libro y capítulo") << versiculos + u"order by [Book ID], Chapter"_s;
+    QTest::addRow("lista de libros") << u"select   [Book ID] from      Bible group by [Book ID];"_s;
+    QTest::addRow("orden del archivo") << u"select rowid, * from Bible order by rowid"_s;
+    QTest::addRow("sin orden") << u"select * from Bible"_s;
+    QTest::addRow("al revés")
+        << versiculos + u"order by [Book ID] desc, Chapter desc, Verse desc, rowid desc"_s;
+    QTest::addRow("otro orden") << versiculos + u"order by Chapter, Verse, [Book ID], rowid"_s;
+    QTest::addRow("tipos") << u"select typeof([Book ID]), typeof(Scripture) from Bible"_s;
+    QTest::addRow("detalles") << u"select * from Details"_s;
+}
+
+// Rows out of order, keys repeated or missing: every query gets what it would from the same
+// rows stored in an SQLite table indexed as e-Sword 9 modules are.
+void TestJet::consultasComoUnaCopia()
+{
+    QFETCH(QString, sql);
+    const QVector<QVariantList> filas { { 2, 1, 1, u"b1"_s }, { 1, 2, 1, u"a21"_s },
+        { 1, 1, 2, u"a12"_s }, { 1, 1, 1, u"a11"_s }, { 1, 1, 2, u"a12 otra vez"_s },
+        { QVariant(), 1, 1, u"sin libro"_s }, { 1, QVariant(), 3, u"sin capítulo"_s },
+        { 66, 1, 1, QVariant() }, { 2, 1, 1, QString(3000, u'ñ') }, { 1, 1, 1, u""_s } };
+    const QString ruta = Temporal.filePath(u"desordenada.bbl"_s);
+    EscribirJet4(ruta,
+        { { u"Details"_s, { { u"Description"_s, TipoJetTexto }, { u"Apocrypha"_s, TipoJetBooleano } },
+              { { u"Desordenada"_s, true } } },
+            { u"Bible"_s,
+                { { u"Book ID"_s, TipoJetLargo }, { u"Chapter"_s, TipoJetEntero },
+                    { u"Verse"_s, TipoJetByte }, { u"Scripture"_s, TipoJetMemo } },
+                filas } });
+    TBaseEnMemoria servida;
+    ImportarModuloJet(ruta, {}, servida.Base);
+
+    TBaseEnMemoria copia;
+    copia.Base.Ejecutar(u"CREATE TABLE Details (Description TEXT, Apocrypha INTEGER);"
+                        "INSERT INTO Details VALUES ('Desordenada', 1);"
+                        "CREATE TABLE Bible ([Book ID] INTEGER, Chapter INTEGER, Verse INTEGER,"
+                        " Scripture TEXT);"
+                        "CREATE INDEX BookChapterVerseIndex ON Bible ([Book ID], Chapter, Verse)"_s);
+    for (const QVariantList& fila : filas)
+        EjecutarConValores(copia.Base, u"INSERT INTO Bible VALUES (?, ?, ?, ?)"_s, fila);
+
+    QCOMPARE(servida.Filas(sql), copia.Filas(sql));
 }
 
 void TestJet::mdbExportLeeLoEscrito()

@@ -8,6 +8,10 @@
 
 #include <QFile>
 
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#endif
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -15,6 +19,21 @@ namespace {
 // The catalog, MSysObjects, is always defined on page 2.
 constexpr qint64 PaginaCatalogo = 2;
 constexpr int TipoObjetoTabla = 1;
+
+// Fresh memory is faulted in one page at a time as the read fills it, which costs more than
+// the read itself; where the system can, it is made ready in one call instead.
+void PrepararMemoria([[maybe_unused]] char* datos, [[maybe_unused]] qint64 tamano)
+{
+#if defined(Q_OS_LINUX) && defined(MADV_POPULATE_WRITE)
+    constexpr quintptr Pagina = 4096;
+    const quintptr inicio = (quintptr(datos) + Pagina - 1) & ~(Pagina - 1);
+    const quintptr fin = (quintptr(datos) + quintptr(tamano)) & ~(Pagina - 1);
+    if (fin > inicio) {
+        madvise(reinterpret_cast<void*>(inicio), fin - inicio, MADV_HUGEPAGE);
+        madvise(reinterpret_cast<void*>(inicio), fin - inicio, MADV_POPULATE_WRITE);
+    }
+#endif
+}
 
 // The whole file in one read, its header checked from the first page before the rest is read.
 QByteArray LeerArchivo(const QString& ruta, TEncabezadoJet& encabezado)
@@ -27,6 +46,7 @@ QByteArray LeerArchivo(const QString& ruta, TEncabezadoJet& encabezado)
     encabezado = LeerEncabezadoJet(contenido, tamano);
     qint64 leidos = contenido.size();
     contenido.resize(tamano);
+    PrepararMemoria(contenido.data(), tamano);
     while (leidos < tamano) {
         const qint64 parte = archivo.read(contenido.data() + leidos, tamano - leidos);
         if (parte <= 0)
@@ -76,10 +96,20 @@ void TArchivoJet::RecorrerTabla(const QString& nombre,
     const std::function<void(const QVector<TColumnaJet>&)>& alAbrir,
     const std::function<void(const TFilaJet&)>& porFila)
 {
-    const auto tabla = Catalogo.constFind(nombre.toCaseFolded());
-    if (tabla == Catalogo.constEnd())
-        throw ErrorBaseDatos(u"no such table: %1"_s.arg(nombre));
-    RecorrerFilasJet(*Paginas, tabla.value(), nombre, alAbrir, porFila);
+    RecorrerFilasJet(*Paginas, PaginaDefinicion(nombre), nombre, alAbrir, porFila);
+}
+
+std::unique_ptr<TLectorTablaJet> TArchivoJet::AbrirTabla(const QString& nombre)
+{
+    return std::make_unique<TLectorTablaJet>(*Paginas, PaginaDefinicion(nombre), nombre);
+}
+
+qint64 TArchivoJet::PaginaDefinicion(const QString& tabla) const
+{
+    const auto definicion = Catalogo.constFind(tabla.toCaseFolded());
+    if (definicion == Catalogo.constEnd())
+        throw ErrorBaseDatos(u"no such table: %1"_s.arg(tabla));
+    return definicion.value();
 }
 
 TTablaJet LeerTablaJet(const QString& ruta, const QString& password, const QString& tabla)

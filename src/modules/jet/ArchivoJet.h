@@ -29,6 +29,9 @@ public:
     // Decodes into `destino`, reusing its room.
     virtual void Texto(int columna, QString& destino) const = 0;
     virtual QByteArray Bytes(int columna) const = 0;
+    // Reads the value as far as reading it can fail, and fails as its accessor would, without
+    // decoding what cannot fail.
+    virtual void Comprobar(int columna) const = 0;
     // The value as a QVariant: NULL invalid, Entero as int, Real as double, Texto as QString,
     // Bytes as QByteArray.
     QVariant Valor(int columna) const;
@@ -53,8 +56,13 @@ public:
     void RecorrerTabla(const QString& nombre,
         const std::function<void(const QVector<TColumnaJet>&)>& alAbrir,
         const std::function<void(const TFilaJet&)>& porFila);
+    // The same table, to be walked and read back while this object lives.
+    std::unique_ptr<class TLectorTablaJet> AbrirTabla(const QString& nombre);
 
 private:
+    // ErrorBaseDatos "no such table: <name>" when the catalog lacks it.
+    qint64 PaginaDefinicion(const QString& tabla) const;
+
     std::unique_ptr<class TPaginasJet> Paginas;
     QHash<QString, qint64> Catalogo; // case-folded table name -> definition page
 };

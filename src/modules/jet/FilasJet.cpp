@@ -11,6 +11,7 @@
 #include <QtEndian>
 
 #include <cmath>
+#include <optional>
 #include <vector>
 #include <cstring>
 
@@ -278,6 +279,40 @@ public:
         return LeerValorLargoJet(Paginas, Crudo(i, 0), cadena).toByteArray();
     }
 
+    void Comprobar(int i) const override
+    {
+        switch (Columna(Tabla, i)->col_type) {
+        case TipoJetTexto:
+            return; // any bytes decode
+        case TipoJetMemo:
+            if (!Nulo(i)) {
+                QByteArray cadena;
+                LeerValorLargoJet(Paginas, Crudo(i, 0), cadena);
+            }
+            return;
+        default:
+            break;
+        }
+        switch (Clase(i)) {
+        case TClaseValorJet::Nulo:
+            return;
+        case TClaseValorJet::Entero:
+            Entero(i);
+            return;
+        case TClaseValorJet::Real:
+            Real(i);
+            return;
+        case TClaseValorJet::Texto: {
+            QString texto;
+            Texto(i, texto);
+            return;
+        }
+        case TClaseValorJet::Bytes:
+            Bytes(i);
+            return;
+        }
+    }
+
     // A column added after the row was written is absent from it.
     bool Nulo(int i) const
     {
@@ -303,29 +338,47 @@ private:
 
 } // namespace
 
-void RecorrerFilasJet(TPaginasJet& paginas, qint64 paginaDefinicion, const QString& tabla,
-    const std::function<void(const QVector<TColumnaJet>&)>& alAbrir,
-    const std::function<void(const TFilaJet&)>& porFila)
+struct TLectorTablaJet::TDatos {
+    TDatos(TPaginasJet& paginas, const QString& tabla)
+        : Paginas(paginas)
+        , Tabla(tabla)
+    {
+    }
+
+    TPaginasJet& Paginas;
+    QString Tabla;
+    qint64 PaginaDefinicion = 0;
+    MdbCatalogEntry Entrada; // libmdb reads the file's handle through it
+    TTablaMdb Definicion;
+    QVector<TColumnaJet> Columnas;
+    MdbField Campos[MDB_MAX_COLS];
+    std::optional<TFilaPagina> Fila;
+    // The row whose fields Campos holds, while libmdb's page buffer still holds its page.
+    std::optional<TUbicacionFilaJet> Cargada;
+};
+
+TLectorTablaJet::TLectorTablaJet(TPaginasJet& paginas, qint64 paginaDefinicion, const QString& tabla)
+    : D(std::make_unique<TDatos>(paginas, tabla))
 {
     MdbHandle* mdb = paginas.Mdb();
+    D->PaginaDefinicion = paginaDefinicion;
     ValidarDefinicionTablaJet(paginas, paginaDefinicion, tabla);
 
-    MdbCatalogEntry entrada;
+    MdbCatalogEntry& entrada = D->Entrada;
     std::memset(&entrada, 0, sizeof entrada);
     entrada.mdb = mdb;
     entrada.object_type = MDB_TABLE;
     entrada.table_pg = paginaDefinicion;
     qstrncpy(entrada.object_name, tabla.toUtf8().constData(), sizeof entrada.object_name);
 
-    TTablaMdb definicion { mdb_read_table(&entrada) };
-    MdbTableDef* t = definicion.Tabla;
+    D->Definicion.Tabla = mdb_read_table(&entrada);
+    MdbTableDef* t = D->Definicion.Tabla;
     if (!t || !mdb_read_columns(t) || t->columns->len != t->num_cols)
         ArchivoJetDanado(u"the definition of table %1 cannot be read"_s.arg(tabla));
     if (!t->usage_map)
         ArchivoJetDanado(u"the page map of table %1 cannot be read"_s.arg(tabla));
 
     // Access names every column, and no two alike whatever their letter case.
-    QVector<TColumnaJet> columnas;
     QSet<QString> nombres;
     for (unsigned i = 0; i < t->num_cols; ++i) {
         const QString nombre = QString::fromUtf8(Columna(t, i)->name);
@@ -333,20 +386,32 @@ void RecorrerFilasJet(TPaginasJet& paginas, qint64 paginaDefinicion, const QStri
         if (nombre.isEmpty() || nombres.contains(clave))
             ArchivoJetDanado(u"table %1 has two columns of one name or one without"_s.arg(tabla));
         nombres.insert(clave);
-        columnas.append({ nombre, Columna(t, i)->col_type });
+        D->Columnas.append({ nombre, Columna(t, i)->col_type });
     }
-    alAbrir(columnas);
+    D->Fila.emplace(paginas, t, D->Campos);
+}
 
+TLectorTablaJet::~TLectorTablaJet() = default;
+
+const QVector<TColumnaJet>& TLectorTablaJet::Columnas() const
+{
+    return D->Columnas;
+}
+
+void TLectorTablaJet::Recorrer(
+    const std::function<void(const TUbicacionFilaJet&, const TFilaJet&)>& porFila)
+{
+    TPaginasJet& paginas = D->Paginas;
+    MdbTableDef* t = D->Definicion.Tabla;
+    const QString& tabla = D->Tabla;
     const int tamanoPagina = paginas.TamanoPagina();
-    const int desplazamientoFilas = mdb->fmt->row_count_offset;
-    MdbField campos[MDB_MAX_COLS];
-    TFilaPagina fila(paginas, t, campos);
+    const int desplazamientoFilas = paginas.Mdb()->fmt->row_count_offset;
     const QVector<qint64> paginasDatos
         = PaginasMapaUsoJet(paginas, QByteArrayView(t->usage_map, t->map_sz), tabla);
     for (const qint64 numeroPagina : paginasDatos) {
         const uchar* pagina = paginas.CargarPagina(numeroPagina);
         const int filas
-            = ValidarPaginaDatos(paginas, pagina, numeroPagina, paginaDefinicion, tabla);
+            = ValidarPaginaDatos(paginas, pagina, numeroPagina, D->PaginaDefinicion, tabla);
         for (int n = 0; n < filas; ++n) {
             const quint16 desplazamiento
                 = qFromLittleEndian<quint16>(pagina + desplazamientoFilas + 2 + 2 * n);
@@ -367,11 +432,39 @@ void RecorrerFilasJet(TPaginasJet& paginas, qint64 paginaDefinicion, const QStri
             if (inicio > fin)
                 danada();
             const int columnasFila = ValidarFila(paginas, t, pagina, inicio, fin);
-            if (columnasFila < 0 || mdb_crack_row(t, inicio, fin - inicio, campos) < 0)
+            if (columnasFila < 0 || mdb_crack_row(t, inicio, fin - inicio, D->Campos) < 0)
                 danada();
 
-            fila.Fijar(columnasFila);
-            porFila(fila);
+            const TUbicacionFilaJet ubicacion { qint32(numeroPagina), quint16(inicio),
+                quint16(fin), quint16(columnasFila) };
+            D->Cargada = ubicacion;
+            D->Fila->Fijar(columnasFila);
+            porFila(ubicacion, *D->Fila);
         }
     }
+}
+
+const TFilaJet& TLectorTablaJet::Fila(const TUbicacionFilaJet& ubicacion)
+{
+    // Another table's rows, or another row of this one, may have been read since.
+    if (D->Cargada != ubicacion || D->Paginas.Mdb()->cur_pg != quint32(ubicacion.Pagina)) {
+        D->Cargada.reset();
+        D->Paginas.CargarPagina(ubicacion.Pagina);
+        if (mdb_crack_row(D->Definicion.Tabla, ubicacion.Inicio, ubicacion.Fin - ubicacion.Inicio,
+                D->Campos)
+            < 0)
+            ArchivoJetDanado(u"a row of table %1 cannot be read"_s.arg(D->Tabla));
+        D->Fila->Fijar(ubicacion.Columnas);
+        D->Cargada = ubicacion;
+    }
+    return *D->Fila;
+}
+
+void RecorrerFilasJet(TPaginasJet& paginas, qint64 paginaDefinicion, const QString& tabla,
+    const std::function<void(const QVector<TColumnaJet>&)>& alAbrir,
+    const std::function<void(const TFilaJet&)>& porFila)
+{
+    TLectorTablaJet lector(paginas, paginaDefinicion, tabla);
+    alAbrir(lector.Columnas());
+    lector.Recorrer([&](const TUbicacionFilaJet&, const TFilaJet& fila) { porFila(fila); });
 }

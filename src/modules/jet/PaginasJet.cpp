@@ -5,6 +5,8 @@
 
 #include <QtEndian>
 
+#include <cstring>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -71,8 +73,13 @@ const uchar* TPaginasJet::CargarPagina(qint64 numero)
 {
     if (!PaginaValida(numero))
         ArchivoJetDanado(u"page %1 lies outside the file"_s.arg(numero));
-    if (mdb_read_pg(Handle, numero) != Datos.TamanoPagina)
-        ArchivoJetDanado(u"page %1 cannot be read"_s.arg(numero));
+    // What mdb_read_pg does, without the stdio stream libmdb reads its buffer through.
+    if (Handle->cur_pg != quint32(numero)) {
+        std::memcpy(Handle->pg_buf, Contenido.constData() + numero * Datos.TamanoPagina,
+            size_t(Datos.TamanoPagina));
+        Handle->cur_pg = quint32(numero);
+        Handle->cur_pos = 0;
+    }
     return Handle->pg_buf;
 }
 

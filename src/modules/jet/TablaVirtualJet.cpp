@@ -1,0 +1,352 @@
+#include "modules/jet/TablaVirtualJet.h"
+
+#include "modules/jet/FilasJet.h"
+#include "modules/jet/TiposJet.h"
+#include "texts/Errores.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <array>
+#include <deque>
+#include <new>
+#include <numeric>
+#include <optional>
+#include <type_traits>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr qsizetype MaximoColumnasClave = 3;
+// idxNum of the plan that gives the rows in key order.
+constexpr int PlanOrdenClave = 1;
+
+QString CitarNombreSqlite(const QString& nombre)
+{
+    return u'"' + QString(nombre).replace(u'"', u"\"\""_s) + u'"';
+}
+
+QString TipoSqlite(int tipoJet)
+{
+    switch (tipoJet) {
+    case TipoJetBooleano:
+    case TipoJetByte:
+    case TipoJetEntero:
+    case TipoJetLargo:
+        return u"INTEGER"_s;
+    case TipoJetMoneda:
+    case TipoJetSimple:
+    case TipoJetDoble:
+        return u"REAL"_s;
+    case TipoJetBinario:
+    case TipoJetOle:
+        return u"BLOB"_s;
+    default:
+        return u"TEXT"_s;
+    }
+}
+
+// Key columns hold bytes, 16-bit or 32-bit integers; a missing value (NULL) sorts first, as
+// SQLite sorts it.
+bool EnteroClave(int tipoJet)
+{
+    return tipoJet == TipoJetByte || tipoJet == TipoJetEntero || tipoJet == TipoJetLargo;
+}
+
+using TClaveFila = std::array<std::optional<qint32>, MaximoColumnasClave>;
+
+struct TFilaServida {
+    TUbicacionFilaJet Ubicacion;
+    TClaveFila Clave;
+};
+
+struct TTabla {
+    QString Nombre;
+    std::unique_ptr<TLectorTablaJet> Lector;
+    QByteArray Declaracion; // for sqlite3_declare_vtab
+    QVector<bool> DeclaradaTexto;
+    QVector<int> Clave; // column numbers; empty without a key
+    std::deque<TFilaServida> Filas; // in file order; grows without moving what it holds
+    std::vector<qint32> OrdenClave; // row numbers in key order, with a key
+};
+
+// What the connection keeps: the file's content, which the tables read from.
+struct TArchivoServido {
+    std::unique_ptr<TArchivoJet> Archivo;
+    std::vector<std::unique_ptr<TTabla>> Tablas; // go before the file they read
+
+    TTabla* Buscar(const QString& nombre) const
+    {
+        for (const auto& tabla : Tablas) {
+            if (tabla->Nombre.compare(nombre, Qt::CaseInsensitive) == 0)
+                return tabla.get();
+        }
+        return nullptr;
+    }
+};
+
+std::unique_ptr<TTabla> LeerTabla(TArchivoJet& archivo, const TTablaServidaJet& pedida)
+{
+    auto tabla = std::make_unique<TTabla>();
+    tabla->Nombre = pedida.Nombre;
+    tabla->Lector = archivo.AbrirTabla(pedida.Nombre);
+    const QVector<TColumnaJet>& columnas = tabla->Lector->Columnas();
+    QStringList definiciones;
+    for (const TColumnaJet& columna : columnas) {
+        const QString tipo = TipoSqlite(columna.Tipo);
+        definiciones.append(CitarNombreSqlite(columna.Nombre) + u' ' + tipo);
+        tabla->DeclaradaTexto.append(tipo == u"TEXT"_s);
+    }
+    tabla->Declaracion = u"CREATE TABLE x (%1)"_s.arg(definiciones.join(u", "_s)).toUtf8();
+    for (const QString& nombre : pedida.Clave.mid(0, MaximoColumnasClave)) {
+        const auto columna = std::find_if(columnas.cbegin(), columnas.cend(),
+            [&](const TColumnaJet& c) { return c.Nombre.compare(nombre, Qt::CaseInsensitive) == 0; });
+        if (columna == columnas.cend() || !EnteroClave(columna->Tipo)) {
+            tabla->Clave.clear();
+            break;
+        }
+        tabla->Clave.append(int(columna - columnas.cbegin()));
+    }
+
+    tabla->Lector->Recorrer([&](const TUbicacionFilaJet& ubicacion, const TFilaJet& fila) {
+        TFilaServida servida { ubicacion, {} };
+        for (int i = 0; i < columnas.size(); ++i)
+            fila.Comprobar(i);
+        for (qsizetype k = 0; k < tabla->Clave.size(); ++k) {
+            const int columna = tabla->Clave.at(k);
+            if (fila.Clase(columna) != TClaseValorJet::Nulo)
+                servida.Clave[k] = qint32(fila.Entero(columna));
+        }
+        tabla->Filas.push_back(servida);
+    });
+
+    if (!tabla->Clave.isEmpty()) {
+        tabla->OrdenClave.resize(tabla->Filas.size());
+        std::iota(tabla->OrdenClave.begin(), tabla->OrdenClave.end(), 0);
+        const auto menor = [&filas = tabla->Filas](qint32 a, qint32 b) {
+            return filas[a].Clave < filas[b].Clave;
+        };
+        // Modules are mostly stored in key order already.
+        if (!std::is_sorted(tabla->OrdenClave.cbegin(), tabla->OrdenClave.cend(), menor))
+            std::stable_sort(tabla->OrdenClave.begin(), tabla->OrdenClave.end(), menor);
+    }
+    return tabla;
+}
+
+struct TTablaVirtual {
+    sqlite3_vtab Base {};
+    TTabla* Tabla = nullptr;
+};
+
+struct TCursor {
+    sqlite3_vtab_cursor Base {};
+    TTabla* Tabla = nullptr;
+    bool EnOrdenClave = false;
+    size_t Posicion = 0;
+    QString Texto; // decoded again for each text value, in the same room
+};
+
+static_assert(std::is_standard_layout_v<TTablaVirtual> && std::is_standard_layout_v<TCursor>);
+
+TTabla& TablaDe(sqlite3_vtab* tablaVirtual)
+{
+    return *reinterpret_cast<TTablaVirtual*>(tablaVirtual)->Tabla;
+}
+
+TCursor& CursorDe(sqlite3_vtab_cursor* cursor)
+{
+    return *reinterpret_cast<TCursor*>(cursor);
+}
+
+qint32 NumeroFila(const TCursor& cursor)
+{
+    return cursor.EnOrdenClave ? cursor.Tabla->OrdenClave[cursor.Posicion]
+                               : qint32(cursor.Posicion);
+}
+
+int Conectar(sqlite3* base, void* datos, int argc, const char* const* argv,
+    sqlite3_vtab** tablaVirtual, char** error)
+{
+    // argv[2] is the name the table is created under
+    TTabla* tabla
+        = argc > 2 ? static_cast<TArchivoServido*>(datos)->Buscar(QString::fromUtf8(argv[2])) : nullptr;
+    if (!tabla) {
+        *error = sqlite3_mprintf("no such table: %s", argc > 2 ? argv[2] : "");
+        return SQLITE_ERROR;
+    }
+    const int resultado = sqlite3_declare_vtab(base, tabla->Declaracion.constData());
+    if (resultado != SQLITE_OK) {
+        *error = sqlite3_mprintf("%s", sqlite3_errmsg(base));
+        return resultado;
+    }
+    auto* nueva = new (std::nothrow) TTablaVirtual;
+    if (!nueva)
+        return SQLITE_NOMEM;
+    nueva->Tabla = tabla;
+    *tablaVirtual = &nueva->Base;
+    return SQLITE_OK;
+}
+
+int Desconectar(sqlite3_vtab* tablaVirtual)
+{
+    delete reinterpret_cast<TTablaVirtual*>(tablaVirtual);
+    return SQLITE_OK;
+}
+
+int ElegirPlan(sqlite3_vtab* tablaVirtual, sqlite3_index_info* plan)
+{
+    const TTabla& tabla = TablaDe(tablaVirtual);
+    plan->estimatedRows = sqlite3_int64(tabla.Filas.size());
+    plan->estimatedCost = double(tabla.Filas.size());
+    bool enOrden = plan->nOrderBy > 0 && plan->nOrderBy <= tabla.Clave.size();
+    for (int i = 0; enOrden && i < plan->nOrderBy; ++i)
+        enOrden = plan->aOrderBy[i].iColumn == tabla.Clave.at(i) && !plan->aOrderBy[i].desc;
+    if (enOrden) {
+        plan->idxNum = PlanOrdenClave;
+        plan->orderByConsumed = 1;
+    }
+    return SQLITE_OK;
+}
+
+int AbrirCursor(sqlite3_vtab* tablaVirtual, sqlite3_vtab_cursor** cursor)
+{
+    auto* nuevo = new (std::nothrow) TCursor;
+    if (!nuevo)
+        return SQLITE_NOMEM;
+    nuevo->Tabla = &TablaDe(tablaVirtual);
+    *cursor = &nuevo->Base;
+    return SQLITE_OK;
+}
+
+int CerrarCursor(sqlite3_vtab_cursor* cursor)
+{
+    delete reinterpret_cast<TCursor*>(cursor);
+    return SQLITE_OK;
+}
+
+int Filtrar(sqlite3_vtab_cursor* cursor, int plan, const char*, int, sqlite3_value**)
+{
+    CursorDe(cursor).EnOrdenClave = plan == PlanOrdenClave;
+    CursorDe(cursor).Posicion = 0;
+    return SQLITE_OK;
+}
+
+int Siguiente(sqlite3_vtab_cursor* cursor)
+{
+    ++CursorDe(cursor).Posicion;
+    return SQLITE_OK;
+}
+
+int FinDeDatos(sqlite3_vtab_cursor* cursor)
+{
+    return CursorDe(cursor).Posicion >= CursorDe(cursor).Tabla->Filas.size();
+}
+
+int IdFila(sqlite3_vtab_cursor* cursor, sqlite3_int64* id)
+{
+    *id = NumeroFila(CursorDe(cursor)) + 1;
+    return SQLITE_OK;
+}
+
+void DarValor(TCursor& cursor, const TFilaJet& fila, int columna, sqlite3_context* contexto)
+{
+    switch (fila.Clase(columna)) {
+    case TClaseValorJet::Nulo:
+        sqlite3_result_null(contexto);
+        return;
+    case TClaseValorJet::Entero:
+        sqlite3_result_int64(contexto, fila.Entero(columna));
+        return;
+    case TClaseValorJet::Real:
+        if (cursor.Tabla->DeclaradaTexto.at(columna)) {
+            // what a column of text affinity makes of a number stored in it
+            sqlite3_result_text(
+                contexto, sqlite3_mprintf("%!.15g", fila.Real(columna)), -1, sqlite3_free);
+            return;
+        }
+        sqlite3_result_double(contexto, fila.Real(columna));
+        return;
+    case TClaseValorJet::Texto:
+        fila.Texto(columna, cursor.Texto);
+        sqlite3_result_text16(contexto, cursor.Texto.utf16(),
+            int(cursor.Texto.size() * sizeof(char16_t)), SQLITE_TRANSIENT);
+        return;
+    case TClaseValorJet::Bytes: {
+        const QByteArray bytes = fila.Bytes(columna);
+        sqlite3_result_blob(contexto, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+        return;
+    }
+    }
+}
+
+int Columna(sqlite3_vtab_cursor* cursorSqlite, sqlite3_context* contexto, int columna)
+{
+    TCursor& cursor = CursorDe(cursorSqlite);
+    TTabla& tabla = *cursor.Tabla;
+    const TFilaServida& servida = tabla.Filas[NumeroFila(cursor)];
+    // Key values were kept by the walk: a query that filters by them reads no page.
+    const qsizetype clave = tabla.Clave.indexOf(columna);
+    if (clave >= 0) {
+        if (const std::optional<qint32> valor = servida.Clave[clave])
+            sqlite3_result_int64(contexto, *valor);
+        else
+            sqlite3_result_null(contexto);
+        return SQLITE_OK;
+    }
+    // The walk decoded every value once already; only memory can run out here.
+    try {
+        DarValor(cursor, tabla.Lector->Fila(servida.Ubicacion), columna, contexto);
+    } catch (const std::bad_alloc&) {
+        sqlite3_result_error_nomem(contexto);
+    } catch (const ErrorQuelvaro& error) {
+        const QString& mensaje = error.mensaje();
+        sqlite3_result_error16(
+            contexto, mensaje.utf16(), int(mensaje.size() * sizeof(char16_t)));
+    }
+    return SQLITE_OK;
+}
+
+void Liberar(void* datos)
+{
+    delete static_cast<TArchivoServido*>(datos);
+}
+
+// Read-only: no update, no transactions of its own.
+sqlite3_module DefinirModulo()
+{
+    sqlite3_module modulo {};
+    modulo.xCreate = Conectar;
+    modulo.xConnect = Conectar;
+    modulo.xBestIndex = ElegirPlan;
+    modulo.xDisconnect = Desconectar;
+    modulo.xDestroy = Desconectar;
+    modulo.xOpen = AbrirCursor;
+    modulo.xClose = CerrarCursor;
+    modulo.xFilter = Filtrar;
+    modulo.xNext = Siguiente;
+    modulo.xEof = FinDeDatos;
+    modulo.xColumn = Columna;
+    modulo.xRowid = IdFila;
+    return modulo;
+}
+
+const sqlite3_module ModuloJet = DefinirModulo();
+
+} // namespace
+
+void ServirTablasJet(const TConexionSqlite& conexion, std::unique_ptr<TArchivoJet> archivo,
+    const QVector<TTablaServidaJet>& tablas)
+{
+    auto servido = std::make_unique<TArchivoServido>();
+    servido->Archivo = std::move(archivo);
+    for (const TTablaServidaJet& tabla : tablas)
+        servido->Tablas.push_back(LeerTabla(*servido->Archivo, tabla));
+    // From here the connection owns the file, and frees it even when this fails.
+    if (sqlite3_create_module_v2(conexion.Get(), "jet", &ModuloJet, servido.release(), Liberar)
+        != SQLITE_OK)
+        conexion.Fallar();
+    for (const TTablaServidaJet& tabla : tablas)
+        conexion.Ejecutar(u"CREATE VIRTUAL TABLE %1 USING jet"_s.arg(CitarNombreSqlite(tabla.Nombre)));
+}
