@@ -4,6 +4,8 @@
 #include "PreguntasFalsas.h"
 #include "VentanaSintetica.h"
 
+#include "app/Aplicacion.h"
+
 #include <QApplication>
 #include <QPushButton>
 
@@ -47,6 +49,7 @@ BENCHMARK(BM_VentanaTodoDistinto)->Unit(benchmark::kMillisecond)->Iterations(3);
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    DevolverBloquesGrandes(); // as the program starts
     QApplication aplicacion(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -5,9 +5,23 @@
 
 #include <QCoreApplication>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 QString TituloAplicacion() { return QCoreApplication::applicationName(); }
 
 void FijarTituloAplicacion(const QString& titulo) { QCoreApplication::setApplicationName(titulo); }
+
+void DevolverBloquesGrandes()
+{
+#ifdef __GLIBC__
+    // glibc raises this threshold to the size of each mapped block that is freed: after the first
+    // report the next one's blocks grow inside the heap, copied at every growth, and stay there.
+    // Setting the threshold keeps it where it starts.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
 
 QString MensajeConPunto(const QString& mensaje)
 {

@@ -10,6 +10,11 @@
 QString TituloAplicacion();
 void FijarTituloAplicacion(const QString& titulo);
 
+// At the start of the process: memory blocks of some size come from the system and go back
+// to it when freed, so that a long report's memory is given back when the report goes and the
+// next run starts from where the first one did.
+void DevolverBloquesGrandes();
+
 // The message of an error as the default error display shows it: a full stop is added
 // when the last character's code is above that of ".".
 QString MensajeConPunto(const QString& mensaje);

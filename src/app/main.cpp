@@ -8,6 +8,7 @@
 
 int main(int argc, char* argv[])
 {
+    DevolverBloquesGrandes();
     QApplication aplicacion(argc, argv);
     CargarTraduccionQt();
     QApplication::setApplicationVersion(QStringLiteral(QUELVARO_VERSION));
