@@ -30,6 +30,7 @@ void TFormPrincipal::EstablecerComparando(bool comparando)
         PgCntrlPrincipal->setCurrentIndex(PaginaLibros);
         HayDiferencias = false;
         ComparandoBiblias = true;
+        DesdeEventos.invalidate();
         return;
     }
     if (!HayDiferencias)
@@ -125,7 +126,16 @@ void TFormPrincipal::FijarMaximoProgreso(int maximo) { GgProgreso->setMaximum(st
 
 void TFormPrincipal::AvanzarProgreso() { GgProgreso->setValue(GgProgreso->value() + 1); }
 
-void TFormPrincipal::ProcesarEventos() { QCoreApplication::processEvents(); }
+// A run asks at every chapter; the window handles its events at most every 20 ms, which is
+// still more often than a screen shows a frame: repainting the book label and the gauge at
+// every chapter took a sixth of a long run.
+void TFormPrincipal::ProcesarEventos()
+{
+    if (DesdeEventos.isValid() && DesdeEventos.elapsed() < 20)
+        return;
+    QCoreApplication::processEvents();
+    DesdeEventos.start();
+}
 
 void TFormPrincipal::MostrarAdvertencia(const QString& mensaje) { Dialogos().Advertencia(mensaje); }
 

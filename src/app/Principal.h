@@ -5,6 +5,7 @@
 #include "texts/Constantes.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QStringList>
 #include <QVector>
 #include <QWidget>
@@ -143,6 +144,7 @@ private:
     qsizetype LineasEnMemo = 0; // the first report lines, those the memo holds
     TResultadoComparacion UltimaComparacion; // the findings of the report shown
     bool CancelacionPedida = false;
+    QElapsedTimer DesdeEventos; // since the run last let the window handle its events
 
     QVector<QCheckBox*> ChckBxsLibrosCanonicos;
     QVector<QCheckBox*> ChckBxsLibrosConApocrifos;

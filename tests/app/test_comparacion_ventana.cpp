@@ -111,6 +111,20 @@ private slots:
         QVERIFY(!Ventana()->ComparandoBiblias);
     }
 
+    // The window hears a run at its first chapter, also when the run starts right after another.
+    void canceladaDosVecesSeguidas()
+    {
+        Crear();
+        Abrir();
+        const QString cancelacion
+            = QString::fromUtf8("El usuario canceló el porceso de comparación en el libro: Génesis");
+        for (int corrida = 1; corrida <= 2; ++corrida) {
+            QTimer::singleShot(0, Control<QPushButton>("BtBtnCancelarComparacion"), &QPushButton::click);
+            Control<QPushButton>("BtBtnComparar")->click();
+            QVERIFY2(Ventana()->LineasInforme().contains(cancelacion), qPrintable(QString::number(corrida)));
+        }
+    }
+
     // A run that fails before its end (here a header text whose marker does not fit) shows
     // only the error box: no line or box saying there were no differences.
     void fallaSinLineaDeIguales()
