@@ -31,7 +31,7 @@ void BM_VentanaTodoDistinto(benchmark::State& estado)
         ventana.findChild<QPushButton*>(QStringLiteral("BtBtnComparar"))->click();
 
         estado.PauseTiming();
-        lineas = ventana.LineasInforme().size();
+        lineas = ventana.LineasInforme().Cantidad();
         if (!cajas.Errores.isEmpty())
             estado.SkipWithError(qPrintable(cajas.Errores.first()));
         estado.ResumeTiming();

@@ -34,11 +34,11 @@ void BM_AbrirVersiculo(benchmark::State& estado)
     static TVentanaComparada comparada;
     auto* memo = comparada.Ventana.findChild<QPlainTextEdit*>(QStringLiteral("MmInforme"));
     // A finding of Psalms in the reverse pass, three quarters down the report.
-    const QStringList& lineas = comparada.Ventana.LineasInforme();
-    int bloque = static_cast<int>(lineas.size() * 3 / 4);
-    while (bloque < lineas.size() && !lineas.at(bloque).contains(QStringLiteral("es distinto")))
+    const TLineasInforme& lineas = comparada.Ventana.LineasInforme();
+    int bloque = static_cast<int>(lineas.Cantidad() * 3 / 4);
+    while (bloque < lineas.Cantidad() && !lineas.Linea(bloque).contains(u"es distinto"))
         ++bloque;
-    if (bloque >= lineas.size()) {
+    if (bloque >= lineas.Cantidad()) {
         estado.SkipWithError("no finding in the report");
         return;
     }
@@ -66,7 +66,7 @@ void BM_AbrirVersiculo(benchmark::State& estado)
         estado.SetIterationTime(segundos);
         estado.SetLabel(titulo.toStdString());
     }
-    estado.counters["lineas"] = static_cast<double>(lineas.size());
+    estado.counters["lineas"] = static_cast<double>(lineas.Cantidad());
 }
 
 } // namespace

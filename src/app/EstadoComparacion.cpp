@@ -77,7 +77,7 @@ void TFormPrincipal::BtBtnCancelarComparacionClick() { CancelacionPedida = true;
 void TFormPrincipal::AgregarLineaInforme(int libro, int capitulo, const QString& texto,
                                          int versiculo)
 {
-    Informe.append(texto);
+    Informe.Agregar(texto);
     if (!ComparandoBiblias)
         VolcarInforme();
     if (libro > 0 || capitulo > 0 || versiculo > 0)
@@ -91,12 +91,12 @@ void TFormPrincipal::AgregarLineaInforme(int libro, int capitulo, const QString&
 void TFormPrincipal::VolcarInforme()
 {
     constexpr qsizetype LineasPorEdicion = 4096;
-    if (LineasEnMemo == Informe.size())
+    if (LineasEnMemo == Informe.Cantidad())
         return;
     QString tramo;
-    while (LineasEnMemo < Informe.size()) {
-        tramo.append(Informe.at(LineasEnMemo++));
-        if (LineasEnMemo % LineasPorEdicion != 0 && LineasEnMemo < Informe.size()) {
+    while (LineasEnMemo < Informe.Cantidad()) {
+        tramo.append(Informe.Linea(LineasEnMemo++));
+        if (LineasEnMemo % LineasPorEdicion != 0 && LineasEnMemo < Informe.Cantidad()) {
             tramo.append(u'\n');
             continue;
         }
@@ -110,7 +110,7 @@ void TFormPrincipal::VolcarInforme()
 
 void TFormPrincipal::LimpiarInforme()
 {
-    Informe.clear();
+    Informe.Vaciar();
     LineasEnMemo = 0;
     UltimaComparacion = {};
     MmInforme->clear();

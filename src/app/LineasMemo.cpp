@@ -3,7 +3,7 @@
 namespace {
 
 // The breaks that start a new block when the memo takes plain text.
-int BloquesDeLinea(const QString& linea)
+int BloquesDeLinea(QStringView linea)
 {
     int bloques = 1;
     for (qsizetype i = 0; i < linea.size(); ++i) {
@@ -18,21 +18,21 @@ int BloquesDeLinea(const QString& linea)
 
 } // namespace
 
-qsizetype LineaDeBloque(const QStringList& lineas, int bloque)
+qsizetype LineaDeBloque(const TLineasInforme& lineas, int bloque)
 {
     int primerBloque = 0;
-    for (qsizetype linea = 0; linea < lineas.size(); ++linea) {
-        primerBloque += BloquesDeLinea(lineas.at(linea));
+    for (qsizetype linea = 0; linea < lineas.Cantidad(); ++linea) {
+        primerBloque += BloquesDeLinea(lineas.Linea(linea));
         if (bloque < primerBloque)
             return linea;
     }
     return -1;
 }
 
-int BloqueDeLinea(const QStringList& lineas, qsizetype linea)
+int BloqueDeLinea(const TLineasInforme& lineas, qsizetype linea)
 {
     int bloque = 0;
-    for (qsizetype anterior = 0; anterior < linea && anterior < lineas.size(); ++anterior)
-        bloque += BloquesDeLinea(lineas.at(anterior));
+    for (qsizetype anterior = 0; anterior < linea && anterior < lineas.Cantidad(); ++anterior)
+        bloque += BloquesDeLinea(lineas.Linea(anterior));
     return bloque;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "compare/EjecucionComparacion.h"
+#include "compare/LineasInforme.h"
 #include "modules/CompararBiblias.h"
 #include "texts/Constantes.h"
 
@@ -52,7 +53,7 @@ public:
     TDatosComparacion DatosComparacion() const;
 
     // The report's lines, one per text line, as they are saved.
-    const QStringList& LineasInforme() const { return Informe; }
+    const TLineasInforme& LineasInforme() const { return Informe; }
     // The clock that dates the proposed report file name.
     void FijarReloj(std::function<QDateTime()> reloj) { Reloj = std::move(reloj); }
 
@@ -118,7 +119,7 @@ private:
     void BtBtnCancelarComparacionClick();
     void FijarControlesComparando(bool comparando);
     void MostrarFinComparacion();
-    bool HayInforme() const { return !Informe.isEmpty(); }
+    bool HayInforme() const { return !Informe.Vacias(); }
     void LimpiarInforme();
     void VolcarInforme();
 
@@ -140,7 +141,7 @@ private:
     IPreguntasBiblia& Preguntas;
     std::unique_ptr<TCompararBiblias> BibliasAbiertas;
     std::function<QDateTime()> Reloj = &QDateTime::currentDateTime;
-    QStringList Informe;
+    TLineasInforme Informe;
     qsizetype LineasEnMemo = 0; // the first report lines, those the memo holds
     TResultadoComparacion UltimaComparacion; // the findings of the report shown
     bool CancelacionPedida = false;

@@ -66,7 +66,7 @@ void TFormPrincipal::ConectarVerHallazgo()
 bool TFormPrincipal::VerHallazgo(int bloque)
 {
     // Lines without breaks of their own are one block each.
-    const bool bloquePorLinea = MmInforme->blockCount() == Informe.size();
+    const bool bloquePorLinea = MmInforme->blockCount() == Informe.Cantidad();
     const qsizetype linea = bloquePorLinea ? bloque : LineaDeBloque(Informe, bloque);
     const QVector<THallazgo>& hallazgos = UltimaComparacion.Hallazgos;
     const auto hallazgo = std::lower_bound(hallazgos.cbegin(), hallazgos.cend(), linea,

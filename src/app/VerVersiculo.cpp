@@ -82,7 +82,7 @@ QTextEdit* CrearMemo(QWidget* padre, const QString& nombre, const QRect& lugar)
 } // namespace
 
 TFormVerVersiculo::TFormVerVersiculo(TCompararBiblias& biblias,
-    const TResultadoComparacion& resultado, const QStringList& lineas, qsizetype indice,
+    const TResultadoComparacion& resultado, const TLineasInforme& lineas, qsizetype indice,
     QWidget* padre)
     : TFormMoldeFormulario(600, 398, padre)
     , Biblias(biblias)
@@ -121,7 +121,7 @@ void TFormVerVersiculo::Mostrar(qsizetype indice)
     const TVistaVersiculo vista = VistaVersiculo(Biblias, Lectura, Resultado, hallazgo);
     Indice = indice;
     setWindowTitle(Formatear(Texto(Msj::TITULOVERSICULO), { vista.Referencia }));
-    LblHallazgo->setText(Lineas.value(hallazgo.Linea));
+    LblHallazgo->setText(Lineas.Linea(hallazgo.Linea).toString());
     const QString& plantilla = Texto(Msj::BIBLIAVERSICULO);
     LblOrigen->setText(Formatear(plantilla, { vista.Origen.Abreviatura, vista.Origen.Descripcion }));
     LblComparar->setText(

@@ -2,8 +2,8 @@
 
 #include "app/MoldeFormulario.h"
 #include "compare/LecturaVersiculos.h"
+#include "compare/LineasInforme.h"
 
-#include <QStringList>
 
 class QTextEdit;
 struct TLadoVersiculo;
@@ -15,7 +15,7 @@ class TFormVerVersiculo : public TFormMoldeFormulario {
 public:
     // `lineas` is the report the findings point into; `indice` the finding shown first.
     TFormVerVersiculo(TCompararBiblias& biblias, const TResultadoComparacion& resultado,
-        const QStringList& lineas, qsizetype indice, QWidget* padre = nullptr);
+        const TLineasInforme& lineas, qsizetype indice, QWidget* padre = nullptr);
 
     qsizetype HallazgoMostrado() const { return Indice; }
 
@@ -32,7 +32,7 @@ private:
 
     TCompararBiblias& Biblias;
     const TResultadoComparacion& Resultado;
-    const QStringList& Lineas;
+    const TLineasInforme& Lineas;
     TLecturaVersiculos Lectura;
     qsizetype Indice = 0;
 

@@ -18,6 +18,7 @@
 #include <QFileInfo>
 
 #include <functional>
+#include <optional>
 
 using Constantes::Msj;
 
@@ -177,24 +178,55 @@ QString NotaLibrosFaltantes(const QVector<int>& pedidos, const QVector<int>& del
         Constantes::Texto(Msj::LIBROSNOESTANENORIGEN), { faltan.join(QStringLiteral(", ")) });
 }
 
-void EscribirInforme(const TOpcionesLinea& opciones, const QStringList& lineas, QIODevice& salida)
-{
-    if (!opciones.ArchivoSalida.isEmpty()) {
-        GuardarLineasInforme(opciones.ArchivoSalida, lineas);
-        return;
+// Where the report goes line by line: the output file, written as the window saves it, or
+// `salida` in UTF-8. The file is created by Crear and replaced only by Guardar.
+class TSalidaInforme {
+public:
+    TSalidaInforme(const QString& archivoSalida, QIODevice& salida)
+        : ArchivoSalida(archivoSalida)
+        , Salida(salida)
+    {
     }
-    QByteArray texto;
-    for (const QString& linea : lineas)
-        texto += linea.toUtf8() + '\n';
-    salida.write(texto);
-}
+
+    void Crear()
+    {
+        if (!ArchivoSalida.isEmpty())
+            Archivo.emplace(ArchivoSalida);
+    }
+    void Agregar(QStringView linea)
+    {
+        if (Archivo)
+            Archivo->Agregar(linea);
+        else
+            Salida.write(linea.toUtf8().append('\n'));
+    }
+    void Guardar()
+    {
+        if (Archivo)
+            Archivo->Guardar();
+    }
+
+private:
+    QString ArchivoSalida;
+    QIODevice& Salida;
+    std::optional<TEscrituraInforme> Archivo;
+};
 
 } // namespace
 
 EstadoSalida CompararDesdeLinea(
     const TOpcionesLinea& opciones, QIODevice& salida, QIODevice& errores)
 {
-    TVentanaTerminal ventana;
+    TSalidaInforme informe(opciones.ArchivoSalida, salida);
+    // With -d the lines wait for the run's end, to take each differing verse's words under
+    // them; otherwise they leave as the run writes them.
+    TLineasInforme lineas;
+    TVentanaTerminal ventana([&](QStringView linea) {
+        if (opciones.Detalle)
+            lineas.Agregar(linea);
+        else
+            informe.Agregar(linea);
+    });
     try {
         TDatosComparacion datos;
         datos.Captions = CargarIdioma(opciones.ArchivoIdioma);
@@ -209,17 +241,24 @@ EstadoSalida CompararDesdeLinea(
         datos.Opciones = opciones.Opciones;
         datos.TextoRutaOrigen = opciones.Origen.Ruta;
         datos.TextoRutaComparar = opciones.Comparar.Ruta;
+        datos.ConservarHallazgos = opciones.Detalle;
+        informe.Crear();
         const TResultadoComparacion resultado = EjecutarComparacion(biblias, datos, ventana);
         // a failed run keeps the lines written so far, as the window does
-        QStringList lineas = ventana.Lineas;
-        if (opciones.Detalle && ventana.Errores.isEmpty()) {
-            try {
-                lineas = LineasConDetalle(ventana.Lineas, resultado, biblias);
-            } catch (const std::exception& error) {
-                ventana.Errores.append(MensajeDeExcepcion(error));
+        if (opciones.Detalle) {
+            std::optional<TLineasInforme> conDetalle;
+            if (ventana.Errores.isEmpty()) {
+                try {
+                    conDetalle = LineasConDetalle(lineas, resultado, biblias);
+                } catch (const std::exception& error) {
+                    ventana.Errores.append(MensajeDeExcepcion(error));
+                }
             }
+            const TLineasInforme& todas = conDetalle ? *conDetalle : lineas;
+            for (qsizetype i = 0; i < todas.Cantidad(); ++i)
+                informe.Agregar(todas.Linea(i));
         }
-        EscribirInforme(opciones, lineas, salida);
+        informe.Guardar();
     } catch (const std::exception& error) {
         ventana.Errores.append(MensajeDeExcepcion(error));
     }

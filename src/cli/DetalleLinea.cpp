@@ -18,22 +18,24 @@ QString PrimerTexto(const TLadoVersiculo& lado)
 
 } // namespace
 
-QStringList LineasConDetalle(
-    const QStringList& lineas, const TResultadoComparacion& resultado, TCompararBiblias& biblias)
+TLineasInforme LineasConDetalle(
+    const TLineasInforme& lineas, const TResultadoComparacion& resultado, TCompararBiblias& biblias)
 {
     TLecturaVersiculos lectura(biblias);
-    QStringList conDetalle;
-    conDetalle.reserve(lineas.size() + resultado.Hallazgos.size());
-    qsizetype inicio = 0;
+    TLineasInforme conDetalle;
+    qsizetype siguiente = 0; // the next line of `lineas` to copy
+    const auto copiarHasta = [&](qsizetype fin) {
+        for (; siguiente < fin; ++siguiente)
+            conDetalle.Agregar(lineas.Linea(siguiente));
+    };
     for (const THallazgo& hallazgo : resultado.Hallazgos) {
         if (!EsDistinto(hallazgo.Tipo))
             continue;
-        conDetalle.append(lineas.mid(inicio, hallazgo.Linea + 1 - inicio));
-        inicio = hallazgo.Linea + 1;
+        copiarHasta(hallazgo.Linea + 1);
         const TVistaVersiculo vista = VistaVersiculo(biblias, lectura, resultado, hallazgo);
-        conDetalle.append(QStringLiteral("  ")
+        conDetalle.Agregar(QStringLiteral("  ")
             + LineaDiferencias(DiferenciasPalabras(PrimerTexto(vista.Origen), PrimerTexto(vista.Comparar))));
     }
-    conDetalle.append(lineas.mid(inicio));
+    copiarHasta(lineas.Cantidad());
     return conDetalle;
 }

@@ -13,7 +13,8 @@ extern "C" void AlInterrumpir(int)
 
 } // namespace
 
-TVentanaTerminal::TVentanaTerminal()
+TVentanaTerminal::TVentanaTerminal(std::function<void(QStringView)> destino)
+    : Destino(std::move(destino))
 {
     std::signal(SIGINT, AlInterrumpir);
 }
@@ -35,7 +36,7 @@ void TVentanaTerminal::AbandonarComparacion()
 void TVentanaTerminal::AgregarLineaInforme(
     int libro, int capitulo, const QString& texto, int versiculo)
 {
-    Lineas.append(texto);
+    Destino(texto);
     Diferencias.RegistrarLinea(libro, capitulo, versiculo);
 }
 

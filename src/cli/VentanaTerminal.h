@@ -4,12 +4,15 @@
 #include "compare/EjecucionComparacion.h"
 
 #include <QStringList>
+#include <QStringView>
 
-// The window of a command-line run: keeps the report lines, and takes Ctrl+C as the cancel
-// button.
+#include <functional>
+
+// The window of a command-line run: hands each report line to `destino` as it is written,
+// and takes Ctrl+C as the cancel button.
 class TVentanaTerminal : public IVentanaComparacion {
 public:
-    TVentanaTerminal();
+    explicit TVentanaTerminal(std::function<void(QStringView)> destino);
 
     void EstablecerComparando(bool comparando) override;
     void AbandonarComparacion() override;
@@ -22,7 +25,9 @@ public:
     void MostrarAdvertencia(const QString& mensaje) override { Errores.append(mensaje); }
     void MostrarError(const QString& mensaje) override { Errores.append(mensaje); }
 
-    QStringList Lineas;
     QStringList Errores; // warning and error boxes
     TDiferenciasInforme Diferencias;
+
+private:
+    std::function<void(QStringView)> Destino;
 };

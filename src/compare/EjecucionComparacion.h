@@ -53,6 +53,8 @@ struct TDatosComparacion {
     TCaptionsOpciones Captions;
     QString TextoRutaOrigen;  // the path fields' texts as shown
     QString TextoRutaComparar;
+    // Whether the result keeps the findings, to look at them again after the run.
+    bool ConservarHallazgos = true;
     // The current local date and time, for the report's date and the elapsed time.
     std::function<QDateTime()> Reloj = [] { return QDateTime::currentDateTime(); };
 };
@@ -91,7 +93,7 @@ public:
 
 // What a run leaves behind to look at its findings again once it is over.
 struct TResultadoComparacion {
-    QVector<THallazgo> Hallazgos; // in report order
+    QVector<THallazgo> Hallazgos; // in report order; none unless the run was to keep them
     bool OrigenConApocrifos = false;
     TOpcionesComparacion Opciones;
     TIdentidadModulo Origen; // what the slots held at its end

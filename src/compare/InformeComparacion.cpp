@@ -131,8 +131,10 @@ QString TInformeComparacion::LineaHallazgo(
 void TInformeComparacion::EscribirHallazgo(const THallazgo& hallazgo, const QString& abreviatura)
 {
     const QString linea = LineaHallazgo(hallazgo, abreviatura);
-    Escritos.append(hallazgo);
-    Escritos.last().Linea = LineasEscritas;
+    if (Datos.ConservarHallazgos) {
+        Escritos.append(hallazgo);
+        Escritos.last().Linea = LineasEscritas;
+    }
     switch (hallazgo.Tipo) {
     case TTipoHallazgo::LibroInexistente:
         AgregarLinea(hallazgo.Libro, 0, linea, 0);

@@ -25,7 +25,7 @@ public:
     void EscribirCancelacion(int libro);
     void EscribirDuracion(qint64 milisegundos);
 
-    // The findings written so far, each with its line.
+    // The findings written so far, each with its line; none when the run keeps none.
     const QVector<THallazgo>& Hallazgos() const { return Escritos; }
 
 private:

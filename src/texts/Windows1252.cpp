@@ -49,11 +49,10 @@ QString Decodificar(QByteArrayView bytes)
     return texto;
 }
 
-QByteArray Codificar(const QString& texto)
+qsizetype CodificarEn(QStringView texto, char* destino)
 {
-    QByteArray bytes(texto.size(), Qt::Uninitialized);
-    char* destino = bytes.data();
-    const char16_t* c = reinterpret_cast<const char16_t*>(texto.utf16());
+    char* const inicio = destino;
+    const char16_t* c = texto.utf16();
     const char16_t* const fin = c + texto.size();
     while (c < fin) {
         if (*c < 0x80) { // ASCII: most of every report
@@ -65,7 +64,13 @@ QByteArray Codificar(const QString& texto)
             *destino++ = TablaCodificacion()[*c++];
         }
     }
-    bytes.truncate(destino - bytes.data());
+    return destino - inicio;
+}
+
+QByteArray Codificar(QStringView texto)
+{
+    QByteArray bytes(texto.size(), Qt::Uninitialized);
+    bytes.truncate(CodificarEn(texto, bytes.data()));
     return bytes;
 }
 

@@ -55,6 +55,14 @@ protected:
     }
 
     TFormPrincipal* Ventana() const { return VentanaAbierta.get(); }
+    // The window's report, a string for each line.
+    QStringList Informe() const
+    {
+        QStringList lineas;
+        for (qsizetype i = 0; i < Ventana()->LineasInforme().Cantidad(); ++i)
+            lineas.append(Ventana()->LineasInforme().Linea(i).toString());
+        return lineas;
+    }
     TDialogosFalsos& Cajas() const { return *CajasFalsas; }
     TPreguntasFalsas& Preguntas() { return PreguntasFalsas; }
     const QTemporaryDir& Carpeta() const { return *CarpetaTemporal; }

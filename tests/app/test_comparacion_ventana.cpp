@@ -49,9 +49,9 @@ private slots:
         Abrir();
         Control<QPushButton>("BtBtnComparar")->click();
         QVERIFY2(Cajas().Cajas() == 0, qPrintable((Cajas().Advertencias + Cajas().Errores).join(u"|"_qs)));
-        QCOMPARE(Memo(), Ventana()->LineasInforme());
-        QVERIFY(Ventana()->LineasInforme().contains(u"OT: Rut no existe"_qs));
-        QVERIFY(Ventana()->LineasInforme().last().startsWith(QString::fromUtf8("El proceso de comparación tardó: ")));
+        QCOMPARE(Memo(), Informe());
+        QVERIFY(Informe().contains(u"OT: Rut no existe"_qs));
+        QVERIFY(Informe().last().startsWith(QString::fromUtf8("El proceso de comparación tardó: ")));
         QCOMPARE(Pagina(), 2);
         QVERIFY(!Ventana()->ComparandoBiblias);
         QVERIFY(Control<QLineEdit>("CmbdtBibiaOrigen")->isEnabled());
@@ -68,7 +68,7 @@ private slots:
         Control<QPushButton>("BtBtnComparar")->click();
         const QString iguales = QString::fromUtf8("No hubo diferencias en la comparación.");
         QCOMPARE(Cajas().Informaciones, QStringList{iguales});
-        QCOMPARE(Memo(), Ventana()->LineasInforme());
+        QCOMPARE(Memo(), Informe());
         QCOMPARE(Memo().at(Memo().size() - 3), iguales);
         QCOMPARE(Pagina(), 0);
     }
@@ -105,9 +105,9 @@ private slots:
         // pressed while the run lets the window handle its events, at the first chapter
         QTimer::singleShot(0, Control<QPushButton>("BtBtnCancelarComparacion"), &QPushButton::click);
         Control<QPushButton>("BtBtnComparar")->click();
-        QVERIFY(Ventana()->LineasInforme().contains(
+        QVERIFY(Informe().contains(
             QString::fromUtf8("El usuario canceló el porceso de comparación en el libro: Génesis")));
-        QCOMPARE(Memo(), Ventana()->LineasInforme());
+        QCOMPARE(Memo(), Informe());
         QVERIFY(!Ventana()->ComparandoBiblias);
     }
 
@@ -136,8 +136,8 @@ private slots:
         QCOMPARE(Cajas().Errores.size(), 1);
         QVERIFY(Cajas().Informaciones.isEmpty());
         const QString iguales = QString::fromUtf8("No hubo diferencias en la comparación.");
-        QVERIFY(!Ventana()->LineasInforme().contains(iguales));
-        QCOMPARE(Memo(), Ventana()->LineasInforme());
+        QVERIFY(!Informe().contains(iguales));
+        QCOMPARE(Memo(), Informe());
         QVERIFY(!Ventana()->ComparandoBiblias);
         QVERIFY(Control<QPushButton>("BtBtnComparar")->isEnabled());
     }
@@ -155,7 +155,7 @@ private slots:
         Crear();
         Abrir();
         Control<QPushButton>("BtBtnComparar")->click();
-        const QStringList informe = Ventana()->LineasInforme();
+        const QStringList informe = Informe();
         QCOMPARE(informe.first(), u"Comparison report"_qs);
         QVERIFY(informe.contains(u"* Existence of books"_qs));
         QVERIFY(informe.contains(u"Found:"_qs));

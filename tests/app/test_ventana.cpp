@@ -645,7 +645,7 @@ void TestVentana::estadoComparando()
     Ventana()->EstablecerComparando(false);
     QCOMPARE(paginas->currentIndex(), 0);
     QCOMPARE(Cajas().Informaciones, QStringList{Texto(Msj::BIBLIASIGUALES)});
-    QCOMPARE(Ventana()->LineasInforme().last(), Texto(Msj::BIBLIASIGUALES));
+    QCOMPARE(Informe().last(), Texto(Msj::BIBLIASIGUALES));
 }
 
 void TestVentana::cerrarDuranteComparacion()

@@ -101,7 +101,7 @@ class TestVersiculo : public QObject, private TVentanaPrueba {
 
     int Bloque(const QString& linea) const
     {
-        const int bloque = static_cast<int>(Ventana()->LineasInforme().indexOf(linea));
+        const int bloque = static_cast<int>(Informe().indexOf(linea));
         Q_ASSERT(bloque >= 0);
         return bloque;
     }
@@ -215,7 +215,7 @@ private slots:
     // its order, across both passes; Enter opens the view too, Escape closes it.
     void recorrerHallazgos()
     {
-        const QStringList informe = Ventana()->LineasInforme();
+        const QStringList informe = Informe();
         const qsizetype primero = informe.indexOf(u"Se encontró:"_qs) + 2;
         const QStringList hallazgos = informe.mid(primero, informe.indexOf(QString(), primero) - primero);
         QCOMPARE(hallazgos.size(), 10);
@@ -289,17 +289,20 @@ private slots:
     {
         const QStringList lineas { u"uno"_qs, u"dos\ntres"_qs, u"cuatro\r\ncinco"_qs,
             u"seis\rsiete"_qs, u"ocho\u2029nueve"_qs, u"diez"_qs };
+        TLineasInforme informe;
+        for (const QString& linea : lineas)
+            informe.Agregar(linea);
         QPlainTextEdit memo;
         memo.appendPlainText(lineas.join(u'\n'));
         for (int bloque = 0; bloque < memo.blockCount(); ++bloque) {
-            const qsizetype linea = LineaDeBloque(lineas, bloque);
+            const qsizetype linea = LineaDeBloque(informe, bloque);
             QVERIFY2(linea >= 0 && lineas.at(linea).contains(memo.document()->findBlockByNumber(bloque).text()),
                 qPrintable(QString::number(bloque)));
-            QVERIFY(BloqueDeLinea(lineas, linea) <= bloque);
-            QCOMPARE(LineaDeBloque(lineas, BloqueDeLinea(lineas, linea)), linea);
+            QVERIFY(BloqueDeLinea(informe, linea) <= bloque);
+            QCOMPARE(LineaDeBloque(informe, BloqueDeLinea(informe, linea)), linea);
         }
-        QCOMPARE(LineaDeBloque(lineas, memo.blockCount() - 1), lineas.size() - 1);
-        QCOMPARE(LineaDeBloque(lineas, memo.blockCount()), -1);
+        QCOMPARE(LineaDeBloque(informe, memo.blockCount() - 1), lineas.size() - 1);
+        QCOMPARE(LineaDeBloque(informe, memo.blockCount()), -1);
     }
 };
 

@@ -1,11 +1,14 @@
 #include "VentanaFalsa.h"
+#include "compare/ArchivoInforme.h"
 #include "compare/FormatoRegional.h"
 #include "compare/InformeComparacion.h"
 #include "compare/PorcentajeLargo.h"
 #include "modules/Dato.h"
 #include "texts/Constantes.h"
 #include "texts/Errores.h"
+#include "texts/Windows1252.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 using Constantes::Msj;
@@ -148,6 +151,26 @@ private slots:
         TDatosComparacion datos;
         TInformeComparacion informe(ventana, datos, Regional);
         QVERIFY_THROWS_EXCEPTION(ErrorFormato, informe.EscribirDuracion(0));
+    }
+
+    // A report far longer than one write: every line whole, in order, CR LF after each, and a
+    // character Windows-1252 lacks as "?".
+    void guardarInformeLargo()
+    {
+        TLineasInforme lineas;
+        QByteArray esperado;
+        for (int i = 0; i < 20000; ++i) {
+            const QString linea = i % 7 == 0 ? QString() : u"Génesis %1:1 es distinto — Мир €"_qs.arg(i);
+            lineas.Agregar(linea);
+            esperado += Windows1252::Codificar(linea) + "\r\n";
+        }
+        QTemporaryDir carpeta;
+        const QString ruta = carpeta.filePath(u"informe.txt"_qs);
+        GuardarLineasInforme(ruta, lineas);
+        QFile archivo(ruta);
+        QVERIFY(archivo.open(QIODevice::ReadOnly));
+        QVERIFY(esperado.size() > 256 * 1024);
+        QCOMPARE(archivo.readAll(), esperado);
     }
 };
 

@@ -354,6 +354,18 @@ private slots:
         QCOMPARE(lineas.at(hallazgo + 1), u"  La luz Y [-dijo-]{+habló+} Dios: Sea la luz."_qs);
     }
 
+    // The report file is created before the run, so a path that cannot take it fails at once.
+    void archivoQueNoSePuedeCrear()
+    {
+        const QString ruta = Carpeta.filePath(u"no-existe/informe.txt"_qs);
+        const TSalida salida = Correr({ u"-o"_qs, ruta, Uno, Dos });
+        QCOMPARE(salida.Estado, ConError);
+        QVERIFY2(salida.Errores.startsWith(u"Cannot create file \"%1\". "_qs.arg(ruta).toUtf8()),
+            salida.Errores.constData());
+        QVERIFY(salida.Salida.isEmpty());
+        QVERIFY(!QFileInfo::exists(ruta));
+    }
+
     void archivoComoLaVentana()
     {
         const QString ruta = Carpeta.filePath(u"informe.txt"_qs);
