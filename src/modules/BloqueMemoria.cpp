@@ -43,7 +43,7 @@ struct TTrozoActual {
 
 TBloqueMemoria NuevoBloqueMemoria(qsizetype tamano)
 {
-    if (tamano < BloquePequeno)
+    if (tamano <= BloquePequeno)
         return TBloqueMemoria(new char[static_cast<size_t>(tamano)]);
     thread_local TTrozoActual trozo;
     const qsizetype ocupa = RedondearA(tamano, Alineacion);

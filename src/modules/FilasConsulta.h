@@ -51,10 +51,10 @@ public:
 
 private:
     static constexpr qsizetype CeldasPrimerBloque = 256;
-    static constexpr int BitsBloqueCeldas = 14;
+    static constexpr int BitsBloqueCeldas = 12;
     static constexpr qsizetype CeldasPorBloque = qsizetype(1) << BitsBloqueCeldas;
     static constexpr qsizetype BytesPrimerBloque = 4096;
-    static constexpr qsizetype BytesPorBloque = 256 * 1024;
+    static constexpr qsizetype BytesPorBloque = 64 * 1024;
 
     TCelda* DireccionCelda(qsizetype i) const
     {
