@@ -121,7 +121,7 @@ private slots:
         for (int corrida = 1; corrida <= 2; ++corrida) {
             QTimer::singleShot(0, Control<QPushButton>("BtBtnCancelarComparacion"), &QPushButton::click);
             Control<QPushButton>("BtBtnComparar")->click();
-            QVERIFY2(Ventana()->LineasInforme().contains(cancelacion), qPrintable(QString::number(corrida)));
+            QVERIFY2(Informe().contains(cancelacion), qPrintable(QString::number(corrida)));
         }
     }
 
