@@ -6,6 +6,9 @@
 #include "texts/Constantes.h"
 #include "texts/Formato.h"
 
+#include <array>
+#include <charconv>
+
 using Constantes::Msj;
 using Constantes::Texto;
 
@@ -30,6 +33,27 @@ const QString& MensajeHallazgo(TTipoHallazgo tipo)
     return Texto(Msj::ESDISTINTO);
 }
 
+void AgregarNumero(QString& texto, int numero)
+{
+    std::array<char, 12> digitos {};
+    const auto fin = std::to_chars(digitos.data(), digitos.data() + digitos.size(), numero).ptr;
+    texto.append(QLatin1StringView(digitos.data(), fin - digitos.data()));
+}
+
+// Appends "Génesis", "Génesis 1" or "Génesis 1:3", as far as the finding goes.
+void AgregarReferencia(QString& texto, bool conApocrifos, const THallazgo& hallazgo)
+{
+    texto += NombreLibro(conApocrifos, hallazgo.Libro);
+    if (hallazgo.Tipo != TTipoHallazgo::LibroInexistente) {
+        texto += u' ';
+        AgregarNumero(texto, hallazgo.Capitulo);
+        if (hallazgo.Tipo != TTipoHallazgo::CapituloInexistente) {
+            texto += u':';
+            AgregarNumero(texto, hallazgo.Versiculo);
+        }
+    }
+}
+
 } // namespace
 
 QString NombreLibro(bool conApocrifos, int libro)
@@ -39,12 +63,8 @@ QString NombreLibro(bool conApocrifos, int libro)
 
 QString ReferenciaHallazgo(bool conApocrifos, const THallazgo& hallazgo)
 {
-    QString referencia = NombreLibro(conApocrifos, hallazgo.Libro);
-    if (hallazgo.Tipo != TTipoHallazgo::LibroInexistente) {
-        referencia += u' ' + QString::number(hallazgo.Capitulo);
-        if (hallazgo.Tipo != TTipoHallazgo::CapituloInexistente)
-            referencia += u':' + QString::number(hallazgo.Versiculo);
-    }
+    QString referencia;
+    AgregarReferencia(referencia, conApocrifos, hallazgo);
     return referencia;
 }
 
@@ -117,20 +137,24 @@ QString TInformeComparacion::LineaLibrosSeleccionados() const
     return captions.join(QStringLiteral(", ")) + u'.';
 }
 
-QString TInformeComparacion::LineaHallazgo(
-    const THallazgo& hallazgo, const QString& abreviatura) const
+// Built in a buffer kept from one finding to the next: a long report writes tens of thousands.
+const QString& TInformeComparacion::LineaHallazgo(
+    const THallazgo& hallazgo, const QString& abreviatura)
 {
-    QString linea = abreviatura + QStringLiteral(": ")
-        + ReferenciaHallazgo(Datos.OrigenConApocrifos, hallazgo) + u' '
-        + MensajeHallazgo(hallazgo.Tipo);
+    Linea.resize(0);
+    Linea += abreviatura;
+    Linea += u": ";
+    AgregarReferencia(Linea, Datos.OrigenConApocrifos, hallazgo);
+    Linea += u' ';
+    Linea += MensajeHallazgo(hallazgo.Tipo);
     if (hallazgo.Tipo == TTipoHallazgo::DistintoEnPorcentaje)
-        linea += u' ' + FormatoRegional::Porcentaje(hallazgo.Porcentaje, Regional) + u'%';
-    return linea;
+        Linea += u' ' + FormatoRegional::Porcentaje(hallazgo.Porcentaje, Regional) + u'%';
+    return Linea;
 }
 
 void TInformeComparacion::EscribirHallazgo(const THallazgo& hallazgo, const QString& abreviatura)
 {
-    const QString linea = LineaHallazgo(hallazgo, abreviatura);
+    const QString& linea = LineaHallazgo(hallazgo, abreviatura);
     if (Datos.ConservarHallazgos) {
         Escritos.append(hallazgo);
         Escritos.last().Linea = LineasEscritas;

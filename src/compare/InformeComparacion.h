@@ -29,7 +29,7 @@ public:
     const QVector<THallazgo>& Hallazgos() const { return Escritos; }
 
 private:
-    QString LineaHallazgo(const THallazgo& hallazgo, const QString& abreviatura) const;
+    const QString& LineaHallazgo(const THallazgo& hallazgo, const QString& abreviatura);
     void AgregarLineaInforme(const QString& texto) { AgregarLinea(0, 0, texto, 0); }
     void AgregarLinea(int libro, int capitulo, const QString& texto, int versiculo);
     QString LineaVerificacionIgualdad() const;
@@ -40,4 +40,5 @@ private:
     const TFormatoRegional& Regional;
     int LineasEscritas = 0;
     QVector<THallazgo> Escritos;
+    QString Linea; // the last finding's line
 };
