@@ -112,6 +112,7 @@ private slots:
     void bibliaCompleta();
     void consultasComoUnaCopia_data();
     void consultasComoUnaCopia();
+    void surrogatesSueltosSeDistinguen();
     void mdbExportLeeLoEscrito();
     void elArchivoNoSeEscribe();
     void archivosMutadosNoRompenNada();
@@ -456,6 +457,12 @@ void TestJet::consultasComoUnaCopia_data()
     QTest::addRow("todos en orden") << versiculos + u"order by [Book ID],Chapter,Verse"_s;
     QTest::addRow("un libro") << versiculos
             + u"where [Book ID] = 1 order by [Book ID],Chapter,Verse;"_s;
+    QTest::addRow("libros ausentes") << versiculos
+            + u"where [Book ID] in (3, 99) order by [Book ID],Chapter,Verse"_s;
+    QTest::addRow("libros que no son enteros") << versiculos
+            + u"where [Book ID] in (2, '1', 66.0, NULL) order by [Book ID],Chapter,Verse"_s;
+    QTest::addRow("libro como texto") << versiculos
+            + u"where [Book ID] = '1' order by [Book ID],Chapter,Verse"_s;
     QTest::addRow("por libro y capítulo") << versiculos + u"order by [Book ID], Chapter"_s;
     QTest::addRow("lista de libros") << u"select   [Book ID] from      Bible group by [Book ID];"_s;
     QTest::addRow("orden del archivo") << u"select rowid, * from Bible order by rowid"_s;
@@ -497,6 +504,23 @@ void TestJet::consultasComoUnaCopia()
         EjecutarConValores(copia.Base, u"INSERT INTO Bible VALUES (?, ?, ?, ?)"_s, fila);
 
     QCOMPARE(servida.Filas(sql), copia.Filas(sql));
+}
+
+// Text comes out as UTF-8; a lone surrogate keeps bytes of its own, so that verses that
+// differ only there still differ.
+void TestJet::surrogatesSueltosSeDistinguen()
+{
+    TModuloPrueba modulo;
+    const auto sinPar = [](char16_t unidad) { return u"a"_s + QChar(unidad) + u"b"_s; };
+    modulo.Versiculos = { { 1, 1, 1, sinPar(0xD800) }, { 1, 1, 2, sinPar(0xDC00) },
+        { 1, 1, 3, u"ñ😀"_s }, { 1, 1, 4, QString(QChar(0xDE00)) + QChar(0xD83D) } };
+    const QString ruta = Temporal.filePath(u"surrogates.bbl"_s);
+    EscribirBbl(ruta, modulo);
+    TBaseEnMemoria base;
+    ImportarModuloJet(ruta, {}, base.Base);
+    QCOMPARE(base.Filas(u"select hex(Scripture) from Bible order by rowid"_s),
+        (QVector<QVariantList> { { u"61EDA08062"_s }, { u"61EDB08062"_s }, { u"C3B1F09F9880"_s },
+            { u"EDB880EDA0BD"_s } }));
 }
 
 void TestJet::mdbExportLeeLoEscrito()

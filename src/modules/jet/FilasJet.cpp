@@ -66,15 +66,15 @@ int ValidarPaginaDatos(const TPaginasJet& paginas, const uchar* pagina, qint64 n
 
 // Where each variable-length column of a row starts, read from the row's end as mdb_crack_row
 // reads it; `variables` + 1 offsets, the last one the end of the last column.
-std::vector<qint64> DesplazamientosVariables(
-    bool jet3, const uchar* pagina, int inicio, int fin, int mascara, int variables)
+void DesplazamientosVariables(bool jet3, const uchar* pagina, int inicio, int fin, int mascara,
+    int variables, std::vector<qint64>& desplazamientos)
 {
-    std::vector<qint64> desplazamientos(variables + 1);
+    desplazamientos.resize(size_t(variables) + 1);
     const int ultimo = fin - 1; // the row's last byte
     if (!jet3) {
         for (int i = 0; i <= variables; ++i)
             desplazamientos[i] = qFromLittleEndian<quint16>(pagina + ultimo - mascara - 3 - 2 * i);
-        return desplazamientos;
+        return;
     }
     // Jet 3: one byte each, and a table of jumps of 256 before them.
     int saltos = (fin - inicio - 1) / 256;
@@ -87,17 +87,21 @@ std::vector<qint64> DesplazamientosVariables(
             ++saltosUsados;
         desplazamientos[i] = pagina[puntero - i] + saltosUsados * 256;
     }
-    return desplazamientos;
 }
 
-// mdb_crack_row trusts the counts at both ends of a row and the offsets of its columns: a
-// damaged count would make it read outside the row (before the page, for Jet 3), and a damaged
-// offset makes it write a warning of its own. Everything it would find wrong is checked here
-// first, the same way; so every field it finds lies in the row, as the values read from the
-// page later, only when asked for, need. Returns the row's column count, or -1 for a damaged
-// row.
-int ValidarFila(
-    const TPaginasJet& paginas, MdbTableDef* tabla, const uchar* pagina, int inicio, int fin)
+// A field of a row: where its bytes lie in the page, and whether it is NULL.
+struct TCampoFila {
+    int Inicio = 0;
+    int Largo = 0;
+    bool Nulo = true;
+};
+
+// Cracks a row into its fields as mdb_crack_row would, reading the page where it lies instead
+// of libmdb's page buffer. The counts at both ends of the row and the offsets of its columns
+// are checked, so every field found lies in the row. Returns the row's column count, or -1 for
+// a damaged row.
+int CrackearFila(const TPaginasJet& paginas, MdbTableDef* tabla, const uchar* pagina, int inicio,
+    int fin, TCampoFila* campos, std::vector<qint64>& desplazamientos)
 {
     const bool jet3 = paginas.Encabezado().Version == VersionJet3;
     const int largo = fin - inicio;
@@ -109,7 +113,6 @@ int ValidarFila(
     if (largoCuenta + mascara >= largo)
         return -1;
     int variables = 0;
-    std::vector<qint64> desplazamientos;
     if (tabla->num_var_cols > 0) {
         if (jet3) {
             variables = pagina[fin - 1 - mascara];
@@ -123,14 +126,17 @@ int ValidarFila(
             if (largoCuenta + mascara + 2 + 2 * (variables + 1) > largo)
                 return -1;
         }
-        desplazamientos = DesplazamientosVariables(jet3, pagina, inicio, fin, mascara, variables);
+        DesplazamientosVariables(jet3, pagina, inicio, fin, mascara, variables, desplazamientos);
     }
+    // One bit per column at the row's end, set when the value is there.
+    const uchar* mascaraNulos = pagina + fin - mascara;
     const int fijas = columnas - variables;
     int fijasHalladas = 0;
     for (unsigned i = 0; i < tabla->num_cols; ++i) {
         const MdbColumn* columna = Columna(tabla, i);
         qint64 desde = 0;
         qint64 tamano = 0;
+        bool presente = true;
         if (columna->is_fixed && fijasHalladas < fijas) {
             desde = columna->fixed_offset + largoCuenta;
             tamano = columna->col_size;
@@ -138,9 +144,16 @@ int ValidarFila(
         } else if (!columna->is_fixed && static_cast<int>(columna->var_col_num) < variables) {
             desde = desplazamientos[columna->var_col_num];
             tamano = desplazamientos[columna->var_col_num + 1] - desde;
+        } else {
+            presente = false;
         }
         if (tamano < 0 || desde + tamano > largo)
             return -1;
+        const int byte = columna->col_num / 8;
+        campos[i].Inicio = presente ? inicio + int(desde) : 0;
+        campos[i].Largo = int(tamano);
+        campos[i].Nulo = !presente || byte >= mascara
+            || (mascaraNulos[byte] & (1 << (columna->col_num % 8))) == 0;
     }
     return columnas;
 }
@@ -160,17 +173,22 @@ QString TextoFecha(double dias)
     return base.addMSecs(milisegundos).toString(u"yyyy-MM-dd HH:mm:ss"_s);
 }
 
-// A row of the data page in libmdb's page buffer, its fields as mdb_crack_row found them.
+// A row of a data page, its fields as CrackearFila found them.
 class TFilaPagina final : public TFilaJet {
 public:
-    TFilaPagina(const TPaginasJet& paginas, MdbTableDef* tabla, const MdbField* campos)
+    TFilaPagina(TPaginasJet& paginas, MdbTableDef* tabla, const TCampoFila* campos)
         : Paginas(paginas)
         , Tabla(tabla)
         , Campos(campos)
     {
     }
 
-    void Fijar(int columnasFila) { ColumnasFila = columnasFila; }
+    void Fijar(qint64 numeroPagina, const uchar* pagina, int columnasFila)
+    {
+        NumeroPagina = numeroPagina;
+        Pagina = pagina;
+        ColumnasFila = columnasFila;
+    }
 
     TClaseValorJet Clase(int i) const override
     {
@@ -260,8 +278,10 @@ public:
         case TipoJetNumerico: {
             Crudo(i, 17);
             const MdbColumn* columna = Columna(Tabla, i);
+            // libmdb reads it from its page buffer
+            Paginas.CargarPagina(NumeroPagina);
             char* texto = mdb_numeric_to_string(
-                Paginas.Mdb(), Campos[i].start, columna->col_scale, columna->col_prec);
+                Paginas.Mdb(), Campos[i].Inicio, columna->col_scale, columna->col_prec);
             destino = QString::fromUtf8(texto);
             g_free(texto);
             return;
@@ -316,23 +336,24 @@ public:
     // A column added after the row was written is absent from it.
     bool Nulo(int i) const
     {
-        return Campos[i].is_null || Columna(Tabla, i)->col_num >= ColumnasFila;
+        return Campos[i].Nulo || Columna(Tabla, i)->col_num >= ColumnasFila;
     }
 
 private:
     // The field's bytes in the page, at least `minimo` of them.
     QByteArrayView Crudo(int i, qsizetype minimo) const
     {
-        if (Campos[i].siz < minimo)
+        if (Campos[i].Largo < minimo)
             ArchivoJetDanado(u"a value of column %1 is cut short"_s.arg(
                 QString::fromUtf8(Columna(Tabla, i)->name)));
-        return QByteArrayView(
-            reinterpret_cast<const char*>(Paginas.Mdb()->pg_buf) + Campos[i].start, Campos[i].siz);
+        return QByteArrayView(reinterpret_cast<const char*>(Pagina) + Campos[i].Inicio, Campos[i].Largo);
     }
 
-    const TPaginasJet& Paginas;
+    TPaginasJet& Paginas;
     MdbTableDef* Tabla;
-    const MdbField* Campos;
+    const TCampoFila* Campos;
+    qint64 NumeroPagina = 0;
+    const uchar* Pagina = nullptr;
     int ColumnasFila = 0;
 };
 
@@ -351,9 +372,10 @@ struct TLectorTablaJet::TDatos {
     MdbCatalogEntry Entrada; // libmdb reads the file's handle through it
     TTablaMdb Definicion;
     QVector<TColumnaJet> Columnas;
-    MdbField Campos[MDB_MAX_COLS];
+    std::vector<TCampoFila> Campos;
+    std::vector<qint64> Desplazamientos;
     std::optional<TFilaPagina> Fila;
-    // The row whose fields Campos holds, while libmdb's page buffer still holds its page.
+    // The row whose fields Campos holds.
     std::optional<TUbicacionFilaJet> Cargada;
 };
 
@@ -388,7 +410,8 @@ TLectorTablaJet::TLectorTablaJet(TPaginasJet& paginas, qint64 paginaDefinicion, 
         nombres.insert(clave);
         D->Columnas.append({ nombre, Columna(t, i)->col_type });
     }
-    D->Fila.emplace(paginas, t, D->Campos);
+    D->Campos.resize(t->num_cols);
+    D->Fila.emplace(paginas, t, D->Campos.data());
 }
 
 TLectorTablaJet::~TLectorTablaJet() = default;
@@ -409,7 +432,7 @@ void TLectorTablaJet::Recorrer(
     const QVector<qint64> paginasDatos
         = PaginasMapaUsoJet(paginas, QByteArrayView(t->usage_map, t->map_sz), tabla);
     for (const qint64 numeroPagina : paginasDatos) {
-        const uchar* pagina = paginas.CargarPagina(numeroPagina);
+        const auto* pagina = reinterpret_cast<const uchar*>(paginas.Pagina(numeroPagina).data());
         const int filas
             = ValidarPaginaDatos(paginas, pagina, numeroPagina, D->PaginaDefinicion, tabla);
         for (int n = 0; n < filas; ++n) {
@@ -431,14 +454,15 @@ void TLectorTablaJet::Recorrer(
             };
             if (inicio > fin)
                 danada();
-            const int columnasFila = ValidarFila(paginas, t, pagina, inicio, fin);
-            if (columnasFila < 0 || mdb_crack_row(t, inicio, fin - inicio, D->Campos) < 0)
+            const int columnasFila = CrackearFila(
+                paginas, t, pagina, inicio, fin, D->Campos.data(), D->Desplazamientos);
+            if (columnasFila < 0)
                 danada();
 
             const TUbicacionFilaJet ubicacion { qint32(numeroPagina), quint16(inicio),
                 quint16(fin), quint16(columnasFila) };
             D->Cargada = ubicacion;
-            D->Fila->Fijar(columnasFila);
+            D->Fila->Fijar(numeroPagina, pagina, columnasFila);
             porFila(ubicacion, *D->Fila);
         }
     }
@@ -446,15 +470,15 @@ void TLectorTablaJet::Recorrer(
 
 const TFilaJet& TLectorTablaJet::Fila(const TUbicacionFilaJet& ubicacion)
 {
-    // Another table's rows, or another row of this one, may have been read since.
-    if (D->Cargada != ubicacion || D->Paginas.Mdb()->cur_pg != quint32(ubicacion.Pagina)) {
+    if (D->Cargada != ubicacion) {
         D->Cargada.reset();
-        D->Paginas.CargarPagina(ubicacion.Pagina);
-        if (mdb_crack_row(D->Definicion.Tabla, ubicacion.Inicio, ubicacion.Fin - ubicacion.Inicio,
-                D->Campos)
+        const auto* pagina
+            = reinterpret_cast<const uchar*>(D->Paginas.Pagina(ubicacion.Pagina).data());
+        if (CrackearFila(D->Paginas, D->Definicion.Tabla, pagina, ubicacion.Inicio, ubicacion.Fin,
+                D->Campos.data(), D->Desplazamientos)
             < 0)
             ArchivoJetDanado(u"a row of table %1 cannot be read"_s.arg(D->Tabla));
-        D->Fila->Fijar(ubicacion.Columnas);
+        D->Fila->Fijar(ubicacion.Pagina, pagina, ubicacion.Columnas);
         D->Cargada = ubicacion;
     }
     return *D->Fila;

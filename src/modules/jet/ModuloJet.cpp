@@ -9,8 +9,6 @@ void ImportarModuloJet(
     const QString& ruta, const QString& password, const TConexionSqlite& destino)
 {
     auto archivo = std::make_unique<TArchivoJet>(ruta, password);
-    // Jet text is decoded to UTF-16; handed out as such, no verse is converted twice.
-    destino.Ejecutar(u"PRAGMA encoding = 'UTF-16le'"_s);
     // Details first: its absence is what an e-Sword 9 module without it reports first. The
     // verses come in key order, as e-Sword 9 modules index them, for the verse queries of a
     // run.

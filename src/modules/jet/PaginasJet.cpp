@@ -69,7 +69,7 @@ QByteArrayView TPaginasJet::Pagina(qint64 numero) const
     return QByteArrayView(Contenido).sliced(numero * Datos.TamanoPagina, Datos.TamanoPagina);
 }
 
-const uchar* TPaginasJet::CargarPagina(qint64 numero)
+void TPaginasJet::CargarPagina(qint64 numero)
 {
     if (!PaginaValida(numero))
         ArchivoJetDanado(u"page %1 lies outside the file"_s.arg(numero));
@@ -80,7 +80,6 @@ const uchar* TPaginasJet::CargarPagina(qint64 numero)
         Handle->cur_pg = quint32(numero);
         Handle->cur_pos = 0;
     }
-    return Handle->pg_buf;
 }
 
 std::optional<QByteArrayView> TPaginasJet::Fila(QByteArrayView pagina, int fila) const

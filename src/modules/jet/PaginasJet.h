@@ -31,8 +31,8 @@ public:
 
     // A decoded page; valid while this object lives.
     QByteArrayView Pagina(qint64 numero) const;
-    // Puts a page into libmdb's page buffer, where mdb_crack_row reads rows, and returns it.
-    const uchar* CargarPagina(qint64 numero);
+    // Puts a page into libmdb's page buffer, for what libmdb decodes from there itself.
+    void CargarPagina(qint64 numero);
     // The bytes of row `fila` of a data page; nothing when its offsets are bad.
     std::optional<QByteArrayView> Fila(QByteArrayView pagina, int fila) const;
 

@@ -4,6 +4,8 @@
 #include "modules/jet/TiposJet.h"
 #include "texts/Errores.h"
 
+#include <QStringEncoder>
+
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -20,8 +22,11 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr qsizetype MaximoColumnasClave = 3;
-// idxNum of the plan that gives the rows in key order.
+// Bits of a plan's idxNum: the rows in key order; only those whose first key column equals
+// argv[0], a value or, with PlanLista, an IN list.
 constexpr int PlanOrdenClave = 1;
+constexpr int PlanIgualPrimera = 2;
+constexpr int PlanLista = 4;
 
 QString CitarNombreSqlite(const QString& nombre)
 {
@@ -135,17 +140,63 @@ std::unique_ptr<TTabla> LeerTabla(TArchivoJet& archivo, const TTablaServidaJet& 
     return tabla;
 }
 
+// A lone surrogate as its own three bytes, which is not valid UTF-8; everything else as UTF-8.
+char* CodificarWtf8(QStringView texto, char* destino)
+{
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        char32_t c = texto[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < texto.size() && texto[i + 1].isLowSurrogate())
+            c = QChar::surrogateToUcs4(char16_t(c), texto[++i].unicode());
+        if (c < 0x80) {
+            *destino++ = char(c);
+        } else if (c < 0x800) {
+            *destino++ = char(0xC0 | (c >> 6));
+            *destino++ = char(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            *destino++ = char(0xE0 | (c >> 12));
+            *destino++ = char(0x80 | ((c >> 6) & 0x3F));
+            *destino++ = char(0x80 | (c & 0x3F));
+        } else {
+            *destino++ = char(0xF0 | (c >> 18));
+            *destino++ = char(0x80 | ((c >> 12) & 0x3F));
+            *destino++ = char(0x80 | ((c >> 6) & 0x3F));
+            *destino++ = char(0x80 | (c & 0x3F));
+        }
+    }
+    return destino;
+}
+
+// Text is handed to SQLite as UTF-8, as an e-Sword 9 module holds it. Qt's encoder would
+// replace a lone surrogate; it keeps its own bytes instead, so that two texts that differ
+// only there still differ (compared on their bytes, as text that is not valid UTF-8 is).
+void CodificarUtf8(QStringView texto, QByteArray& destino)
+{
+    destino.resize(texto.size() * 3);
+    QStringEncoder codificador(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
+    char* fin = codificador.appendToBuffer(destino.data(), texto);
+    if (codificador.hasError())
+        fin = CodificarWtf8(texto, destino.data());
+    destino.truncate(fin - destino.constData());
+}
+
 struct TTablaVirtual {
     sqlite3_vtab Base {};
     TTabla* Tabla = nullptr;
 };
 
+// Stretches [first, second) of the rows in the cursor's order.
+using TTramos = std::vector<std::pair<size_t, size_t>>;
+
 struct TCursor {
     sqlite3_vtab_cursor Base {};
     TTabla* Tabla = nullptr;
     bool EnOrdenClave = false;
+    TTramos Tramos;
+    size_t Tramo = 0;
     size_t Posicion = 0;
-    QString Texto; // decoded again for each text value, in the same room
+    // Each text value is decoded and encoded again in the same room.
+    QString Texto;
+    QByteArray Utf8;
 };
 
 static_assert(std::is_standard_layout_v<TTablaVirtual> && std::is_standard_layout_v<TCursor>);
@@ -200,11 +251,24 @@ int ElegirPlan(sqlite3_vtab* tablaVirtual, sqlite3_index_info* plan)
     const TTabla& tabla = TablaDe(tablaVirtual);
     plan->estimatedRows = sqlite3_int64(tabla.Filas.size());
     plan->estimatedCost = double(tabla.Filas.size());
+    // A verse group asks for some books: only their rows are read. SQLite still checks each
+    // row against the condition (omit stays 0), so the rows left out need only be surely out.
+    for (int i = 0; i < plan->nConstraint && !tabla.Clave.isEmpty(); ++i) {
+        const auto& condicion = plan->aConstraint[i];
+        if (!condicion.usable || condicion.iColumn != tabla.Clave.first()
+            || condicion.op != SQLITE_INDEX_CONSTRAINT_EQ)
+            continue;
+        plan->aConstraintUsage[i].argvIndex = 1;
+        plan->idxNum = PlanOrdenClave | PlanIgualPrimera | (sqlite3_vtab_in(plan, i, 1) ? PlanLista : 0);
+        plan->estimatedRows /= 10;
+        plan->estimatedCost /= 10;
+        break;
+    }
     bool enOrden = plan->nOrderBy > 0 && plan->nOrderBy <= tabla.Clave.size();
     for (int i = 0; enOrden && i < plan->nOrderBy; ++i)
         enOrden = plan->aOrderBy[i].iColumn == tabla.Clave.at(i) && !plan->aOrderBy[i].desc;
     if (enOrden) {
-        plan->idxNum = PlanOrdenClave;
+        plan->idxNum |= PlanOrdenClave;
         plan->orderByConsumed = 1;
     }
     return SQLITE_OK;
@@ -226,22 +290,82 @@ int CerrarCursor(sqlite3_vtab_cursor* cursor)
     return SQLITE_OK;
 }
 
-int Filtrar(sqlite3_vtab_cursor* cursor, int plan, const char*, int, sqlite3_value**)
+// The whole numbers a condition compares the first key column with; false for another value,
+// which a row might equal too.
+bool AgregarEntero(sqlite3_value* valor, std::vector<qint64>& enteros)
 {
-    CursorDe(cursor).EnOrdenClave = plan == PlanOrdenClave;
-    CursorDe(cursor).Posicion = 0;
+    if (sqlite3_value_type(valor) != SQLITE_INTEGER)
+        return false;
+    enteros.push_back(sqlite3_value_int64(valor));
+    return true;
+}
+
+// The stretches of the key order whose first key column is one of `enteros`.
+TTramos TramosIguales(const TTabla& tabla, std::vector<qint64> enteros)
+{
+    std::sort(enteros.begin(), enteros.end());
+    enteros.erase(std::unique(enteros.begin(), enteros.end()), enteros.end());
+    const auto menor = [&tabla](qint32 fila, qint64 valor) {
+        const std::optional<qint32>& primera = tabla.Filas[fila].Clave[0];
+        return !primera || *primera < valor;
+    };
+    const auto mayor = [&tabla](qint64 valor, qint32 fila) {
+        const std::optional<qint32>& primera = tabla.Filas[fila].Clave[0];
+        return primera && valor < *primera;
+    };
+    TTramos tramos;
+    const auto inicio = tabla.OrdenClave.cbegin();
+    for (const qint64 valor : enteros) {
+        const auto desde = std::lower_bound(inicio, tabla.OrdenClave.cend(), valor, menor);
+        const auto hasta = std::upper_bound(desde, tabla.OrdenClave.cend(), valor, mayor);
+        if (desde != hasta)
+            tramos.push_back({ size_t(desde - inicio), size_t(hasta - inicio) });
+    }
+    return tramos;
+}
+
+int Filtrar(sqlite3_vtab_cursor* cursorSqlite, int plan, const char*, int, sqlite3_value** argv)
+{
+    TCursor& cursor = CursorDe(cursorSqlite);
+    cursor.EnOrdenClave = plan & PlanOrdenClave;
+    cursor.Tramo = 0;
+    cursor.Posicion = 0;
+    try {
+        std::vector<qint64> enteros;
+        bool todas = !(plan & PlanIgualPrimera);
+        if (!todas && !(plan & PlanLista)) {
+            todas = !AgregarEntero(argv[0], enteros);
+        } else if (!todas) {
+            // each value lasts until the next is asked for
+            sqlite3_value* valor = nullptr;
+            int resultado = sqlite3_vtab_in_first(argv[0], &valor);
+            for (; resultado == SQLITE_OK; resultado = sqlite3_vtab_in_next(argv[0], &valor))
+                todas = !AgregarEntero(valor, enteros) || todas;
+            if (resultado != SQLITE_DONE)
+                return resultado;
+        }
+        cursor.Tramos = todas ? TTramos { { 0, cursor.Tabla->Filas.size() } }
+                              : TramosIguales(*cursor.Tabla, std::move(enteros));
+    } catch (const std::bad_alloc&) {
+        return SQLITE_NOMEM;
+    }
+    if (!cursor.Tramos.empty())
+        cursor.Posicion = cursor.Tramos.front().first;
     return SQLITE_OK;
 }
 
-int Siguiente(sqlite3_vtab_cursor* cursor)
+int Siguiente(sqlite3_vtab_cursor* cursorSqlite)
 {
-    ++CursorDe(cursor).Posicion;
+    TCursor& cursor = CursorDe(cursorSqlite);
+    if (++cursor.Posicion == cursor.Tramos[cursor.Tramo].second
+        && ++cursor.Tramo < cursor.Tramos.size())
+        cursor.Posicion = cursor.Tramos[cursor.Tramo].first;
     return SQLITE_OK;
 }
 
 int FinDeDatos(sqlite3_vtab_cursor* cursor)
 {
-    return CursorDe(cursor).Posicion >= CursorDe(cursor).Tabla->Filas.size();
+    return CursorDe(cursor).Tramo >= CursorDe(cursor).Tramos.size();
 }
 
 int IdFila(sqlite3_vtab_cursor* cursor, sqlite3_int64* id)
@@ -270,8 +394,9 @@ void DarValor(TCursor& cursor, const TFilaJet& fila, int columna, sqlite3_contex
         return;
     case TClaseValorJet::Texto:
         fila.Texto(columna, cursor.Texto);
-        sqlite3_result_text16(contexto, cursor.Texto.utf16(),
-            int(cursor.Texto.size() * sizeof(char16_t)), SQLITE_TRANSIENT);
+        CodificarUtf8(cursor.Texto, cursor.Utf8);
+        sqlite3_result_text(
+            contexto, cursor.Utf8.constData(), int(cursor.Utf8.size()), SQLITE_TRANSIENT);
         return;
     case TClaseValorJet::Bytes: {
         const QByteArray bytes = fila.Bytes(columna);
