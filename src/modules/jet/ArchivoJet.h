@@ -28,6 +28,8 @@ public:
     virtual double Real(int columna) const = 0;
     // Decodes into `destino`, reusing its room.
     virtual void Texto(int columna, QString& destino) const = 0;
+    // The same text as UTF-8 (see DecodificarTextoJetUtf8).
+    virtual void TextoUtf8(int columna, QByteArray& destino) const = 0;
     virtual QByteArray Bytes(int columna) const = 0;
     // Reads the value as far as reading it can fail, and fails as its accessor would, without
     // decoding what cannot fail.

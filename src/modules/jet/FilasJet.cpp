@@ -291,6 +291,28 @@ public:
         }
     }
 
+    void TextoUtf8(int i, QByteArray& destino) const override
+    {
+        const TEncabezadoJet& encabezado = Paginas.Encabezado();
+        switch (Columna(Tabla, i)->col_type) {
+        case TipoJetTexto:
+            DecodificarTextoJetUtf8(
+                Crudo(i, 0), encabezado.Version, encabezado.PaginaCodigos, destino);
+            return;
+        case TipoJetMemo: {
+            QByteArray cadena;
+            DecodificarTextoJetUtf8(LeerValorLargoJet(Paginas, Crudo(i, 0), cadena),
+                encabezado.Version, encabezado.PaginaCodigos, destino);
+            return;
+        }
+        default: {
+            QString texto;
+            Texto(i, texto);
+            CodificarUtf8(texto, destino);
+        }
+        }
+    }
+
     QByteArray Bytes(int i) const override
     {
         if (Columna(Tabla, i)->col_type != TipoJetOle)

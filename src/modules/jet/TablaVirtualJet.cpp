@@ -4,8 +4,6 @@
 #include "modules/jet/TiposJet.h"
 #include "texts/Errores.h"
 
-#include <QStringEncoder>
-
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -140,45 +138,6 @@ std::unique_ptr<TTabla> LeerTabla(TArchivoJet& archivo, const TTablaServidaJet& 
     return tabla;
 }
 
-// A lone surrogate as its own three bytes, which is not valid UTF-8; everything else as UTF-8.
-char* CodificarWtf8(QStringView texto, char* destino)
-{
-    for (qsizetype i = 0; i < texto.size(); ++i) {
-        char32_t c = texto[i].unicode();
-        if (QChar::isHighSurrogate(c) && i + 1 < texto.size() && texto[i + 1].isLowSurrogate())
-            c = QChar::surrogateToUcs4(char16_t(c), texto[++i].unicode());
-        if (c < 0x80) {
-            *destino++ = char(c);
-        } else if (c < 0x800) {
-            *destino++ = char(0xC0 | (c >> 6));
-            *destino++ = char(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            *destino++ = char(0xE0 | (c >> 12));
-            *destino++ = char(0x80 | ((c >> 6) & 0x3F));
-            *destino++ = char(0x80 | (c & 0x3F));
-        } else {
-            *destino++ = char(0xF0 | (c >> 18));
-            *destino++ = char(0x80 | ((c >> 12) & 0x3F));
-            *destino++ = char(0x80 | ((c >> 6) & 0x3F));
-            *destino++ = char(0x80 | (c & 0x3F));
-        }
-    }
-    return destino;
-}
-
-// Text is handed to SQLite as UTF-8, as an e-Sword 9 module holds it. Qt's encoder would
-// replace a lone surrogate; it keeps its own bytes instead, so that two texts that differ
-// only there still differ (compared on their bytes, as text that is not valid UTF-8 is).
-void CodificarUtf8(QStringView texto, QByteArray& destino)
-{
-    destino.resize(texto.size() * 3);
-    QStringEncoder codificador(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
-    char* fin = codificador.appendToBuffer(destino.data(), texto);
-    if (codificador.hasError())
-        fin = CodificarWtf8(texto, destino.data());
-    destino.truncate(fin - destino.constData());
-}
-
 struct TTablaVirtual {
     sqlite3_vtab Base {};
     TTabla* Tabla = nullptr;
@@ -194,9 +153,8 @@ struct TCursor {
     TTramos Tramos;
     size_t Tramo = 0;
     size_t Posicion = 0;
-    // Each text value is decoded and encoded again in the same room.
-    QString Texto;
-    QByteArray Utf8;
+    QByteArray Utf8; // each text value is decoded in the same room
+
 };
 
 static_assert(std::is_standard_layout_v<TTablaVirtual> && std::is_standard_layout_v<TCursor>);
@@ -393,8 +351,7 @@ void DarValor(TCursor& cursor, const TFilaJet& fila, int columna, sqlite3_contex
         sqlite3_result_double(contexto, fila.Real(columna));
         return;
     case TClaseValorJet::Texto:
-        fila.Texto(columna, cursor.Texto);
-        CodificarUtf8(cursor.Texto, cursor.Utf8);
+        fila.TextoUtf8(columna, cursor.Utf8);
         sqlite3_result_text(
             contexto, cursor.Utf8.constData(), int(cursor.Utf8.size()), SQLITE_TRANSIENT);
         return;

@@ -4,9 +4,11 @@
 #include "texts/Windows1252.h"
 
 #include <QStringDecoder>
+#include <QStringEncoder>
 #include <QtEndian>
 
 #include <cstring>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -48,6 +50,85 @@ void DescomprimirUnicode(QByteArrayView bytes, QString& texto)
     }
     texto.truncate(largo);
 }
+
+// Writes UTF-16 units and Latin-1 bytes as UTF-8: a surrogate pair as one character, a lone
+// surrogate as its own three bytes.
+class TEscritorUtf8 {
+public:
+    explicit TEscritorUtf8(char* destino)
+        : P(destino)
+    {
+    }
+
+    void Unidad(char16_t unidad)
+    {
+        if (Alto) {
+            if (QChar::isLowSurrogate(unidad)) {
+                Caracter(QChar::surrogateToUcs4(Alto, unidad));
+                Alto = 0;
+                return;
+            }
+            Soltar();
+        }
+        if (QChar::isHighSurrogate(unidad))
+            Alto = unidad;
+        else
+            Caracter(unidad);
+    }
+
+    // Verses are mostly ASCII: runs of it are copied eight bytes at a time.
+    void Latin1(const uchar* datos, qsizetype largo)
+    {
+        if (largo > 0)
+            Soltar();
+        qsizetype i = 0;
+        while (i < largo) {
+            quint64 ocho;
+            while (i + 8 <= largo && (std::memcpy(&ocho, datos + i, 8), (ocho & 0x8080808080808080ULL) == 0)) {
+                std::memcpy(P, datos + i, 8);
+                P += 8;
+                i += 8;
+            }
+            if (i < largo)
+                Caracter(datos[i++]);
+        }
+    }
+
+    char* Fin()
+    {
+        Soltar();
+        return P;
+    }
+
+private:
+    void Soltar()
+    {
+        if (Alto)
+            Caracter(std::exchange(Alto, char16_t(0)));
+    }
+
+    void Caracter(char32_t c)
+    {
+        if (c < 0x80) {
+            *P++ = char(c);
+        } else if (c < 0x800) {
+            *P++ = char(0xC0 | (c >> 6));
+            *P++ = char(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            *P++ = char(0xE0 | (c >> 12));
+            *P++ = char(0x80 | ((c >> 6) & 0x3F));
+            *P++ = char(0x80 | (c & 0x3F));
+        } else {
+            *P++ = char(0xF0 | (c >> 18));
+            *P++ = char(0x80 | ((c >> 12) & 0x3F));
+            *P++ = char(0x80 | ((c >> 6) & 0x3F));
+            *P++ = char(0x80 | (c & 0x3F));
+        }
+    }
+
+    char* P;
+    char16_t Alto = 0; // a high surrogate waiting for its pair
+};
 
 void Utf16(QByteArrayView bytes, QString& texto)
 {
@@ -103,4 +184,61 @@ void DecodificarTextoJet(QByteArrayView bytes, int version, quint16 paginaCodigo
         Utf16(bytes, destino);
     if (destino.isNull())
         destino = u""_s;
+}
+
+void DecodificarTextoJetUtf8(
+    QByteArrayView bytes, int version, quint16 paginaCodigos, QByteArray& destino)
+{
+    if (version == VersionJet3) {
+        CodificarUtf8(DecodificarPaginaCodigos(bytes, paginaCodigos), destino);
+        return;
+    }
+    const auto* datos = reinterpret_cast<const uchar*>(bytes.data());
+    const qsizetype total = bytes.size();
+    // A byte gives at most two bytes of UTF-8, a unit of two bytes at most three.
+    destino.resize(2 * total);
+    TEscritorUtf8 escritor(destino.data());
+    if (total >= 2 && datos[0] == 0xFF && datos[1] == 0xFE) {
+        // The same walk as DescomprimirUnicode.
+        bool comprimido = true;
+        for (qsizetype i = 2; i < total;) {
+            if (comprimido) {
+                const auto* cero = static_cast<const uchar*>(std::memchr(datos + i, 0, size_t(total - i)));
+                const qsizetype largoTramo = (cero ? cero : datos + total) - (datos + i);
+                escritor.Latin1(datos + i, largoTramo);
+                i += largoTramo;
+                if (cero) {
+                    comprimido = false;
+                    ++i;
+                }
+            } else if (datos[i] == 0) {
+                comprimido = true;
+                ++i;
+            } else if (i + 1 < total) {
+                escritor.Unidad(char16_t(datos[i] | (datos[i + 1] << 8)));
+                i += 2;
+            } else {
+                break;
+            }
+        }
+    } else {
+        for (qsizetype i = 0; i + 1 < total; i += 2)
+            escritor.Unidad(char16_t(datos[i] | (datos[i + 1] << 8)));
+    }
+    destino.truncate(escritor.Fin() - destino.constData());
+}
+
+void CodificarUtf8(QStringView texto, QByteArray& destino)
+{
+    destino.resize(texto.size() * 3);
+    QStringEncoder codificador(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
+    char* fin = codificador.appendToBuffer(destino.data(), texto);
+    if (codificador.hasError()) {
+        // Qt's encoder replaces a lone surrogate
+        TEscritorUtf8 escritor(destino.data());
+        for (const QChar unidad : texto)
+            escritor.Unidad(unidad.unicode());
+        fin = escritor.Fin();
+    }
+    destino.truncate(fin - destino.constData());
 }
