@@ -4,7 +4,9 @@
 #include "ModuloPrueba.h"
 #include "ModuloSintetico.h"
 #include "modules/jet/ArchivoJet.h"
+#include "modules/jet/EncabezadoJet.h"
 #include "modules/jet/ModuloJet.h"
+#include "modules/jet/TextoJet.h"
 #include "modules/jet/TiposJet.h"
 #include "texts/Errores.h"
 
@@ -113,6 +115,8 @@ private slots:
     void consultasComoUnaCopia_data();
     void consultasComoUnaCopia();
     void surrogatesSueltosSeDistinguen();
+    void textoUtf8ComoElTexto_data();
+    void textoUtf8ComoElTexto();
     void mdbExportLeeLoEscrito();
     void elArchivoNoSeEscribe();
     void archivosMutadosNoRompenNada();
@@ -521,6 +525,37 @@ void TestJet::surrogatesSueltosSeDistinguen()
     QCOMPARE(base.Filas(u"select hex(Scripture) from Bible order by rowid"_s),
         (QVector<QVariantList> { { u"61EDA08062"_s }, { u"61EDB08062"_s }, { u"C3B1F09F9880"_s },
             { u"EDB880EDA0BD"_s } }));
+}
+
+void TestJet::textoUtf8ComoElTexto_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addRow("comprimido ASCII") << QByteArray("\xFF\xFE" "En el principio cre\xF3 Dios");
+    QTest::addRow("comprimido Latin-1") << QByteArray("\xFF\xFE\xF1\xE1\x80 \xFF");
+    QTest::addRow("tramo UTF-16") << QByteArray("\xFF\xFE" "ab\x00\xB1\x03\xB2\x03\x00" "cd", 14);
+    QTest::addRow("par partido por un cambio")
+        << QByteArray("\xFF\xFE\x00\x3D\xD8\x00\x00\x01\xDE", 9);
+    QTest::addRow("surrogate suelto comprimido")
+        << QByteArray("\xFF\xFE\x00\x3D\xD8\x00" "a", 7);
+    QTest::addRow("UTF-16 con par") << QByteArray("h\x00\x3D\xD8\x00\xDE\xF1\x00", 8);
+    QTest::addRow("UTF-16 con byte de más") << QByteArray("h\x00i\x00!", 5);
+    QTest::addRow("UTF-16 suelto al final") << QByteArray("h\x00\x3D\xD8", 4);
+    QTest::addRow("vacío") << QByteArray();
+}
+
+// The UTF-8 served to queries is the text the reader decodes, encoded.
+void TestJet::textoUtf8ComoElTexto()
+{
+    QFETCH(QByteArray, bytes);
+    QString texto;
+    DecodificarTextoJet(bytes, VersionJet4, 1252, texto);
+    QByteArray esperado;
+    CodificarUtf8(texto, esperado);
+    QByteArray utf8;
+    DecodificarTextoJetUtf8(bytes, VersionJet4, 1252, utf8);
+    QCOMPARE(utf8, esperado);
+    if (QString::fromUtf8(texto.toUtf8()) == texto) // no lone surrogate
+        QCOMPARE(utf8, texto.toUtf8());
 }
 
 void TestJet::mdbExportLeeLoEscrito()

@@ -15,24 +15,20 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Jet 4 "compressed Unicode": after FF FE, single bytes stand for U+0000..U+00FF; a zero byte
-// switches between that mode and plain UTF-16LE pairs.
-void DescomprimirUnicode(QByteArrayView bytes, QString& texto)
+// switches between that mode and plain UTF-16LE pairs. `tramo` gets each run of single bytes
+// (verses are mostly one long run), `unidad` each pair, in order.
+template <typename TTramo, typename TUnidad>
+void RecorrerUnicodeComprimido(QByteArrayView bytes, TTramo&& tramo, TUnidad&& unidad)
 {
     const auto* datos = reinterpret_cast<const uchar*>(bytes.data());
     const qsizetype total = bytes.size();
-    texto.resize(total);
-    char16_t* destino = reinterpret_cast<char16_t*>(texto.data());
-    qsizetype largo = 0;
     bool comprimido = true;
     for (qsizetype i = 2; i < total;) {
         if (comprimido) {
-            // Verses are mostly one long single-byte run: widen it in one plain loop.
-            const uchar* tramo = datos + i;
-            const auto* cero = static_cast<const uchar*>(std::memchr(tramo, 0, size_t(total - i)));
-            const qsizetype largoTramo = (cero ? cero : datos + total) - tramo;
-            for (qsizetype k = 0; k < largoTramo; ++k)
-                destino[largo + k] = tramo[k];
-            largo += largoTramo;
+            const auto* cero
+                = static_cast<const uchar*>(std::memchr(datos + i, 0, size_t(total - i)));
+            const qsizetype largoTramo = (cero ? cero : datos + total) - (datos + i);
+            tramo(datos + i, largoTramo);
             i += largoTramo;
             if (cero) {
                 comprimido = false;
@@ -42,12 +38,32 @@ void DescomprimirUnicode(QByteArrayView bytes, QString& texto)
             comprimido = true;
             ++i;
         } else if (i + 1 < total) {
-            destino[largo++] = char16_t(datos[i] | (datos[i + 1] << 8));
+            unidad(char16_t(datos[i] | (datos[i + 1] << 8)));
             i += 2;
         } else {
             break;
         }
     }
+}
+
+bool UnicodeComprimido(QByteArrayView bytes)
+{
+    return bytes.size() >= 2 && quint8(bytes[0]) == 0xFF && quint8(bytes[1]) == 0xFE;
+}
+
+void DescomprimirUnicode(QByteArrayView bytes, QString& texto)
+{
+    texto.resize(bytes.size());
+    char16_t* destino = reinterpret_cast<char16_t*>(texto.data());
+    qsizetype largo = 0;
+    RecorrerUnicodeComprimido(
+        bytes,
+        [&](const uchar* tramo, qsizetype largoTramo) {
+            for (qsizetype k = 0; k < largoTramo; ++k)
+                destino[largo + k] = tramo[k];
+            largo += largoTramo;
+        },
+        [&](char16_t unidad) { destino[largo++] = unidad; });
     texto.truncate(largo);
 }
 
@@ -178,7 +194,7 @@ void DecodificarTextoJet(QByteArrayView bytes, int version, quint16 paginaCodigo
 {
     if (version == VersionJet3)
         destino = DecodificarPaginaCodigos(bytes, paginaCodigos);
-    else if (bytes.size() >= 2 && quint8(bytes[0]) == 0xFF && quint8(bytes[1]) == 0xFE)
+    else if (UnicodeComprimido(bytes))
         DescomprimirUnicode(bytes, destino);
     else
         Utf16(bytes, destino);
@@ -193,36 +209,16 @@ void DecodificarTextoJetUtf8(
         CodificarUtf8(DecodificarPaginaCodigos(bytes, paginaCodigos), destino);
         return;
     }
-    const auto* datos = reinterpret_cast<const uchar*>(bytes.data());
-    const qsizetype total = bytes.size();
     // A byte gives at most two bytes of UTF-8, a unit of two bytes at most three.
-    destino.resize(2 * total);
+    destino.resize(2 * bytes.size());
     TEscritorUtf8 escritor(destino.data());
-    if (total >= 2 && datos[0] == 0xFF && datos[1] == 0xFE) {
-        // The same walk as DescomprimirUnicode.
-        bool comprimido = true;
-        for (qsizetype i = 2; i < total;) {
-            if (comprimido) {
-                const auto* cero = static_cast<const uchar*>(std::memchr(datos + i, 0, size_t(total - i)));
-                const qsizetype largoTramo = (cero ? cero : datos + total) - (datos + i);
-                escritor.Latin1(datos + i, largoTramo);
-                i += largoTramo;
-                if (cero) {
-                    comprimido = false;
-                    ++i;
-                }
-            } else if (datos[i] == 0) {
-                comprimido = true;
-                ++i;
-            } else if (i + 1 < total) {
-                escritor.Unidad(char16_t(datos[i] | (datos[i + 1] << 8)));
-                i += 2;
-            } else {
-                break;
-            }
-        }
+    if (UnicodeComprimido(bytes)) {
+        RecorrerUnicodeComprimido(
+            bytes, [&](const uchar* tramo, qsizetype largo) { escritor.Latin1(tramo, largo); },
+            [&](char16_t unidad) { escritor.Unidad(unidad); });
     } else {
-        for (qsizetype i = 0; i + 1 < total; i += 2)
+        const auto* datos = reinterpret_cast<const uchar*>(bytes.data());
+        for (qsizetype i = 0; i + 1 < bytes.size(); i += 2)
             escritor.Unidad(char16_t(datos[i] | (datos[i + 1] << 8)));
     }
     destino.truncate(escritor.Fin() - destino.constData());
