@@ -6,6 +6,7 @@
 #include "modules/jet/ArchivoJet.h"
 #include "modules/jet/EncabezadoJet.h"
 #include "modules/jet/ModuloJet.h"
+#include "modules/jet/TablaVirtualJet.h"
 #include "modules/jet/TextoJet.h"
 #include "modules/jet/TiposJet.h"
 #include "texts/Errores.h"
@@ -114,6 +115,7 @@ private slots:
     void bibliaCompleta();
     void consultasComoUnaCopia_data();
     void consultasComoUnaCopia();
+    void tablasVacias();
     void surrogatesSueltosSeDistinguen();
     void textoUtf8ComoElTexto_data();
     void textoUtf8ComoElTexto();
@@ -209,6 +211,13 @@ void TestJet::valoresDeArchivosReales()
     const TTablaJet leida = LeerTablaJet(ruta, {}, tabla);
     QVERIFY(fila < leida.Filas.size());
     QCOMPARE(leida.Filas[fila], valores);
+
+    // The same values as queries read them.
+    TBaseEnMemoria base;
+    ServirTablasJet(base.Base, std::make_unique<TArchivoJet>(ruta, QString()), { { tabla, {} } });
+    const auto servidas = base.Filas(u"select * from [%1] order by rowid"_s.arg(tabla));
+    QCOMPARE(servidas.size(), leida.Filas.size());
+    QCOMPARE(servidas[fila], valores);
 }
 
 void TestJet::memoLargoReal()
@@ -272,7 +281,16 @@ void TestJet::tablasDeArchivosReales()
     const QString password = archivo.contains(u"with-password"_s) ? u"password"_s : QString();
     for (const QString& tabla : tablas) {
         try {
-            LeerTablaJet(ruta, password, tabla);
+            const TTablaJet leida = LeerTablaJet(ruta, password, tabla);
+            // Queries read every value as the reader gives it; SQLite gives whole numbers as
+            // 64 bits.
+            TBaseEnMemoria base;
+            ServirTablasJet(
+                base.Base, std::make_unique<TArchivoJet>(ruta, password), { { tabla, {} } });
+            const auto servidas = base.Filas(u"select * from [%1] order by rowid"_s.arg(tabla));
+            QCOMPARE(servidas.size(), leida.Filas.size());
+            for (qsizetype i = 0; i < servidas.size(); ++i)
+                QCOMPARE(servidas[i], leida.Filas[i]);
         } catch (const ErrorQuelvaro& error) {
             QFAIL(qPrintable(tabla + u": "_s + error.mensaje()));
         }
@@ -508,6 +526,25 @@ void TestJet::consultasComoUnaCopia()
         EjecutarConValores(copia.Base, u"INSERT INTO Bible VALUES (?, ?, ?, ?)"_s, fila);
 
     QCOMPARE(servida.Filas(sql), copia.Filas(sql));
+}
+
+// Tables without rows give queries no rows, whatever the plan.
+void TestJet::tablasVacias()
+{
+    const QString ruta = Temporal.filePath(u"vacia.bbl"_s);
+    EscribirJet4(ruta,
+        { { u"Details"_s, { { u"Description"_s, TipoJetTexto } }, {} },
+            { u"Bible"_s,
+                { { u"Book ID"_s, TipoJetLargo }, { u"Chapter"_s, TipoJetLargo },
+                    { u"Verse"_s, TipoJetLargo }, { u"Scripture"_s, TipoJetMemo } },
+                {} } });
+    TBaseEnMemoria base;
+    ImportarModuloJet(ruta, {}, base.Base);
+    for (const QString& sql : { u"select * from Details"_s,
+             u"select [Book ID] from Bible group by [Book ID]"_s,
+             u"select * from Bible where [Book ID] in (1, 2) order by [Book ID],Chapter,Verse"_s,
+             u"select * from Bible where [Book ID] = 1"_s, u"select * from Bible"_s })
+        QCOMPARE(base.Filas(sql), QVector<QVariantList>());
 }
 
 // Text comes out as UTF-8; a lone surrogate keeps bytes of its own, so that verses that

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <deque>
 #include <new>
 #include <numeric>
@@ -143,7 +144,7 @@ struct TTablaVirtual {
     TTabla* Tabla = nullptr;
 };
 
-// Stretches [first, second) of the rows in the cursor's order.
+// Stretches [first, second) of the rows in the cursor's order; the cursor keeps none empty.
 using TTramos = std::vector<std::pair<size_t, size_t>>;
 
 struct TCursor {
@@ -276,8 +277,7 @@ TTramos TramosIguales(const TTabla& tabla, std::vector<qint64> enteros)
     for (const qint64 valor : enteros) {
         const auto desde = std::lower_bound(inicio, tabla.OrdenClave.cend(), valor, menor);
         const auto hasta = std::upper_bound(desde, tabla.OrdenClave.cend(), valor, mayor);
-        if (desde != hasta)
-            tramos.push_back({ size_t(desde - inicio), size_t(hasta - inicio) });
+        tramos.push_back({ size_t(desde - inicio), size_t(hasta - inicio) });
     }
     return tramos;
 }
@@ -304,6 +304,7 @@ int Filtrar(sqlite3_vtab_cursor* cursorSqlite, int plan, const char*, int, sqlit
         }
         cursor.Tramos = todas ? TTramos { { 0, cursor.Tabla->Filas.size() } }
                               : TramosIguales(*cursor.Tabla, std::move(enteros));
+        std::erase_if(cursor.Tramos, [](const auto& tramo) { return tramo.first == tramo.second; });
     } catch (const std::bad_alloc&) {
         return SQLITE_NOMEM;
     }
@@ -341,15 +342,20 @@ void DarValor(TCursor& cursor, const TFilaJet& fila, int columna, sqlite3_contex
     case TClaseValorJet::Entero:
         sqlite3_result_int64(contexto, fila.Entero(columna));
         return;
-    case TClaseValorJet::Real:
-        if (cursor.Tabla->DeclaradaTexto.at(columna)) {
-            // what a column of text affinity makes of a number stored in it
-            sqlite3_result_text(
-                contexto, sqlite3_mprintf("%!.15g", fila.Real(columna)), -1, sqlite3_free);
+    case TClaseValorJet::Real: {
+        const double real = fila.Real(columna);
+        // SQLite keeps NaN as NULL; a column of text affinity keeps a number as this text
+        if (!cursor.Tabla->DeclaradaTexto.at(columna) || std::isnan(real)) {
+            sqlite3_result_double(contexto, real);
             return;
         }
-        sqlite3_result_double(contexto, fila.Real(columna));
+        char* texto = sqlite3_mprintf("%!.15g", real);
+        if (texto)
+            sqlite3_result_text(contexto, texto, -1, sqlite3_free);
+        else
+            sqlite3_result_error_nomem(contexto);
         return;
+    }
     case TClaseValorJet::Texto:
         fila.TextoUtf8(columna, cursor.Utf8);
         sqlite3_result_text(
