@@ -72,6 +72,7 @@ struct TTabla {
     QByteArray Declaracion; // for sqlite3_declare_vtab
     QVector<bool> DeclaradaTexto;
     QVector<int> Clave; // column numbers; empty without a key
+    QVector<int> LugarEnClave; // by column: its place in the key, or -1
     std::deque<TFilaServida> Filas; // in file order; grows without moving what it holds
     std::vector<qint32> OrdenClave; // row numbers in key order, with a key
 };
@@ -126,6 +127,9 @@ std::unique_ptr<TTabla> LeerTabla(TArchivoJet& archivo, const TTablaServidaJet& 
         tabla->Filas.push_back(servida);
     });
 
+    tabla->LugarEnClave.fill(-1, columnas.size());
+    for (qsizetype k = 0; k < tabla->Clave.size(); ++k)
+        tabla->LugarEnClave[tabla->Clave.at(k)] = int(k);
     if (!tabla->Clave.isEmpty()) {
         tabla->OrdenClave.resize(tabla->Filas.size());
         std::iota(tabla->OrdenClave.begin(), tabla->OrdenClave.end(), 0);
@@ -375,7 +379,7 @@ int Columna(sqlite3_vtab_cursor* cursorSqlite, sqlite3_context* contexto, int co
     TTabla& tabla = *cursor.Tabla;
     const TFilaServida& servida = tabla.Filas[NumeroFila(cursor)];
     // Key values were kept by the walk: a query that filters by them reads no page.
-    const qsizetype clave = tabla.Clave.indexOf(columna);
+    const int clave = tabla.LugarEnClave.at(columna);
     if (clave >= 0) {
         if (const std::optional<qint32> valor = servida.Clave[clave])
             sqlite3_result_int64(contexto, *valor);

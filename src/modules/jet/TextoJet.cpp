@@ -105,8 +105,16 @@ public:
                 P += 8;
                 i += 8;
             }
-            if (i < largo)
-                Caracter(datos[i++]);
+            // then up to eight bytes one at a time
+            for (const qsizetype fin = qMin(i + 8, largo); i < fin; ++i) {
+                const uchar byte = datos[i];
+                if (byte < 0x80) {
+                    *P++ = char(byte);
+                } else {
+                    *P++ = char(0xC0 | (byte >> 6));
+                    *P++ = char(0x80 | (byte & 0x3F));
+                }
+            }
         }
     }
 
