@@ -2,15 +2,12 @@
 
 #include "modules/jet/EncabezadoJet.h"
 #include "modules/jet/FilasJet.h"
+#include "modules/jet/MemoriaJet.h"
 #include "modules/jet/PaginasJet.h"
 #include "modules/jet/PasswordJet.h"
 #include "texts/Errores.h"
 
 #include <QFile>
-
-#ifdef Q_OS_LINUX
-#include <sys/mman.h>
-#endif
 
 using namespace Qt::StringLiterals;
 
@@ -19,21 +16,6 @@ namespace {
 // The catalog, MSysObjects, is always defined on page 2.
 constexpr qint64 PaginaCatalogo = 2;
 constexpr int TipoObjetoTabla = 1;
-
-// Fresh memory is faulted in one page at a time as the read fills it, which costs more than
-// the read itself; where the system can, it is made ready in one call instead.
-void PrepararMemoria([[maybe_unused]] char* datos, [[maybe_unused]] qint64 tamano)
-{
-#if defined(Q_OS_LINUX) && defined(MADV_POPULATE_WRITE)
-    constexpr quintptr Pagina = 4096;
-    const quintptr inicio = (quintptr(datos) + Pagina - 1) & ~(Pagina - 1);
-    const quintptr fin = (quintptr(datos) + quintptr(tamano)) & ~(Pagina - 1);
-    if (fin > inicio) {
-        madvise(reinterpret_cast<void*>(inicio), fin - inicio, MADV_HUGEPAGE);
-        madvise(reinterpret_cast<void*>(inicio), fin - inicio, MADV_POPULATE_WRITE);
-    }
-#endif
-}
 
 // The whole file in one read, its header checked from the first page before the rest is read.
 QByteArray LeerArchivo(const QString& ruta, TEncabezadoJet& encabezado)

@@ -1,6 +1,7 @@
 #include "modules/jet/TablaVirtualJet.h"
 
 #include "modules/jet/FilasJet.h"
+#include "modules/jet/MemoriaJet.h"
 #include "modules/jet/TiposJet.h"
 #include "texts/Errores.h"
 
@@ -8,8 +9,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cmath>
-#include <deque>
+#include <memory>
 #include <new>
 #include <numeric>
 #include <optional>
@@ -66,6 +68,37 @@ struct TFilaServida {
     TClaveFila Clave;
 };
 
+// The rows of a table in file order, in blocks that never move, each made ready in one call
+// when it is taken (a full-size table has some tens of thousands of rows).
+class TFilasServidas {
+public:
+    static_assert(std::is_trivially_destructible_v<TFilaServida>);
+
+    void push_back(const TFilaServida& fila)
+    {
+        if (Cantidad % PorBloque == 0) {
+            constexpr size_t Bytes = PorBloque * sizeof(TFilaServida);
+            Bloques.push_back(std::make_unique_for_overwrite<std::byte[]>(Bytes));
+            PrepararMemoria(Bloques.back().get(), Bytes);
+        }
+        new (Bloques.back().get() + Cantidad % PorBloque * sizeof(TFilaServida)) TFilaServida(fila);
+        ++Cantidad;
+    }
+
+    const TFilaServida& operator[](size_t i) const
+    {
+        return *std::launder(reinterpret_cast<const TFilaServida*>(
+            Bloques[i / PorBloque].get() + i % PorBloque * sizeof(TFilaServida)));
+    }
+
+    size_t size() const { return Cantidad; }
+
+private:
+    static constexpr size_t PorBloque = 8192;
+    std::vector<std::unique_ptr<std::byte[]>> Bloques;
+    size_t Cantidad = 0;
+};
+
 struct TTabla {
     QString Nombre;
     std::unique_ptr<TLectorTablaJet> Lector;
@@ -73,7 +106,7 @@ struct TTabla {
     QVector<bool> DeclaradaTexto;
     QVector<int> Clave; // column numbers; empty without a key
     QVector<int> LugarEnClave; // by column: its place in the key, or -1
-    std::deque<TFilaServida> Filas; // in file order; grows without moving what it holds
+    TFilasServidas Filas;
     std::vector<qint32> OrdenClave; // row numbers in key order, with a key
 };
 
