@@ -569,7 +569,7 @@ void TestJet::textoUtf8ComoElTexto_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addRow("comprimido ASCII") << QByteArray("\xFF\xFE" "En el principio cre\xF3 Dios");
     QTest::addRow("comprimido Latin-1") << QByteArray("\xFF\xFE\xF1\xE1\x80 \xFF");
-    QTest::addRow("tramo UTF-16") << QByteArray("\xFF\xFE" "ab\x00\xB1\x03\xB2\x03\x00" "cd", 14);
+    QTest::addRow("tramo UTF-16") << QByteArray("\xFF\xFE" "ab\x00\xB1\x03\xB2\x03\x00" "cd", 12);
     QTest::addRow("par partido por un cambio")
         << QByteArray("\xFF\xFE\x00\x3D\xD8\x00\x00\x01\xDE", 9);
     QTest::addRow("surrogate suelto comprimido")
