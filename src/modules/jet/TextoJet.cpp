@@ -217,6 +217,10 @@ void DecodificarTextoJetUtf8(
         CodificarUtf8(DecodificarPaginaCodigos(bytes, paginaCodigos), destino);
         return;
     }
+    if (bytes.isEmpty()) {
+        destino.truncate(0); // an empty array has no room to write into
+        return;
+    }
     // A byte gives at most two bytes of UTF-8, a unit of two bytes at most three.
     destino.resize(2 * bytes.size());
     TEscritorUtf8 escritor(destino.data());
@@ -234,6 +238,10 @@ void DecodificarTextoJetUtf8(
 
 void CodificarUtf8(QStringView texto, QByteArray& destino)
 {
+    if (texto.isEmpty()) {
+        destino.truncate(0);
+        return;
+    }
     destino.resize(texto.size() * 3);
     QStringEncoder codificador(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
     char* fin = codificador.appendToBuffer(destino.data(), texto);
