@@ -157,7 +157,8 @@ private:
 void Utf16(QByteArrayView bytes, QString& texto)
 {
     texto.resize(bytes.size() / 2);
-    qFromLittleEndian<char16_t>(bytes.data(), texto.size(), texto.data());
+    if (!texto.isEmpty()) // an empty string has no room to write into
+        qFromLittleEndian<char16_t>(bytes.data(), texto.size(), texto.data());
 }
 
 QString NombrePaginaCodigos(quint16 paginaCodigos)
