@@ -9,6 +9,8 @@
 
 #include <QFile>
 
+#include <cstring>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -18,19 +20,19 @@ constexpr qint64 PaginaCatalogo = 2;
 constexpr int TipoObjetoTabla = 1;
 
 // The whole file in one read, its header checked from the first page before the rest is read.
-QByteArray LeerArchivo(const QString& ruta, TEncabezadoJet& encabezado)
+TMemoriaArchivo LeerArchivo(const QString& ruta, TEncabezadoJet& encabezado)
 {
     QFile archivo(ruta);
     if (!archivo.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         throw ErrorBaseDatos(u"The file cannot be opened: %1"_s.arg(archivo.errorString()));
     const qint64 tamano = archivo.size();
-    QByteArray contenido = archivo.read(TamanoPaginaJet(VersionJet4));
-    encabezado = LeerEncabezadoJet(contenido, tamano);
-    qint64 leidos = contenido.size();
-    contenido.resize(tamano);
-    PrepararMemoria(contenido.data(), tamano);
+    const QByteArray inicio = archivo.read(TamanoPaginaJet(VersionJet4));
+    encabezado = LeerEncabezadoJet(inicio, tamano);
+    TMemoriaArchivo contenido(tamano);
+    qint64 leidos = qMin<qint64>(inicio.size(), tamano);
+    std::memcpy(contenido.Datos(), inicio.constData(), size_t(leidos));
     while (leidos < tamano) {
-        const qint64 parte = archivo.read(contenido.data() + leidos, tamano - leidos);
+        const qint64 parte = archivo.read(contenido.Datos() + leidos, tamano - leidos);
         if (parte <= 0)
             throw ErrorBaseDatos(u"The file changed while it was being read"_s);
         leidos += parte;
@@ -43,7 +45,7 @@ QByteArray LeerArchivo(const QString& ruta, TEncabezadoJet& encabezado)
 TArchivoJet::TArchivoJet(const QString& ruta, const QString& password)
 {
     TEncabezadoJet encabezado;
-    QByteArray contenido = LeerArchivo(ruta, encabezado);
+    TMemoriaArchivo contenido = LeerArchivo(ruta, encabezado);
     VerificarPasswordJet(encabezado, password);
     Paginas = std::make_unique<TPaginasJet>(std::move(contenido), encabezado);
 

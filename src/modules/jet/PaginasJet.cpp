@@ -16,9 +16,8 @@ constexpr int MascaraDesplazamiento = 0x1FFF;
 
 // Undoes the RC4 encoding of pages 1 and up, and clears the database key in the encoded
 // header block (a stream cipher: XOR with the plain key gives the encoding of zero).
-void DecodificarPaginas(QByteArray& contenido, const TEncabezadoJet& encabezado)
+void DecodificarPaginas(char* datos, const TEncabezadoJet& encabezado)
 {
-    char* datos = contenido.data();
     for (qint64 n = 1; n < encabezado.Paginas; ++n) {
         char clave[4];
         qToLittleEndian(quint32(encabezado.ClaveBaseDatos ^ quint32(n)), clave);
@@ -38,13 +37,13 @@ void ArchivoJetDanado(const QString& causa)
     throw ErrorBaseDatos(u"The file is damaged: "_s + causa);
 }
 
-TPaginasJet::TPaginasJet(QByteArray contenido, const TEncabezadoJet& encabezado)
+TPaginasJet::TPaginasJet(TMemoriaArchivo contenido, const TEncabezadoJet& encabezado)
     : Contenido(std::move(contenido))
     , Datos(encabezado)
 {
     if (Datos.ClaveBaseDatos != 0)
-        DecodificarPaginas(Contenido, Datos);
-    Handle = mdb_open_buffer(Contenido.data(), size_t(Contenido.size()), MDB_NOFLAGS);
+        DecodificarPaginas(Contenido.Datos(), Datos);
+    Handle = mdb_open_buffer(Contenido.Datos(), size_t(Contenido.Tamano()), MDB_NOFLAGS);
     if (!Handle)
         throw ErrorBaseDatos(u"The file cannot be opened as a Jet database"_s);
     // libmdb read page 0 on its own; it must have seen what we checked, and no encoding.
@@ -66,7 +65,7 @@ QByteArrayView TPaginasJet::Pagina(qint64 numero) const
 {
     if (!PaginaValida(numero))
         ArchivoJetDanado(u"page %1 lies outside the file"_s.arg(numero));
-    return QByteArrayView(Contenido).sliced(numero * Datos.TamanoPagina, Datos.TamanoPagina);
+    return Contenido.Vista().sliced(numero * Datos.TamanoPagina, Datos.TamanoPagina);
 }
 
 void TPaginasJet::CargarPagina(qint64 numero)
@@ -75,7 +74,7 @@ void TPaginasJet::CargarPagina(qint64 numero)
         ArchivoJetDanado(u"page %1 lies outside the file"_s.arg(numero));
     // What mdb_read_pg does, without the stdio stream libmdb reads its buffer through.
     if (Handle->cur_pg != quint32(numero)) {
-        std::memcpy(Handle->pg_buf, Contenido.constData() + numero * Datos.TamanoPagina,
+        std::memcpy(Handle->pg_buf, Contenido.Datos() + numero * Datos.TamanoPagina,
             size_t(Datos.TamanoPagina));
         Handle->cur_pg = quint32(numero);
         Handle->cur_pos = 0;

@@ -3,6 +3,7 @@
 // Internal to the Jet reader: the only header that sees libmdb.
 
 #include "modules/jet/EncabezadoJet.h"
+#include "modules/jet/MemoriaJet.h"
 
 #include <mdbtools.h>
 
@@ -19,7 +20,7 @@
 // served from memory without a copy. Page numbers are checked against the file before use.
 class TPaginasJet {
 public:
-    TPaginasJet(QByteArray contenido, const TEncabezadoJet& encabezado);
+    TPaginasJet(TMemoriaArchivo contenido, const TEncabezadoJet& encabezado);
     ~TPaginasJet();
     TPaginasJet(const TPaginasJet&) = delete;
     TPaginasJet& operator=(const TPaginasJet&) = delete;
@@ -37,7 +38,7 @@ public:
     std::optional<QByteArrayView> Fila(QByteArrayView pagina, int fila) const;
 
 private:
-    QByteArray Contenido; // libmdb reads from it in place
+    TMemoriaArchivo Contenido; // libmdb reads from it in place
     MdbHandle* Handle = nullptr;
     TEncabezadoJet Datos;
 };
