@@ -192,7 +192,6 @@ struct TCursor {
     size_t Tramo = 0;
     size_t Posicion = 0;
     QByteArray Utf8; // each text value is decoded in the same room
-
 };
 
 static_assert(std::is_standard_layout_v<TTablaVirtual> && std::is_standard_layout_v<TCursor>);
