@@ -30,8 +30,6 @@ public:
                                                       : Texto.size();
         return QStringView(Texto).mid(inicio, fin - inicio);
     }
-    // Every line's characters, one after another, without separators.
-    qsizetype CantidadCaracteres() const { return Texto.size(); }
 
 private:
     QString Texto;
