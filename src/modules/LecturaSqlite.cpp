@@ -53,7 +53,9 @@ TCelda Celda(sqlite3_stmt* sentencia, int columna, bool columnaTexto, TFilasCons
             datos = sqlite3_column_text16(sentencia, columna);
             celda.Largo = sqlite3_column_bytes16(sentencia, columna);
         } else {
-            datos = sqlite3_column_text(sentencia, columna);
+            // The same bytes as sqlite3_column_text, without the copy SQLite makes to end them
+            // with a zero.
+            datos = sqlite3_column_blob(sentencia, columna);
             celda.Largo = sqlite3_column_bytes(sentencia, columna);
         }
         break;

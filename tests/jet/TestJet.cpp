@@ -214,7 +214,8 @@ void TestJet::valoresDeArchivosReales()
 
     // The same values as queries read them.
     TBaseEnMemoria base;
-    ServirTablasJet(base.Base, std::make_unique<TArchivoJet>(ruta, QString()), { { tabla, {} } });
+    TArchivoJet archivoJet(ruta, QString());
+    ServirTablasJet(base.Base, archivoJet, { { tabla, {} } });
     const auto servidas = base.Filas(u"select * from [%1] order by rowid"_s.arg(tabla));
     QCOMPARE(servidas.size(), leida.Filas.size());
     QCOMPARE(servidas[fila], valores);
@@ -285,8 +286,8 @@ void TestJet::tablasDeArchivosReales()
             // Queries read every value as the reader gives it; SQLite gives whole numbers as
             // 64 bits.
             TBaseEnMemoria base;
-            ServirTablasJet(
-                base.Base, std::make_unique<TArchivoJet>(ruta, password), { { tabla, {} } });
+            TArchivoJet archivoJet(ruta, password);
+            ServirTablasJet(base.Base, archivoJet, { { tabla, {} } });
             const auto servidas = base.Filas(u"select * from [%1] order by rowid"_s.arg(tabla));
             QCOMPARE(servidas.size(), leida.Filas.size());
             for (qsizetype i = 0; i < servidas.size(); ++i)
@@ -494,6 +495,14 @@ void TestJet::consultasComoUnaCopia_data()
     QTest::addRow("otro orden") << versiculos + u"order by Chapter, Verse, [Book ID], rowid"_s;
     QTest::addRow("tipos") << u"select typeof([Book ID]), typeof(Scripture) from Bible"_s;
     QTest::addRow("detalles") << u"select * from Details"_s;
+    // Values kept from one row while the next ones are read.
+    QTest::addRow("textos agrupados")
+        << u"select Scripture, count(*) from Bible group by Scripture order by 1"_s;
+    QTest::addRow("el anterior") << u"select Scripture, lag(Scripture) over (order by rowid),"
+                                    " max(Scripture) over () from Bible"_s;
+    QTest::addRow("cada uno con el siguiente")
+        << u"select a.Scripture, b.Scripture from Bible a join Bible b on b.rowid = a.rowid + 1"
+           " order by a.rowid"_s;
 }
 
 // Rows out of order, keys repeated or missing: every query gets what it would from the same

@@ -83,11 +83,6 @@ void TArchivoJet::RecorrerTabla(const QString& nombre,
     RecorrerFilasJet(*Paginas, PaginaDefinicion(nombre), nombre, alAbrir, porFila);
 }
 
-std::unique_ptr<TLectorTablaJet> TArchivoJet::AbrirTabla(const QString& nombre)
-{
-    return std::make_unique<TLectorTablaJet>(*Paginas, PaginaDefinicion(nombre), nombre);
-}
-
 qint64 TArchivoJet::PaginaDefinicion(const QString& tabla) const
 {
     const auto definicion = Catalogo.constFind(tabla.toCaseFolded());

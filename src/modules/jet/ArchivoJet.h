@@ -31,9 +31,6 @@ public:
     // The same text as UTF-8 (see DecodificarTextoJetUtf8).
     virtual void TextoUtf8(int columna, QByteArray& destino) const = 0;
     virtual QByteArray Bytes(int columna) const = 0;
-    // Reads the value as far as reading it can fail, and fails as its accessor would, without
-    // decoding what cannot fail.
-    virtual void Comprobar(int columna) const = 0;
     // The value as a QVariant: NULL invalid, Entero as int, Real as double, Texto as QString,
     // Bytes as QByteArray.
     QVariant Valor(int columna) const;
@@ -58,8 +55,6 @@ public:
     void RecorrerTabla(const QString& nombre,
         const std::function<void(const QVector<TColumnaJet>&)>& alAbrir,
         const std::function<void(const TFilaJet&)>& porFila);
-    // The same table, to be walked and read back while this object lives.
-    std::unique_ptr<class TLectorTablaJet> AbrirTabla(const QString& nombre);
 
 private:
     // ErrorBaseDatos "no such table: <name>" when the catalog lacks it.

@@ -11,7 +11,6 @@
 #include <QtEndian>
 
 #include <cmath>
-#include <optional>
 #include <vector>
 #include <cstring>
 
@@ -321,40 +320,6 @@ public:
         return LeerValorLargoJet(Paginas, Crudo(i, 0), cadena).toByteArray();
     }
 
-    void Comprobar(int i) const override
-    {
-        switch (Columna(Tabla, i)->col_type) {
-        case TipoJetTexto:
-            return; // any bytes decode
-        case TipoJetMemo:
-            if (!Nulo(i)) {
-                QByteArray cadena;
-                LeerValorLargoJet(Paginas, Crudo(i, 0), cadena);
-            }
-            return;
-        default:
-            break;
-        }
-        switch (Clase(i)) {
-        case TClaseValorJet::Nulo:
-            return;
-        case TClaseValorJet::Entero:
-            Entero(i);
-            return;
-        case TClaseValorJet::Real:
-            Real(i);
-            return;
-        case TClaseValorJet::Texto: {
-            QString texto;
-            Texto(i, texto);
-            return;
-        }
-        case TClaseValorJet::Bytes:
-            Bytes(i);
-            return;
-        }
-    }
-
     // A column added after the row was written is absent from it.
     bool Nulo(int i) const
     {
@@ -381,48 +346,30 @@ private:
 
 } // namespace
 
-struct TLectorTablaJet::TDatos {
-    TDatos(TPaginasJet& paginas, const QString& tabla)
-        : Paginas(paginas)
-        , Tabla(tabla)
-    {
-    }
-
-    TPaginasJet& Paginas;
-    QString Tabla;
-    qint64 PaginaDefinicion = 0;
-    MdbCatalogEntry Entrada; // libmdb reads the file's handle through it
-    TTablaMdb Definicion;
-    QVector<TColumnaJet> Columnas;
-    std::vector<TCampoFila> Campos;
-    std::vector<qint64> Desplazamientos;
-    std::optional<TFilaPagina> Fila;
-    // The row whose fields Campos holds.
-    std::optional<TUbicacionFilaJet> Cargada;
-};
-
-TLectorTablaJet::TLectorTablaJet(TPaginasJet& paginas, qint64 paginaDefinicion, const QString& tabla)
-    : D(std::make_unique<TDatos>(paginas, tabla))
+void RecorrerFilasJet(TPaginasJet& paginas, qint64 paginaDefinicion, const QString& tabla,
+    const std::function<void(const QVector<TColumnaJet>&)>& alAbrir,
+    const std::function<void(const TFilaJet&)>& porFila)
 {
     MdbHandle* mdb = paginas.Mdb();
-    D->PaginaDefinicion = paginaDefinicion;
     ValidarDefinicionTablaJet(paginas, paginaDefinicion, tabla);
 
-    MdbCatalogEntry& entrada = D->Entrada;
+    MdbCatalogEntry entrada; // libmdb reads the file's handle through it
     std::memset(&entrada, 0, sizeof entrada);
     entrada.mdb = mdb;
     entrada.object_type = MDB_TABLE;
     entrada.table_pg = paginaDefinicion;
     qstrncpy(entrada.object_name, tabla.toUtf8().constData(), sizeof entrada.object_name);
 
-    D->Definicion.Tabla = mdb_read_table(&entrada);
-    MdbTableDef* t = D->Definicion.Tabla;
+    TTablaMdb definicion;
+    definicion.Tabla = mdb_read_table(&entrada);
+    MdbTableDef* t = definicion.Tabla;
     if (!t || !mdb_read_columns(t) || t->columns->len != t->num_cols)
         ArchivoJetDanado(u"the definition of table %1 cannot be read"_s.arg(tabla));
     if (!t->usage_map)
         ArchivoJetDanado(u"the page map of table %1 cannot be read"_s.arg(tabla));
 
     // Access names every column, and no two alike whatever their letter case.
+    QVector<TColumnaJet> columnas;
     QSet<QString> nombres;
     for (unsigned i = 0; i < t->num_cols; ++i) {
         const QString nombre = QString::fromUtf8(Columna(t, i)->name);
@@ -430,33 +377,20 @@ TLectorTablaJet::TLectorTablaJet(TPaginasJet& paginas, qint64 paginaDefinicion, 
         if (nombre.isEmpty() || nombres.contains(clave))
             ArchivoJetDanado(u"table %1 has two columns of one name or one without"_s.arg(tabla));
         nombres.insert(clave);
-        D->Columnas.append({ nombre, Columna(t, i)->col_type });
+        columnas.append({ nombre, Columna(t, i)->col_type });
     }
-    D->Campos.resize(t->num_cols);
-    D->Fila.emplace(paginas, t, D->Campos.data());
-}
+    alAbrir(columnas);
 
-TLectorTablaJet::~TLectorTablaJet() = default;
-
-const QVector<TColumnaJet>& TLectorTablaJet::Columnas() const
-{
-    return D->Columnas;
-}
-
-void TLectorTablaJet::Recorrer(
-    const std::function<void(const TUbicacionFilaJet&, const TFilaJet&)>& porFila)
-{
-    TPaginasJet& paginas = D->Paginas;
-    MdbTableDef* t = D->Definicion.Tabla;
-    const QString& tabla = D->Tabla;
+    std::vector<TCampoFila> campos(t->num_cols);
+    std::vector<qint64> desplazamientos;
+    TFilaPagina fila(paginas, t, campos.data());
     const int tamanoPagina = paginas.TamanoPagina();
-    const int desplazamientoFilas = paginas.Mdb()->fmt->row_count_offset;
+    const int desplazamientoFilas = mdb->fmt->row_count_offset;
     const QVector<qint64> paginasDatos
         = PaginasMapaUsoJet(paginas, QByteArrayView(t->usage_map, t->map_sz), tabla);
     for (const qint64 numeroPagina : paginasDatos) {
         const auto* pagina = reinterpret_cast<const uchar*>(paginas.Pagina(numeroPagina).data());
-        const int filas
-            = ValidarPaginaDatos(paginas, pagina, numeroPagina, D->PaginaDefinicion, tabla);
+        const int filas = ValidarPaginaDatos(paginas, pagina, numeroPagina, paginaDefinicion, tabla);
         for (int n = 0; n < filas; ++n) {
             const quint16 desplazamiento
                 = qFromLittleEndian<quint16>(pagina + desplazamientoFilas + 2 + 2 * n);
@@ -469,48 +403,15 @@ void TLectorTablaJet::Recorrer(
                     & MascaraDesplazamiento;
             if (inicio == fin)
                 continue;
-            const auto danada = [&] {
+            const int columnasFila = inicio > fin
+                ? -1
+                : CrackearFila(paginas, t, pagina, inicio, fin, campos.data(), desplazamientos);
+            if (columnasFila < 0)
                 ArchivoJetDanado(u"row %1 of data page %2 of table %3 cannot be read"_s.arg(n)
                                      .arg(numeroPagina)
                                      .arg(tabla));
-            };
-            if (inicio > fin)
-                danada();
-            const int columnasFila = CrackearFila(
-                paginas, t, pagina, inicio, fin, D->Campos.data(), D->Desplazamientos);
-            if (columnasFila < 0)
-                danada();
-
-            const TUbicacionFilaJet ubicacion { qint32(numeroPagina), quint16(inicio),
-                quint16(fin), quint16(columnasFila) };
-            D->Cargada = ubicacion;
-            D->Fila->Fijar(numeroPagina, pagina, columnasFila);
-            porFila(ubicacion, *D->Fila);
+            fila.Fijar(numeroPagina, pagina, columnasFila);
+            porFila(fila);
         }
     }
-}
-
-const TFilaJet& TLectorTablaJet::Fila(const TUbicacionFilaJet& ubicacion)
-{
-    if (D->Cargada != ubicacion) {
-        D->Cargada.reset();
-        const auto* pagina
-            = reinterpret_cast<const uchar*>(D->Paginas.Pagina(ubicacion.Pagina).data());
-        if (CrackearFila(D->Paginas, D->Definicion.Tabla, pagina, ubicacion.Inicio, ubicacion.Fin,
-                D->Campos.data(), D->Desplazamientos)
-            < 0)
-            ArchivoJetDanado(u"a row of table %1 cannot be read"_s.arg(D->Tabla));
-        D->Fila->Fijar(ubicacion.Pagina, pagina, ubicacion.Columnas);
-        D->Cargada = ubicacion;
-    }
-    return *D->Fila;
-}
-
-void RecorrerFilasJet(TPaginasJet& paginas, qint64 paginaDefinicion, const QString& tabla,
-    const std::function<void(const QVector<TColumnaJet>&)>& alAbrir,
-    const std::function<void(const TFilaJet&)>& porFila)
-{
-    TLectorTablaJet lector(paginas, paginaDefinicion, tabla);
-    alAbrir(lector.Columnas());
-    lector.Recorrer([&](const TUbicacionFilaJet&, const TFilaJet& fila) { porFila(fila); });
 }

@@ -7,6 +7,8 @@
 #include <sys/mman.h>
 #endif
 
+namespace {
+
 void PrepararMemoria([[maybe_unused]] void* datos, [[maybe_unused]] qint64 tamano)
 {
 #if defined(Q_OS_LINUX) && defined(MADV_POPULATE_WRITE)
@@ -19,6 +21,8 @@ void PrepararMemoria([[maybe_unused]] void* datos, [[maybe_unused]] qint64 taman
     }
 #endif
 }
+
+} // namespace
 
 TMemoriaArchivo::TMemoriaArchivo(qint64 tamano)
     : Bytes(tamano)

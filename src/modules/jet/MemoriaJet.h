@@ -5,14 +5,10 @@
 
 #include <memory>
 
-// Fresh memory is faulted in one page at a time as it is first written, which on a virtual
-// machine costs more than the writing itself. Where the system can, the `tamano` bytes at
-// `datos` are made ready in one call instead, in huge pages where it has them; elsewhere this
-// does nothing.
-void PrepararMemoria(void* datos, qint64 tamano);
-
-// Room for a whole file's bytes, made ready as PrepararMemoria does; where the system has huge
-// pages it starts on one, so that all of it can lie in them.
+// Room for a whole file's bytes. Fresh memory is faulted in one page at a time as it is first
+// written, which on a virtual machine costs more than the writing itself; where the system can,
+// this room is made ready in one call instead, starting on a huge page so that all of it can
+// lie in them.
 class TMemoriaArchivo {
 public:
     explicit TMemoriaArchivo(qint64 tamano); // std::bad_alloc when there is no room

@@ -1,16 +1,14 @@
 #include "modules/jet/TablaVirtualJet.h"
 
-#include "modules/jet/FilasJet.h"
-#include "modules/jet/MemoriaJet.h"
+#include "modules/FilasConsulta.h"
 #include "modules/jet/TiposJet.h"
-#include "texts/Errores.h"
 
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <array>
-#include <cstddef>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <numeric>
@@ -63,57 +61,37 @@ bool EnteroClave(int tipoJet)
 
 using TClaveFila = std::array<std::optional<qint32>, MaximoColumnasClave>;
 
-struct TFilaServida {
-    TUbicacionFilaJet Ubicacion;
-    TClaveFila Clave;
-};
-
-// The rows of a table in file order, in blocks that never move, each made ready in one call
-// when it is taken (a full-size table has some tens of thousands of rows).
-class TFilasServidas {
-public:
-    static_assert(std::is_trivially_destructible_v<TFilaServida>);
-
-    void push_back(const TFilaServida& fila)
-    {
-        if (Cantidad % PorBloque == 0) {
-            constexpr size_t Bytes = PorBloque * sizeof(TFilaServida);
-            Bloques.push_back(std::make_unique_for_overwrite<std::byte[]>(Bytes));
-            PrepararMemoria(Bloques.back().get(), Bytes);
-        }
-        new (Bloques.back().get() + Cantidad % PorBloque * sizeof(TFilaServida)) TFilaServida(fila);
-        ++Cantidad;
-    }
-
-    const TFilaServida& operator[](size_t i) const
-    {
-        return *std::launder(reinterpret_cast<const TFilaServida*>(
-            Bloques[i / PorBloque].get() + i % PorBloque * sizeof(TFilaServida)));
-    }
-
-    size_t size() const { return Cantidad; }
-
-private:
-    static constexpr size_t PorBloque = 8192;
-    std::vector<std::unique_ptr<std::byte[]>> Bloques;
-    size_t Cantidad = 0;
-};
-
 struct TTabla {
     QString Nombre;
-    std::unique_ptr<TLectorTablaJet> Lector;
     QByteArray Declaracion; // for sqlite3_declare_vtab
-    QVector<bool> DeclaradaTexto;
     QVector<int> Clave; // column numbers; empty without a key
-    QVector<int> LugarEnClave; // by column: its place in the key, or -1
-    TFilasServidas Filas;
+    // Every value of every row in file order, decoded when the module opened, text as UTF-8.
+    // Queries are handed the values where they lie.
+    TFilasConsulta Filas;
     std::vector<qint32> OrdenClave; // row numbers in key order, with a key
+
+    const TCelda& Celda(qint32 fila, int columna) const { return Filas.Celda(fila, columna); }
+    const char* Bytes(const TCelda& celda) const
+    {
+        return Filas.BloqueDe(celda).get() + celda.Bytes.Inicio;
+    }
+    std::optional<qint32> ParteClave(qint32 fila, qsizetype parte) const
+    {
+        const TCelda& celda = Celda(fila, Clave.at(parte));
+        return celda.Tipo == TTipoDato::Nulo ? std::nullopt : std::optional(qint32(celda.Entero));
+    }
+    TClaveFila ClaveFila(qint32 fila) const
+    {
+        TClaveFila clave;
+        for (qsizetype k = 0; k < Clave.size(); ++k)
+            clave[k] = ParteClave(fila, k);
+        return clave;
+    }
 };
 
-// What the connection keeps: the file's content, which the tables read from.
-struct TArchivoServido {
-    std::unique_ptr<TArchivoJet> Archivo;
-    std::vector<std::unique_ptr<TTabla>> Tablas; // go before the file they read
+// The tables of one file, which the connection keeps while it lives.
+struct TTablasServidas {
+    std::vector<std::unique_ptr<TTabla>> Tablas;
 
     TTabla* Buscar(const QString& nombre) const
     {
@@ -125,49 +103,96 @@ struct TArchivoServido {
     }
 };
 
-std::unique_ptr<TTabla> LeerTabla(TArchivoJet& archivo, const TTablaServidaJet& pedida)
+// The table's declaration, column names and key from its columns; `declaradaTexto` gets, by
+// column, whether it is declared TEXT.
+void Definir(TTabla& tabla, const QVector<TColumnaJet>& columnas, const QStringList& clave,
+    QVector<bool>& declaradaTexto)
 {
-    auto tabla = std::make_unique<TTabla>();
-    tabla->Nombre = pedida.Nombre;
-    tabla->Lector = archivo.AbrirTabla(pedida.Nombre);
-    const QVector<TColumnaJet>& columnas = tabla->Lector->Columnas();
     QStringList definiciones;
     for (const TColumnaJet& columna : columnas) {
         const QString tipo = TipoSqlite(columna.Tipo);
         definiciones.append(CitarNombreSqlite(columna.Nombre) + u' ' + tipo);
-        tabla->DeclaradaTexto.append(tipo == u"TEXT"_s);
+        declaradaTexto.append(tipo == u"TEXT"_s);
+        tabla.Filas.Columnas.append(columna.Nombre);
     }
-    tabla->Declaracion = u"CREATE TABLE x (%1)"_s.arg(definiciones.join(u", "_s)).toUtf8();
-    for (const QString& nombre : pedida.Clave.mid(0, MaximoColumnasClave)) {
+    tabla.Declaracion = u"CREATE TABLE x (%1)"_s.arg(definiciones.join(u", "_s)).toUtf8();
+    for (const QString& nombre : clave.mid(0, MaximoColumnasClave)) {
         const auto columna = std::find_if(columnas.cbegin(), columnas.cend(),
             [&](const TColumnaJet& c) { return c.Nombre.compare(nombre, Qt::CaseInsensitive) == 0; });
         if (columna == columnas.cend() || !EnteroClave(columna->Tipo)) {
-            tabla->Clave.clear();
+            tabla.Clave.clear();
             break;
         }
-        tabla->Clave.append(int(columna - columnas.cbegin()));
+        tabla.Clave.append(int(columna - columnas.cbegin()));
     }
+}
 
-    tabla->Lector->Recorrer([&](const TUbicacionFilaJet& ubicacion, const TFilaJet& fila) {
-        TFilaServida servida { ubicacion, {} };
-        for (int i = 0; i < columnas.size(); ++i)
-            fila.Comprobar(i);
-        for (qsizetype k = 0; k < tabla->Clave.size(); ++k) {
-            const int columna = tabla->Clave.at(k);
-            if (fila.Clase(columna) != TClaseValorJet::Nulo)
-                servida.Clave[k] = qint32(fila.Entero(columna));
+// A value as the table serves it; its text or bytes go to `filas`. `utf8` is room reused from
+// one text to the next.
+TCelda CeldaServida(const TFilaJet& fila, int columna, bool declaradaTexto, TFilasConsulta& filas,
+    QByteArray& utf8)
+{
+    TCelda celda;
+    switch (fila.Clase(columna)) {
+    case TClaseValorJet::Nulo:
+        return celda;
+    case TClaseValorJet::Entero:
+        celda.Tipo = TTipoDato::Entero;
+        celda.Entero = fila.Entero(columna);
+        return celda;
+    case TClaseValorJet::Real: {
+        const double real = fila.Real(columna);
+        // SQLite keeps NaN as NULL; a column of text affinity keeps a number as this text
+        if (!declaradaTexto || std::isnan(real)) {
+            celda.Tipo = TTipoDato::Real;
+            celda.Real = real;
+            return celda;
         }
-        tabla->Filas.push_back(servida);
-    });
+        const std::unique_ptr<char, decltype(&sqlite3_free)> texto(
+            sqlite3_mprintf("%!.15g", real), sqlite3_free);
+        if (!texto)
+            throw std::bad_alloc();
+        celda.Tipo = TTipoDato::Texto;
+        filas.GuardarBytes(celda, texto.get(), qint32(std::strlen(texto.get())));
+        return celda;
+    }
+    case TClaseValorJet::Texto:
+        fila.TextoUtf8(columna, utf8);
+        celda.Tipo = TTipoDato::Texto;
+        filas.GuardarBytes(celda, utf8.constData(), qint32(utf8.size()));
+        return celda;
+    case TClaseValorJet::Bytes: {
+        const QByteArray bytes = fila.Bytes(columna);
+        celda.Tipo = TTipoDato::Blob;
+        filas.GuardarBytes(celda, bytes.constData(), qint32(bytes.size()));
+        return celda;
+    }
+    }
+    return celda;
+}
 
-    tabla->LugarEnClave.fill(-1, columnas.size());
-    for (qsizetype k = 0; k < tabla->Clave.size(); ++k)
-        tabla->LugarEnClave[tabla->Clave.at(k)] = int(k);
+std::unique_ptr<TTabla> LeerTabla(TArchivoJet& archivo, const TTablaServidaJet& pedida)
+{
+    auto tabla = std::make_unique<TTabla>();
+    tabla->Nombre = pedida.Nombre;
+    QVector<bool> declaradaTexto;
+    QByteArray utf8;
+    archivo.RecorrerTabla(
+        pedida.Nombre,
+        [&](const QVector<TColumnaJet>& columnas) {
+            Definir(*tabla, columnas, pedida.Clave, declaradaTexto);
+        },
+        [&](const TFilaJet& fila) {
+            for (int i = 0; i < declaradaTexto.size(); ++i)
+                tabla->Filas.AgregarCelda(
+                    CeldaServida(fila, i, declaradaTexto.at(i), tabla->Filas, utf8));
+        });
+
     if (!tabla->Clave.isEmpty()) {
-        tabla->OrdenClave.resize(tabla->Filas.size());
+        tabla->OrdenClave.resize(size_t(tabla->Filas.CantidadFilas()));
         std::iota(tabla->OrdenClave.begin(), tabla->OrdenClave.end(), 0);
-        const auto menor = [&filas = tabla->Filas](qint32 a, qint32 b) {
-            return filas[a].Clave < filas[b].Clave;
+        const auto menor = [&tabla = *tabla](qint32 a, qint32 b) {
+            return tabla.ClaveFila(a) < tabla.ClaveFila(b);
         };
         // Modules are mostly stored in key order already.
         if (!std::is_sorted(tabla->OrdenClave.cbegin(), tabla->OrdenClave.cend(), menor))
@@ -191,7 +216,6 @@ struct TCursor {
     TTramos Tramos;
     size_t Tramo = 0;
     size_t Posicion = 0;
-    QByteArray Utf8; // each text value is decoded in the same room
 };
 
 static_assert(std::is_standard_layout_v<TTablaVirtual> && std::is_standard_layout_v<TCursor>);
@@ -217,7 +241,7 @@ int Conectar(sqlite3* base, void* datos, int argc, const char* const* argv,
 {
     // argv[2] is the name the table is created under
     TTabla* tabla
-        = argc > 2 ? static_cast<TArchivoServido*>(datos)->Buscar(QString::fromUtf8(argv[2])) : nullptr;
+        = argc > 2 ? static_cast<TTablasServidas*>(datos)->Buscar(QString::fromUtf8(argv[2])) : nullptr;
     if (!tabla) {
         *error = sqlite3_mprintf("no such table: %s", argc > 2 ? argv[2] : "");
         return SQLITE_ERROR;
@@ -244,8 +268,8 @@ int Desconectar(sqlite3_vtab* tablaVirtual)
 int ElegirPlan(sqlite3_vtab* tablaVirtual, sqlite3_index_info* plan)
 {
     const TTabla& tabla = TablaDe(tablaVirtual);
-    plan->estimatedRows = sqlite3_int64(tabla.Filas.size());
-    plan->estimatedCost = double(tabla.Filas.size());
+    plan->estimatedRows = sqlite3_int64(tabla.Filas.CantidadFilas());
+    plan->estimatedCost = double(tabla.Filas.CantidadFilas());
     // A verse group asks for some books: only their rows are read. SQLite still checks each
     // row against the condition (omit stays 0), so the rows left out need only be surely out.
     for (int i = 0; i < plan->nConstraint && !tabla.Clave.isEmpty(); ++i) {
@@ -301,11 +325,11 @@ TTramos TramosIguales(const TTabla& tabla, std::vector<qint64> enteros)
     std::sort(enteros.begin(), enteros.end());
     enteros.erase(std::unique(enteros.begin(), enteros.end()), enteros.end());
     const auto menor = [&tabla](qint32 fila, qint64 valor) {
-        const std::optional<qint32>& primera = tabla.Filas[fila].Clave[0];
+        const std::optional<qint32> primera = tabla.ParteClave(fila, 0);
         return !primera || *primera < valor;
     };
     const auto mayor = [&tabla](qint64 valor, qint32 fila) {
-        const std::optional<qint32>& primera = tabla.Filas[fila].Clave[0];
+        const std::optional<qint32> primera = tabla.ParteClave(fila, 0);
         return primera && valor < *primera;
     };
     TTramos tramos;
@@ -338,7 +362,7 @@ int Filtrar(sqlite3_vtab_cursor* cursorSqlite, int plan, const char*, int, sqlit
             if (resultado != SQLITE_DONE)
                 return resultado;
         }
-        cursor.Tramos = todas ? TTramos { { 0, cursor.Tabla->Filas.size() } }
+        cursor.Tramos = todas ? TTramos { { 0, size_t(cursor.Tabla->Filas.CantidadFilas()) } }
                               : TramosIguales(*cursor.Tabla, std::move(enteros));
         std::erase_if(cursor.Tramos, [](const auto& tramo) { return tramo.first == tramo.second; });
     } catch (const std::bad_alloc&) {
@@ -369,72 +393,37 @@ int IdFila(sqlite3_vtab_cursor* cursor, sqlite3_int64* id)
     return SQLITE_OK;
 }
 
-void DarValor(TCursor& cursor, const TFilaJet& fila, int columna, sqlite3_context* contexto)
-{
-    switch (fila.Clase(columna)) {
-    case TClaseValorJet::Nulo:
-        sqlite3_result_null(contexto);
-        return;
-    case TClaseValorJet::Entero:
-        sqlite3_result_int64(contexto, fila.Entero(columna));
-        return;
-    case TClaseValorJet::Real: {
-        const double real = fila.Real(columna);
-        // SQLite keeps NaN as NULL; a column of text affinity keeps a number as this text
-        if (!cursor.Tabla->DeclaradaTexto.at(columna) || std::isnan(real)) {
-            sqlite3_result_double(contexto, real);
-            return;
-        }
-        char* texto = sqlite3_mprintf("%!.15g", real);
-        if (texto)
-            sqlite3_result_text(contexto, texto, -1, sqlite3_free);
-        else
-            sqlite3_result_error_nomem(contexto);
-        return;
-    }
-    case TClaseValorJet::Texto:
-        fila.TextoUtf8(columna, cursor.Utf8);
-        sqlite3_result_text(
-            contexto, cursor.Utf8.constData(), int(cursor.Utf8.size()), SQLITE_TRANSIENT);
-        return;
-    case TClaseValorJet::Bytes: {
-        const QByteArray bytes = fila.Bytes(columna);
-        sqlite3_result_blob(contexto, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
-        return;
-    }
-    }
-}
-
+// Values lie where the table keeps them for as long as the connection lives, so SQLite is
+// handed them without a copy.
 int Columna(sqlite3_vtab_cursor* cursorSqlite, sqlite3_context* contexto, int columna)
 {
-    TCursor& cursor = CursorDe(cursorSqlite);
-    TTabla& tabla = *cursor.Tabla;
-    const TFilaServida& servida = tabla.Filas[NumeroFila(cursor)];
-    // Key values were kept by the walk: a query that filters by them reads no page.
-    const int clave = tabla.LugarEnClave.at(columna);
-    if (clave >= 0) {
-        if (const std::optional<qint32> valor = servida.Clave[clave])
-            sqlite3_result_int64(contexto, *valor);
-        else
-            sqlite3_result_null(contexto);
-        return SQLITE_OK;
-    }
-    // The walk decoded every value once already; only memory can run out here.
-    try {
-        DarValor(cursor, tabla.Lector->Fila(servida.Ubicacion), columna, contexto);
-    } catch (const std::bad_alloc&) {
-        sqlite3_result_error_nomem(contexto);
-    } catch (const ErrorQuelvaro& error) {
-        const QString& mensaje = error.mensaje();
-        sqlite3_result_error16(
-            contexto, mensaje.utf16(), int(mensaje.size() * sizeof(char16_t)));
+    const TCursor& cursor = CursorDe(cursorSqlite);
+    const TTabla& tabla = *cursor.Tabla;
+    const TCelda& celda = tabla.Celda(NumeroFila(cursor), columna);
+    switch (celda.Tipo) {
+    case TTipoDato::Nulo:
+        sqlite3_result_null(contexto);
+        break;
+    case TTipoDato::Entero:
+    case TTipoDato::Booleano:
+        sqlite3_result_int64(contexto, celda.Entero);
+        break;
+    case TTipoDato::Real:
+        sqlite3_result_double(contexto, celda.Real);
+        break;
+    case TTipoDato::Texto:
+        sqlite3_result_text(contexto, tabla.Bytes(celda), celda.Largo, SQLITE_STATIC);
+        break;
+    case TTipoDato::Blob:
+        sqlite3_result_blob(contexto, tabla.Bytes(celda), celda.Largo, SQLITE_STATIC);
+        break;
     }
     return SQLITE_OK;
 }
 
 void Liberar(void* datos)
 {
-    delete static_cast<TArchivoServido*>(datos);
+    delete static_cast<TTablasServidas*>(datos);
 }
 
 // Read-only: no update, no transactions of its own.
@@ -460,15 +449,14 @@ const sqlite3_module ModuloJet = DefinirModulo();
 
 } // namespace
 
-void ServirTablasJet(const TConexionSqlite& conexion, std::unique_ptr<TArchivoJet> archivo,
-    const QVector<TTablaServidaJet>& tablas)
+void ServirTablasJet(
+    const TConexionSqlite& conexion, TArchivoJet& archivo, const QVector<TTablaServidaJet>& tablas)
 {
-    auto servido = std::make_unique<TArchivoServido>();
-    servido->Archivo = std::move(archivo);
+    auto servidas = std::make_unique<TTablasServidas>();
     for (const TTablaServidaJet& tabla : tablas)
-        servido->Tablas.push_back(LeerTabla(*servido->Archivo, tabla));
-    // From here the connection owns the file, and frees it even when this fails.
-    if (sqlite3_create_module_v2(conexion.Get(), "jet", &ModuloJet, servido.release(), Liberar)
+        servidas->Tablas.push_back(LeerTabla(archivo, tabla));
+    // From here the connection owns the tables, and frees them even when this fails.
+    if (sqlite3_create_module_v2(conexion.Get(), "jet", &ModuloJet, servidas.release(), Liberar)
         != SQLITE_OK)
         conexion.Fallar();
     for (const TTablaServidaJet& tabla : tablas)
