@@ -93,6 +93,8 @@ void TFormPrincipal::VolcarInforme()
     constexpr qsizetype LineasPorEdicion = 4096;
     if (LineasEnMemo == Informe.Cantidad())
         return;
+    // Each edit scrolls a memo that shows its last line, and a scroll paints at once.
+    MmInforme->setUpdatesEnabled(false);
     QString tramo;
     while (LineasEnMemo < Informe.Cantidad()) {
         tramo.append(Informe.Linea(LineasEnMemo++));
@@ -106,6 +108,7 @@ void TFormPrincipal::VolcarInforme()
     // While hidden the memo does not follow its last line: the caret at the end puts that line
     // in view once it shows.
     MmInforme->moveCursor(QTextCursor::End);
+    MmInforme->setUpdatesEnabled(true);
 }
 
 void TFormPrincipal::LimpiarInforme()
