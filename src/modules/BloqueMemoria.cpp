@@ -18,21 +18,6 @@ qsizetype RedondearA(qsizetype tamano, qsizetype multiplo)
     return (tamano + multiplo - 1) / multiplo * multiplo;
 }
 
-TBloqueMemoria NuevoTrozo(qsizetype tamano)
-{
-#ifdef MADV_HUGEPAGE
-    void* memoria = std::aligned_alloc(TamanoPaginaGrande, static_cast<size_t>(tamano));
-    if (!memoria)
-        throw std::bad_alloc();
-    // Only advice: where huge pages are off or scarce the chunk works with normal pages.
-    madvise(memoria, static_cast<size_t>(tamano), MADV_HUGEPAGE);
-    return TBloqueMemoria(static_cast<char*>(memoria), std::free);
-#else
-    // Without huge-page advice the chunk's alignment buys nothing.
-    return TBloqueMemoria(new char[static_cast<size_t>(tamano)]);
-#endif
-}
-
 struct TTrozoActual {
     TBloqueMemoria Memoria;
     qsizetype Tamano = 0;
@@ -49,9 +34,25 @@ TBloqueMemoria NuevoBloqueMemoria(qsizetype tamano)
     const qsizetype ocupa = RedondearA(tamano, Alineacion);
     if (trozo.Tamano - trozo.Usado < ocupa) {
         const qsizetype nuevo = RedondearA(ocupa, TamanoPaginaGrande);
-        trozo = { NuevoTrozo(nuevo), nuevo, 0 };
+        trozo = { NuevaMemoriaPaginasGrandes(nuevo), nuevo, 0 };
     }
     TBloqueMemoria bloque(trozo.Memoria, trozo.Memoria.get() + trozo.Usado);
     trozo.Usado += ocupa;
     return bloque;
+}
+
+TBloqueMemoria NuevaMemoriaPaginasGrandes(qsizetype tamano)
+{
+#ifdef MADV_HUGEPAGE
+    const qsizetype reservado = RedondearA(qMax<qsizetype>(tamano, 1), TamanoPaginaGrande);
+    void* memoria = std::aligned_alloc(TamanoPaginaGrande, static_cast<size_t>(reservado));
+    if (!memoria)
+        throw std::bad_alloc();
+    // Only advice: where huge pages are off or scarce the memory works with normal pages.
+    madvise(memoria, static_cast<size_t>(reservado), MADV_HUGEPAGE);
+    return TBloqueMemoria(static_cast<char*>(memoria), std::free);
+#else
+    // Without huge-page advice the alignment buys nothing.
+    return TBloqueMemoria(new char[static_cast<size_t>(qMax<qsizetype>(tamano, 1))]);
+#endif
 }

@@ -13,3 +13,8 @@
 using TBloqueMemoria = std::shared_ptr<char[]>;
 
 TBloqueMemoria NuevoBloqueMemoria(qsizetype tamano);
+
+// Room for `tamano` bytes in whole 2 MiB pages that start on a 2 MiB boundary, for which the
+// kernel is asked to use transparent huge pages; where the system has no such advice, plain
+// memory of `tamano` bytes. std::bad_alloc when there is no room.
+TBloqueMemoria NuevaMemoriaPaginasGrandes(qsizetype tamano);

@@ -1,14 +1,12 @@
 #pragma once
 
+#include "modules/BloqueMemoria.h"
+
 #include <QByteArrayView>
-#include <QtGlobal>
 
-#include <memory>
-
-// Room for a whole file's bytes. Fresh memory is faulted in one page at a time as it is first
-// written, which on a virtual machine costs more than the writing itself; where the system can,
-// this room is made ready in one call instead, starting on a huge page so that all of it can
-// lie in them.
+// Room for a whole file's bytes, in huge pages where the system has them. Fresh memory is
+// faulted in one page at a time as it is first written, which on a virtual machine costs more
+// than the writing itself; where the system can, this room is made ready in one call instead.
 class TMemoriaArchivo {
 public:
     explicit TMemoriaArchivo(qint64 tamano); // std::bad_alloc when there is no room
@@ -18,9 +16,6 @@ public:
     QByteArrayView Vista() const { return QByteArrayView(Memoria.get(), Bytes); }
 
 private:
-    struct TLiberar {
-        void operator()(char* memoria) const;
-    };
-    std::unique_ptr<char, TLiberar> Memoria;
+    TBloqueMemoria Memoria;
     qint64 Bytes = 0;
 };
