@@ -56,8 +56,7 @@ qint64 CantidadCaracteres(QStringView texto)
 TDato DatoDeFilas(const TFilasConsulta& filas, qsizetype fila, int columna)
 {
     const TCelda& celda = filas.Celda(fila, columna);
-    const char* bytes = celda.ConBytes() ? filas.BloqueDe(celda).get() + celda.Bytes.Inicio : nullptr;
-    return { celda, bytes, filas.TextoUtf16 };
+    return { celda, filas.BytesDe(celda), filas.TextoUtf16 };
 }
 
 QString DatoEnMensaje(const TDato& dato)

@@ -48,6 +48,11 @@ public:
     }
     // The block that holds the bytes of a text or blob cell; empty for other cells.
     const TBloqueMemoria& BloqueDe(const TCelda& celda) const;
+    // Where the bytes of a text or blob cell lie; nullptr for other cells.
+    const char* BytesDe(const TCelda& celda) const
+    {
+        return celda.ConBytes() ? BloqueDe(celda).get() + celda.Bytes.Inicio : nullptr;
+    }
 
 private:
     static constexpr qsizetype CeldasPrimerBloque = 256;

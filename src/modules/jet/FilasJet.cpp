@@ -360,8 +360,7 @@ void RecorrerFilasJet(TPaginasJet& paginas, qint64 paginaDefinicion, const QStri
     entrada.table_pg = paginaDefinicion;
     qstrncpy(entrada.object_name, tabla.toUtf8().constData(), sizeof entrada.object_name);
 
-    TTablaMdb definicion;
-    definicion.Tabla = mdb_read_table(&entrada);
+    TTablaMdb definicion { mdb_read_table(&entrada) };
     MdbTableDef* t = definicion.Tabla;
     if (!t || !mdb_read_columns(t) || t->columns->len != t->num_cols)
         ArchivoJetDanado(u"the definition of table %1 cannot be read"_s.arg(tabla));

@@ -70,14 +70,9 @@ struct TTabla {
     TFilasConsulta Filas;
     std::vector<qint32> OrdenClave; // row numbers in key order, with a key
 
-    const TCelda& Celda(qint32 fila, int columna) const { return Filas.Celda(fila, columna); }
-    const char* Bytes(const TCelda& celda) const
-    {
-        return Filas.BloqueDe(celda).get() + celda.Bytes.Inicio;
-    }
     std::optional<qint32> ParteClave(qint32 fila, qsizetype parte) const
     {
-        const TCelda& celda = Celda(fila, Clave.at(parte));
+        const TCelda& celda = Filas.Celda(fila, Clave.at(parte));
         return celda.Tipo == TTipoDato::Nulo ? std::nullopt : std::optional(qint32(celda.Entero));
     }
     TClaveFila ClaveFila(qint32 fila) const
@@ -398,8 +393,8 @@ int IdFila(sqlite3_vtab_cursor* cursor, sqlite3_int64* id)
 int Columna(sqlite3_vtab_cursor* cursorSqlite, sqlite3_context* contexto, int columna)
 {
     const TCursor& cursor = CursorDe(cursorSqlite);
-    const TTabla& tabla = *cursor.Tabla;
-    const TCelda& celda = tabla.Celda(NumeroFila(cursor), columna);
+    const TFilasConsulta& filas = cursor.Tabla->Filas;
+    const TCelda& celda = filas.Celda(NumeroFila(cursor), columna);
     switch (celda.Tipo) {
     case TTipoDato::Nulo:
         sqlite3_result_null(contexto);
@@ -412,10 +407,10 @@ int Columna(sqlite3_vtab_cursor* cursorSqlite, sqlite3_context* contexto, int co
         sqlite3_result_double(contexto, celda.Real);
         break;
     case TTipoDato::Texto:
-        sqlite3_result_text(contexto, tabla.Bytes(celda), celda.Largo, SQLITE_STATIC);
+        sqlite3_result_text(contexto, filas.BytesDe(celda), celda.Largo, SQLITE_STATIC);
         break;
     case TTipoDato::Blob:
-        sqlite3_result_blob(contexto, tabla.Bytes(celda), celda.Largo, SQLITE_STATIC);
+        sqlite3_result_blob(contexto, filas.BytesDe(celda), celda.Largo, SQLITE_STATIC);
         break;
     }
     return SQLITE_OK;
