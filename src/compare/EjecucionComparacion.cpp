@@ -10,6 +10,8 @@
 #include "texts/Errores.h"
 #include "texts/Formato.h"
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 
 using Constantes::Msj;
@@ -28,17 +30,18 @@ int UmbralPorcentaje(const QString& texto)
 
 // The entry of the group's list after `libroAnterior`, or the first one when the previous
 // book is not in this group; 0 when the list has no such entry.
-int SiguienteLibroDelGrupo(const TNumerosLibro& libros, quint8 libroAnterior)
+int SiguienteLibroDelGrupo(const TNumerosLibro& libros, qint32 libroAnterior)
 {
-    const qsizetype posicion = libros.indexOf(libroAnterior);
-    const qsizetype siguiente = posicion < 0 ? 0 : posicion + 1;
-    return siguiente < libros.size() ? libros.at(siguiente) : 0;
+    const auto anterior = std::find_if(libros.cbegin(), libros.cend(),
+        [libroAnterior](int libro) { return libro == libroAnterior; });
+    const auto siguiente = anterior == libros.cend() ? libros.cbegin() : anterior + 1;
+    return siguiente == libros.cend() ? 0 : *siguiente;
 }
 
 // Where the walk stands between rows; kept across the groups of one pass.
 struct TEstadoPasada {
-    quint8 LibroAnterior = 0;
-    quint8 CapituloAnterior = 0;
+    qint32 LibroAnterior = 0;
+    qint32 CapituloAnterior = 0;
     bool LibroPresente = true;
     bool CapituloPresente = true;
 };
@@ -70,6 +73,7 @@ private:
     bool Pasada();
     TPaso ExaminarFila(const TNumerosLibro& librosGrupo, TEstadoPasada& estado);
     void Avanzar(TEstadoPasada& estado);
+    bool LocalizarCapituloSiguiente(int libro, qint32 capitulo);
     void VerificarVersiculo(int libro, int capitulo, int versiculo);
     qint64 LargoVersiculo(const TDato& texto) const;
     bool VersiculoEnBlanco(const TDato& texto) const;
@@ -186,7 +190,7 @@ TPaso TEjecucion::ExaminarFila(const TNumerosLibro& librosGrupo, TEstadoPasada& 
         const int siguiente = SiguienteLibroDelGrupo(librosGrupo, estado.LibroAnterior);
         if (siguiente == 0)
             return TPaso::FinGrupo;
-        Origen->Localizar(siguiente);
+        Origen->LocalizarLibro(siguiente);
         estado.LibroPresente = true;
     }
 
@@ -195,7 +199,7 @@ TPaso TEjecucion::ExaminarFila(const TNumerosLibro& librosGrupo, TEstadoPasada& 
         MostrarLibroProcesando(libro, 0);
         Ventana.AvanzarProgreso();
         estado.CapituloPresente = true;
-        if (!Comparar->Localizar(libro)) {
+        if (!Comparar->LocalizarLibro(libro)) {
             if (Opciones.ExistenciaLibCapVer)
                 Escribir(TTipoHallazgo::LibroInexistente, libro);
             estado.LibroPresente = false;
@@ -204,8 +208,7 @@ TPaso TEjecucion::ExaminarFila(const TNumerosLibro& librosGrupo, TEstadoPasada& 
     }
 
     estado.LibroPresente = true;
-    if (!estado.CapituloPresente
-        && !Origen->Localizar(libro, estado.CapituloAnterior + 1)) {
+    if (!estado.CapituloPresente && !LocalizarCapituloSiguiente(libro, estado.CapituloAnterior)) {
         estado.LibroPresente = false;
         return TPaso::Avanzar;
     }
@@ -221,8 +224,7 @@ TPaso TEjecucion::ExaminarFila(const TNumerosLibro& librosGrupo, TEstadoPasada& 
         }
     }
 
-    if (!estado.CapituloPresente
-        && !Comparar->Localizar(libro, capitulo)) {
+    if (!estado.CapituloPresente && !Comparar->LocalizarCapitulo(libro, capitulo)) {
         if (Opciones.ExistenciaLibCapVer)
             Escribir(TTipoHallazgo::CapituloInexistente, libro, capitulo);
         return TPaso::Avanzar;
@@ -230,7 +232,7 @@ TPaso TEjecucion::ExaminarFila(const TNumerosLibro& librosGrupo, TEstadoPasada& 
 
     estado.CapituloPresente = true;
     const int versiculo = Origen->Versiculo();
-    if (Comparar->Localizar(libro, capitulo, versiculo))
+    if (Comparar->LocalizarVersiculo(libro, capitulo, versiculo))
         VerificarVersiculo(libro, capitulo, versiculo);
     else if (Opciones.ExistenciaLibCapVer)
         Escribir(TTipoHallazgo::VersiculoInexistente, libro, capitulo, versiculo);
@@ -239,9 +241,16 @@ TPaso TEjecucion::ExaminarFila(const TNumerosLibro& librosGrupo, TEstadoPasada& 
 
 void TEjecucion::Avanzar(TEstadoPasada& estado)
 {
-    estado.LibroAnterior = static_cast<quint8>(Origen->Libro());
-    estado.CapituloAnterior = static_cast<quint8>(Origen->Capitulo());
+    estado.LibroAnterior = Origen->Libro();
+    estado.CapituloAnterior = Origen->Capitulo();
     Origen->Siguiente();
+}
+
+// Makes the first row of the walked book's chapter after `capitulo` current.
+bool TEjecucion::LocalizarCapituloSiguiente(int libro, qint32 capitulo)
+{
+    return capitulo < std::numeric_limits<qint32>::max()
+        && Origen->LocalizarCapitulo(libro, capitulo + 1);
 }
 
 // The compared module stands on the verse found for the origin row.

@@ -101,31 +101,31 @@ QString TDato::ComoTexto() const
     }
 }
 
-qint32 TDato::ComoEntero() const
+std::optional<qint32> TDato::EnteroConvertible() const
 {
-    std::optional<qint32> entero;
     switch (Celda.Tipo) {
     case TTipoDato::Entero:
         if (Celda.Entero >= std::numeric_limits<qint32>::min()
             && Celda.Entero <= std::numeric_limits<qint32>::max())
-            entero = static_cast<qint32>(Celda.Entero);
-        break;
+            return static_cast<qint32>(Celda.Entero);
+        return std::nullopt;
     case TTipoDato::Booleano:
-        entero = static_cast<qint32>(Celda.Entero);
-        break;
+        return static_cast<qint32>(Celda.Entero);
     case TTipoDato::Real:
-        entero = Entero32(std::nearbyint(Celda.Real));
-        break;
+        return Entero32(std::nearbyint(Celda.Real));
     case TTipoDato::Texto: {
         bool ok = false;
         const double numero = ComoTexto().trimmed().toDouble(&ok);
-        if (ok)
-            entero = Entero32(std::nearbyint(numero));
-        break;
+        return ok ? Entero32(std::nearbyint(numero)) : std::nullopt;
     }
     default:
-        break;
+        return std::nullopt;
     }
+}
+
+qint32 TDato::ComoEntero() const
+{
+    const std::optional<qint32> entero = EnteroConvertible();
     if (!entero)
         NoConvertible("Integer");
     return *entero;

@@ -27,6 +27,8 @@ public:
             NoConvertible("String");
     }
     qint32 ComoEntero() const;
+    // The number ComoEntero() gives, or nothing where it would raise its error.
+    std::optional<qint32> EnteroConvertible() const;
     bool ComoBooleano() const;
     // ComoTexto().isEmpty(), without building the text.
     bool TextoVacio() const;

@@ -4,14 +4,16 @@
 #include "modules/ObjetosBiblia.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
-constexpr int BitsPorParte = 21;
-
-quint64 Prefijo(quint64 clave, int partes)
+// The first `partes` numbers of a key, the others 0.
+std::array<qint32, 3> Prefijo(const std::array<qint32, 3>& numeros, int partes)
 {
-    return clave >> (BitsPorParte * (3 - partes));
+    std::array<qint32, 3> prefijo {};
+    std::copy_n(numeros.begin(), partes, prefijo.begin());
+    return prefijo;
 }
 
 } // namespace
@@ -26,18 +28,19 @@ TVersiculosGrupo::TVersiculosGrupo(const TBibliaConectada& cursor, QString ruta)
     , Posicion(Filas->CantidadFilas())
 {
     const qsizetype cantidad = Posicion.Filas();
-    quint64 anterior = 0;
+    TNumeros anterior { std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::min(),
+        std::numeric_limits<qint32>::min() };
     for (qsizetype fila = 0; fila < cantidad && EnOrden; ++fila) {
         const TClave clave = Clave(fila);
-        EnOrden = clave.Partes == 3 && clave.Valor >= anterior;
-        anterior = clave.Valor;
+        EnOrden = clave.Partes == 3 && clave.Numeros >= anterior;
+        anterior = clave.Numeros;
     }
     if (EnOrden)
         return;
     for (qsizetype fila = 0; fila < cantidad; ++fila) {
         const TClave clave = Clave(fila);
         for (int partes = 1; partes <= clave.Partes; ++partes)
-            PrimerasFilas[partes - 1].emplace_back(Prefijo(clave.Valor, partes), fila);
+            PrimerasFilas[partes - 1].emplace_back(Prefijo(clave.Numeros, partes), fila);
     }
     const auto porClave = [](const auto& a, const auto& b) { return a.first < b.first; };
     const auto mismaClave = [](const auto& a, const auto& b) { return a.first == b.first; };
@@ -85,45 +88,43 @@ TVersiculosGrupo::TClave TVersiculosGrupo::Clave(qsizetype fila) const
     TClave clave;
     for (const int columna : { ColumnaLibro, ColumnaCapitulo, ColumnaVersiculo }) {
         const TCelda& celda = Filas->Celda(fila, columna);
-        if (celda.Tipo != TTipoDato::Entero || celda.Entero < 0
-            || celda.Entero >= (qint64(1) << BitsPorParte))
+        std::optional<qint32> numero;
+        if (celda.Tipo == TTipoDato::Entero && celda.Entero == static_cast<qint32>(celda.Entero))
+            numero = static_cast<qint32>(celda.Entero);
+        else
+            numero = DatoDeFilas(*Filas, fila, columna).EnteroConvertible();
+        if (!numero)
             break;
-        clave.Valor |= quint64(celda.Entero) << (BitsPorParte * (2 - clave.Partes));
-        ++clave.Partes;
+        clave.Numeros[clave.Partes++] = *numero;
     }
     return clave;
 }
 
 bool TVersiculosGrupo::Localizar(const TNumeros& numeros, int partes)
 {
-    quint64 prefijo = 0;
-    for (int i = 0; i < partes; ++i) {
-        if (numeros[i] < 0 || numeros[i] >= (1 << BitsPorParte))
-            return false;
-        prefijo = (prefijo << BitsPorParte) | quint64(numeros[i]);
-    }
-    const std::optional<qsizetype> fila = Buscar(prefijo, partes);
+    const std::optional<qsizetype> fila = Buscar(numeros, partes);
     if (!fila)
         return false;
     Posicion.Ir(*fila);
     return true;
 }
 
-bool TVersiculosGrupo::EsPrimera(qsizetype fila, quint64 prefijo, int partes) const
+bool TVersiculosGrupo::EsPrimera(qsizetype fila, const TNumeros& prefijo, int partes) const
 {
     const auto tiene = [&](qsizetype f) {
         const TClave clave = Clave(f);
-        return clave.Partes >= partes && Prefijo(clave.Valor, partes) == prefijo;
+        return clave.Partes >= partes && Prefijo(clave.Numeros, partes) == prefijo;
     };
     return tiene(fila) && (fila == 0 || !tiene(fila - 1));
 }
 
-std::optional<qsizetype> TVersiculosGrupo::Buscar(quint64 prefijo, int partes) const
+std::optional<qsizetype> TVersiculosGrupo::Buscar(const TNumeros& numeros, int partes) const
 {
+    const TNumeros prefijo = Prefijo(numeros, partes);
     if (!EnOrden) {
         const auto& primeras = PrimerasFilas[partes - 1];
         const auto hallada = std::lower_bound(primeras.begin(), primeras.end(), prefijo,
-            [](const auto& entrada, quint64 buscado) { return entrada.first < buscado; });
+            [](const auto& entrada, const TNumeros& buscado) { return entrada.first < buscado; });
         if (hallada == primeras.end() || hallada->first != prefijo)
             return std::nullopt;
         return hallada->second;
@@ -139,12 +140,12 @@ std::optional<qsizetype> TVersiculosGrupo::Buscar(quint64 prefijo, int partes) c
     qsizetype hasta = cantidad;
     while (desde < hasta) {
         const qsizetype medio = desde + (hasta - desde) / 2;
-        if (Prefijo(Clave(medio).Valor, partes) < prefijo)
+        if (Prefijo(Clave(medio).Numeros, partes) < prefijo)
             desde = medio + 1;
         else
             hasta = medio;
     }
-    if (desde == cantidad || Prefijo(Clave(desde).Valor, partes) != prefijo)
+    if (desde == cantidad || Prefijo(Clave(desde).Numeros, partes) != prefijo)
         return std::nullopt;
     return desde;
 }

@@ -29,11 +29,15 @@ public:
     bool Siguiente() { return Posicion.Siguiente(); }
     bool Anterior() { return Posicion.Anterior(); }
     bool Ultimo() { return Posicion.Ultimo(); }
-    // Makes the first row, in query order, whose book (chapter, verse) are these whole numbers
-    // current; false, with the row unchanged, when none is.
-    bool Localizar(qint32 libro) { return Localizar({ libro }, 1); }
-    bool Localizar(qint32 libro, qint32 capitulo) { return Localizar({ libro, capitulo }, 2); }
-    bool Localizar(qint32 libro, qint32 capitulo, qint32 versiculo)
+    // Each makes the first row, in query order, whose book (chapter, verse) are these numbers
+    // current; false, with the row unchanged, when none is. A key cell counts as the number
+    // that reading it as a whole number gives, whatever its stored type.
+    bool LocalizarLibro(qint32 libro) { return Localizar({ libro, 0, 0 }, 1); }
+    bool LocalizarCapitulo(qint32 libro, qint32 capitulo)
+    {
+        return Localizar({ libro, capitulo, 0 }, 2);
+    }
+    bool LocalizarVersiculo(qint32 libro, qint32 capitulo, qint32 versiculo)
     {
         return Localizar({ libro, capitulo, versiculo }, 3);
     }
@@ -46,13 +50,13 @@ public:
     TDato Texto() const;
 
 private:
-    // Book, chapter and verse packed in 21 bits each, and how many of them, from the first,
-    // are whole numbers that fit.
+    using TNumeros = std::array<qint32, 3>;
+    // Book, chapter and verse, and how many of them, from the first, are whole numbers; the
+    // numbers past those are 0.
     struct TClave {
-        quint64 Valor = 0;
+        TNumeros Numeros {};
         int Partes = 0;
     };
-    using TNumeros = std::array<qint32, 3>;
 
     TDato Dato(int columna) const;
     // A whole number that fits, as nearly every one is, straight from its cell; any other
@@ -68,8 +72,8 @@ private:
     [[noreturn]] void FallaEnFila(int columna, const ErrorQuelvaro& error) const;
     TClave Clave(qsizetype fila) const;
     bool Localizar(const TNumeros& numeros, int partes);
-    std::optional<qsizetype> Buscar(quint64 prefijo, int partes) const;
-    bool EsPrimera(qsizetype fila, quint64 prefijo, int partes) const;
+    std::optional<qsizetype> Buscar(const TNumeros& prefijo, int partes) const;
+    bool EsPrimera(qsizetype fila, const TNumeros& prefijo, int partes) const;
 
     QString Ruta;
     std::shared_ptr<const TFilasConsulta> Filas;
@@ -81,5 +85,5 @@ private:
     // Every row has its three numbers and they never decrease: rows are found by halving
     // them. Otherwise, for each key length, the first row of every key, ascending by key.
     bool EnOrden = true;
-    std::array<std::vector<std::pair<quint64, qsizetype>>, 3> PrimerasFilas;
+    std::array<std::vector<std::pair<TNumeros, qsizetype>>, 3> PrimerasFilas;
 };

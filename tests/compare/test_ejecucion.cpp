@@ -352,6 +352,16 @@ private slots:
         QTest::newRow("versiculos sueltos")
             << Libro(1, { { 1, 2, 3, 4 } }) << Libro(1, { { 1, 3 } })
             << QStringList { u"DOS: Génesis 1:2 no existe"_qs, u"DOS: Génesis 1:4 no existe"_qs };
+        QTest::newRow("libro sin su capitulo 1: solo ese capitulo falta")
+            << Libro(1, { { 1 }, { 1, 2 }, { 1 } }) << Libro(1, { {}, { 1 }, { 1 } })
+            << QStringList { u"DOS: Génesis 1 no existe"_qs, u"DOS: Génesis 2:2 no existe"_qs };
+        QTest::newRow("libro que falta: salta al siguiente aunque empiece en el capitulo 2")
+            << Libro(1, { { 1, 2 } }) + Libro(2, { {}, { 1 } }) << Libro(2, { {}, { 1 } })
+            << QStringList { u"DOS: Génesis no existe"_qs };
+        QTest::newRow("capitulo sobre 255")
+            << Libro(1, QVector<QVector<int>>(257, { 1 }))
+            << Libro(1, QVector<QVector<int>>(255, { 1 })) + QVector { V(1, 257, 1, u"1:257:1"_qs) }
+            << QStringList { u"DOS: Génesis 256 no existe"_qs };
     }
 
     void pasaSobreLoQueFalta()
@@ -371,6 +381,35 @@ private slots:
         silenciosa.Marcar({ 1, 2, 3 });
         silenciosa.Ejecutar();
         QCOMPARE(silenciosa.Ventana.Hallazgos(), QStringList());
+    }
+
+    // Key numbers are numbers whatever the columns are declared as: a module whose book,
+    // chapter and verse are held as text finds and is found as one that holds them as integers.
+    void clavesComoTexto_data()
+    {
+        QTest::addColumn<bool>("origenTexto");
+        QTest::addColumn<bool>("compararTexto");
+        QTest::newRow("comparada") << false << true;
+        QTest::newRow("origen") << true << false;
+        QTest::newRow("ambas") << true << true;
+    }
+
+    void clavesComoTexto()
+    {
+        QFETCH(bool, origenTexto);
+        QFETCH(bool, compararTexto);
+        TCorridaPrueba corrida;
+        corrida.Origen.Versiculos = Libro(1, { { 1, 2 }, { 1 } }) + Libro(40, { { 1, 2, 3 } });
+        corrida.Origen.ClavesTexto = origenTexto;
+        corrida.Comparar.Versiculos = Libro(1, { { 1, 2 }, { 1 } }) + Libro(40, { { 1, 3 } });
+        corrida.Comparar.Versiculos[1].Texto = u"otro"_qs;
+        corrida.Comparar.ClavesTexto = compararTexto;
+        corrida.Datos.Opciones = TCorridaPrueba::Todas();
+        corrida.Marcar({ 1, 40 });
+        corrida.Ejecutar();
+        QCOMPARE(corrida.Ventana.Hallazgos(),
+            (QStringList { u"DOS: Génesis 1:2 es distinto"_qs, u"DOS: Mateo 1:2 no existe"_qs,
+                u"UNO: Génesis 1:2 es distinto"_qs }));
     }
 
     // The reverse pass walks a module that lacks the group's first book: the book passed over

@@ -20,8 +20,9 @@ void EscribirBblx(const QString& ruta, const TModuloPrueba& modulo)
     base.Ejecutar(QStringLiteral("CREATE TABLE Details (Description NVARCHAR(255), "
                                  "Abbreviation NVARCHAR(50), Comments TEXT, "
                                  "Version TEXT, Apocrypha BOOL)"));
-    base.Ejecutar(
-        QStringLiteral("CREATE TABLE Bible (Book INT, Chapter INT, Verse INT, Scripture TEXT)"));
+    base.Ejecutar(modulo.ClavesTexto
+            ? QStringLiteral("CREATE TABLE Bible (Book TEXT, Chapter TEXT, Verse TEXT, Scripture TEXT)")
+            : QStringLiteral("CREATE TABLE Bible (Book INT, Chapter INT, Verse INT, Scripture TEXT)"));
     EjecutarConValores(base, QStringLiteral("INSERT INTO Details VALUES (?, ?, ?, '1', ?)"),
         { modulo.Descripcion, modulo.Abreviatura, modulo.Comentarios, modulo.Apocrifos });
     base.Ejecutar(QStringLiteral("BEGIN"));

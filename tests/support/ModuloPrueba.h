@@ -18,6 +18,7 @@ struct TModuloPrueba {
     QString Comentarios;
     QVariant Apocrifos = false; // a null QVariant is written as NULL
     QVector<TVersiculoPrueba> Versiculos;
+    bool ClavesTexto = false; // e-Sword 9: Book, Chapter and Verse declared TEXT, held as text
 };
 
 // e-Sword 9: an SQLite file with Details and Bible(Book, Chapter, Verse, Scripture).
