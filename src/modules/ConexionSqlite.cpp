@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QUrl>
 
 #include <sqlite3.h>
@@ -40,16 +41,53 @@ bool EnModoWal(const QString& ruta)
         && (inicio[18] == 2 || inicio[19] == 2);
 }
 
+bool Existe(const QString& ruta, const char* sufijo)
+{
+    return QFileInfo::exists(ruta + QLatin1StringView(sufijo));
+}
+
+// How a module is opened so that nothing beside it is created, changed or removed.
+//
 // A module in WAL mode that no program has open has no -wal beside it: all its content is in
 // the file. SQLite's normal protocol would create a -wal and a -shm beside it, and leave them,
 // and could not read it at all in a read-only folder; opened as immutable it is read without
-// locks and without files of its own. With a -wal beside it (another program has it open, or
-// left changes to copy back) or a rollback journal, the normal protocol must read it: it is what
-// sees those changes and what refuses an unfinished one.
-bool LeerComoInmutable(const QString& ruta)
+// locks and without files of its own.
+//
+// A -wal holds changes not yet copied into the file, which belong to what the module says. With
+// its -shm beside it (a program has the module open, or left it so), SQLite reads that -shm
+// without writing it ("readonly_shm"): through it while its program keeps it, and from the -wal
+// in memory of its own otherwise. Without a -shm, SQLite would create one, and there is no
+// read-only way to the -wal without it (the shared-memory-free way takes a write lock), so a
+// private copy of the module and its -wal is read. So is a module of no bytes with a -wal,
+// whose -wal SQLite would delete.
+//
+// A rollback journal is left to the normal protocol: it is what refuses an unfinished change.
+enum class TApertura { Normal, Inmutable, ShmSoloLectura, CopiaPrivada };
+
+TApertura AperturaDe(const QString& ruta)
 {
-    return EnModoWal(ruta) && !QFileInfo::exists(ruta + QStringLiteral("-wal"))
-        && !QFileInfo::exists(ruta + QStringLiteral("-journal"));
+    if (Existe(ruta, "-wal")) {
+        return Existe(ruta, "-shm") && QFileInfo(ruta).size() > 0 ? TApertura::ShmSoloLectura
+                                                                  : TApertura::CopiaPrivada;
+    }
+    if (EnModoWal(ruta) && !Existe(ruta, "-journal"))
+        return TApertura::Inmutable;
+    return TApertura::Normal;
+}
+
+// The module and its -wal copied into a new folder of their own, under the module's name.
+std::shared_ptr<const QTemporaryDir> CopiaPrivada(const QString& ruta)
+{
+    auto carpeta = std::make_shared<const QTemporaryDir>();
+    if (!carpeta->isValid())
+        throw ErrorBaseDatos(carpeta->errorString());
+    const QString copia = carpeta->filePath(QFileInfo(ruta).fileName());
+    for (const QString& sufijo : { QString(), QStringLiteral("-wal") }) {
+        QFile archivo(ruta + sufijo);
+        if (!archivo.copy(copia + sufijo))
+            throw ErrorBaseDatos(archivo.errorString());
+    }
+    return carpeta;
 }
 
 } // namespace
@@ -95,12 +133,27 @@ TConexionSqlite TConexionSqlite::Abrir(const QByteArray& nombre, int opciones)
 
 TConexionSqlite TConexionSqlite::AbrirModulo(const QString& ruta)
 {
+    const TApertura apertura = AperturaDe(ruta);
+    if (apertura == TApertura::CopiaPrivada) {
+        std::shared_ptr<const QTemporaryDir> carpeta = CopiaPrivada(ruta);
+        TConexionSqlite conexion
+            = AbrirArchivo(carpeta->filePath(QFileInfo(ruta).fileName()), QString());
+        conexion.Conexion.get_deleter().Copia = std::move(carpeta);
+        return conexion;
+    }
+    return AbrirArchivo(ruta,
+        apertura == TApertura::Inmutable    ? QStringLiteral("&immutable=1")
+            : apertura == TApertura::ShmSoloLectura ? QStringLiteral("&readonly_shm=1")
+                                                    : QString());
+}
+
+TConexionSqlite TConexionSqlite::AbrirArchivo(const QString& ruta, const QString& parametros)
+{
     // A URI names the file exactly, whatever characters its path holds; "mode=ro" opens it
     // read-only without falling back to read-write.
     const QString uri
         = QUrl::fromLocalFile(QFileInfo(ruta).absoluteFilePath()).toString(QUrl::FullyEncoded)
-        + QStringLiteral("?mode=ro")
-        + (LeerComoInmutable(ruta) ? QStringLiteral("&immutable=1") : QString());
+        + QStringLiteral("?mode=ro") + parametros;
     TConexionSqlite conexion
         = Abrir(uri.toUtf8(), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX);
     // The first read finds a hot journal, if there is one: better at the open than in a run.

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class QTemporaryDir;
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -33,7 +34,8 @@ class TConexionSqlite {
 public:
     TConexionSqlite() = default; // closed
 
-    // A module file, read-only. ErrorBaseDatos with SQLite's message when it cannot be opened.
+    // A module file, read-only; changes another program left in its -wal are read too.
+    // ErrorBaseDatos with SQLite's message when it cannot be opened.
     static TConexionSqlite AbrirModulo(const QString& ruta);
     // A private, writable database in memory.
     static TConexionSqlite EnMemoria();
@@ -49,7 +51,12 @@ public:
 
 private:
     static TConexionSqlite Abrir(const QByteArray& nombre, int opciones);
+    static TConexionSqlite AbrirArchivo(const QString& ruta, const QString& parametros);
+    // Closes the connection. The private copy it may read (see AbrirModulo) goes with the
+    // closer, so that it is removed only once the connection that reads it is closed, whether
+    // the connection goes or is replaced.
     struct TCerrar {
+        std::shared_ptr<const QTemporaryDir> Copia;
         void operator()(sqlite3* conexion) const;
     };
     std::unique_ptr<sqlite3, TCerrar> Conexion;

@@ -4,6 +4,7 @@
 #include "cli/ComparacionLinea.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QDir>
 #include <QMap>
 #include <QRandomGenerator>
@@ -38,6 +39,16 @@ TCarpeta LeerCarpeta(const QString& ruta)
         carpeta.insert(nombre, archivo.readAll());
     }
     return carpeta;
+}
+
+// When each file of the folder was last changed.
+QMap<QString, QDateTime> FechasCarpeta(const QString& ruta)
+{
+    QMap<QString, QDateTime> fechas;
+    for (const QFileInfo& archivo :
+        QDir(ruta).entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
+        fechas.insert(archivo.fileName(), archivo.lastModified());
+    return fechas;
 }
 
 void Escribir(const QString& ruta, const QByteArray& bytes)
@@ -397,8 +408,69 @@ private slots:
         }
     }
 
+    // Another program wrote to the module and left its -wal, changes not yet copied into the
+    // file, with or without its -shm, and is gone: the changes are read, and the folder keeps
+    // its files, their bytes and their times.
+    void walQueDejoOtroPrograma_data()
+    {
+        QTest::addColumn<QStringList>("dejados"); // what the other program leaves beside it
+        QTest::addColumn<bool>("vacio"); // the module itself of no bytes
+        QTest::newRow("-wal sin -shm") << QStringList { u"-wal"_s } << false;
+        QTest::newRow("-wal y -shm") << QStringList { u"-wal"_s, u"-shm"_s } << false;
+        QTest::newRow("-wal sin -shm, carpeta de solo lectura") << QStringList { u"-wal"_s }
+                                                                 << false;
+        QTest::newRow("-wal y -shm junto a un modulo vacio")
+            << QStringList { u"-wal"_s, u"-shm"_s } << true;
+    }
+
+    void walQueDejoOtroPrograma()
+    {
+        QFETCH(QStringList, dejados);
+        QFETCH(bool, vacio);
+        const QDir carpeta(Temporal.path());
+        QVERIFY(CarpetaNueva(carpeta, u"escritor"_s));
+        QVERIFY(CarpetaNueva(carpeta, u"dejado"_s));
+        const QString escrito = carpeta.filePath(u"escritor/modulo.bblx"_s);
+        const QString modulo = carpeta.filePath(u"dejado/modulo.bblx"_s);
+        const QString carpetaModulo = QFileInfo(modulo).path();
+        QVERIFY(QFile::copy(Sana, escrito));
+        {
+            // the files as they lie while the other program still has the module open
+            TOtroPrograma otro(escrito);
+            QVERIFY(otro.Ejecutar("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;"
+                                  "UPDATE Bible SET Scripture = 'cambiado' WHERE Book = 2"));
+            QVERIFY(QFile::copy(escrito, modulo));
+            for (const QString& sufijo : dejados)
+                QVERIFY(QFile::copy(escrito + sufijo, modulo + sufijo));
+        }
+        if (vacio)
+            Escribir(modulo, {});
+        QVERIFY(!LeerCarpeta(carpetaModulo).value(u"modulo.bblx-wal"_s).isEmpty());
+        const bool soloLectura = QString::fromLatin1(QTest::currentDataTag()).endsWith(u"lectura"_s);
+        if (soloLectura)
+            QFile::setPermissions(carpetaModulo,
+                QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup);
+        const TCarpeta antes = LeerCarpeta(carpetaModulo);
+        const QMap<QString, QDateTime> fechasAntes = FechasCarpeta(carpetaModulo);
+
+        for (const bool esOrigen : { true, false }) {
+            const TCorrida corrida = esOrigen ? Correr(modulo, Sana) : Correr(Sana, modulo);
+            QCOMPARE(corrida.Estado, int(vacio ? ConError : ConDiferencias));
+            if (!vacio)
+                QVERIFY2(corrida.Informe.contains(u"Éxodo 1:1 es distinto"_s), qPrintable(corrida.Informe));
+            QCOMPARE(corrida.ErroresDelProceso, QByteArray());
+            QCOMPARE(LeerCarpeta(carpetaModulo), antes);
+            QCOMPARE(FechasCarpeta(carpetaModulo), fechasAntes);
+        }
+        QFile::setPermissions(carpetaModulo,
+            QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                | QFile::ExeGroup);
+    }
+
     // Another program has the module open and has written to it: its -wal holds changes not
-    // yet copied back into the file. SQLite's own protocol reads them.
+    // yet copied back into the file. They are read through its -shm. (That program is this
+    // process here, which shares one -shm map between its connections: what another process
+    // would see of it is the test above.)
     void walDeOtroPrograma()
     {
         const QString carpetaModulo = Temporal.filePath(u"abierto"_s);
