@@ -4,7 +4,10 @@
 
 #include <QVarLengthArray>
 
+#include <array>
 #include <cstring>
+#include <string_view>
+
 
 namespace {
 
@@ -38,9 +41,15 @@ struct TUtf16 {
         return 1;
     }
 
-    static Unidad* Poner(Unidad* destino, char16_t c)
+    // A surrogate of its own is written as it stands.
+    static Unidad* Poner(Unidad* destino, char32_t c)
     {
-        *destino++ = c;
+        if (QChar::requiresSurrogates(c)) {
+            *destino++ = QChar::highSurrogate(c);
+            *destino++ = QChar::lowSurrogate(c);
+        } else {
+            *destino++ = static_cast<char16_t>(c);
+        }
         return destino;
     }
 };
@@ -86,16 +95,22 @@ struct TUtf8 {
         return largo;
     }
 
-    // Three bytes at the most, for a character of Windows-1252 read from four.
-    static Unidad* Poner(Unidad* destino, char16_t c)
+    // A surrogate of its own takes the three bytes of its value, as no UTF-8 text holds it:
+    // it then matches only the same surrogate, as it does in UTF-16.
+    static Unidad* Poner(Unidad* destino, char32_t c)
     {
         if (c < 0x80) {
             *destino++ = static_cast<char>(c);
         } else if (c < 0x800) {
             *destino++ = static_cast<char>(0xc0 | c >> 6);
             *destino++ = static_cast<char>(0x80 | (c & 0x3f));
-        } else {
+        } else if (c < 0x10000) {
             *destino++ = static_cast<char>(0xe0 | c >> 12);
+            *destino++ = static_cast<char>(0x80 | (c >> 6 & 0x3f));
+            *destino++ = static_cast<char>(0x80 | (c & 0x3f));
+        } else {
+            *destino++ = static_cast<char>(0xf0 | c >> 18);
+            *destino++ = static_cast<char>(0x80 | (c >> 12 & 0x3f));
             *destino++ = static_cast<char>(0x80 | (c >> 6 & 0x3f));
             *destino++ = static_cast<char>(0x80 | (c & 0x3f));
         }
@@ -120,9 +135,9 @@ template <typename U> int ValorHexadecimal(U c)
 
 template <typename U> bool EsMarca(U c) { return c == '\\' || c == '{' || c == '}'; }
 
-template <typename U> bool EsPalabra(const U* palabra, qsizetype largo, const char* nombre)
+template <typename U> bool EsPalabra(const U* palabra, qsizetype largo, std::string_view nombre)
 {
-    if (largo != static_cast<qsizetype>(std::strlen(nombre)))
+    if (largo != static_cast<qsizetype>(nombre.size()))
         return false;
     for (qsizetype i = 0; i < largo; ++i) {
         if (palabra[i] != nombre[i])
@@ -130,6 +145,21 @@ template <typename U> bool EsPalabra(const U* palabra, qsizetype largo, const ch
     }
     return true;
 }
+
+// Control words that stand for a character.
+struct TSimbolo {
+    std::string_view Palabra;
+    char16_t Caracter;
+};
+constexpr TSimbolo Simbolos[] = {
+    { "emdash", u'\u2014' },
+    { "endash", u'\u2013' },
+    { "lquote", u'\u2018' },
+    { "rquote", u'\u2019' },
+    { "ldblquote", u'\u201c' },
+    { "rdblquote", u'\u201d' },
+    { "bullet", u'\u2022' },
+};
 
 // Whether the text holds markup, or whitespace other than single spaces between words.
 template <typename Codigo>
@@ -172,13 +202,26 @@ public:
     qsizetype Leer(bool soloElPrimero = false);
 
 private:
+    // What a group sets, and its end undoes.
+    struct TEstadoGrupo {
+        bool Subido; // \upN, N > 0
+        bool Superindice; // \super
+        bool Destino; // {\* ...} and {\fldinst ...}: markup, not text
+        int SaltoUnicode; // \ucN: the characters that stand for each \uN where it is unknown
+    };
+
     void Escape();
     void PalabraDeControl();
+    void SaltarSustituto();
     void Escribir(const Unidad* caracter, qsizetype largo, bool espacio);
     void Copiar(const Unidad* desde, qsizetype largo);
-    void EscribirCaracter(char16_t c);
+    void EscribirCaracter(char32_t c);
+    void Unicode(char16_t unidad);
+    void SoltarAlto();
+    void PonerEspacioPendiente();
     void Espacio();
-    bool Elevado() const { return Subido || Superindice; }
+    bool Oculto() const { return Estado.Subido || Estado.Superindice || Estado.Destino; }
+    bool Escrito() const { return Salida != Inicio || Alto != 0; }
     void AbrirGrupo();
     void CerrarGrupo();
 
@@ -187,17 +230,19 @@ private:
     Unidad* const Inicio;
     Unidad* Salida;
     bool EspacioPendiente = false;
-    bool Subido = false; // \upN, N > 0
-    bool Superindice = false; // \super
-    // The raised states of the enclosing groups, two bits a level for the innermost 32;
-    // deeper groups leave the state as they found it.
-    quint64 GruposAbiertos = 0;
+    // A high surrogate of \uN, held until it is known whether the low one follows: the pair
+    // is then written as the one character it stands for, as a text that holds it does.
+    char16_t Alto = 0;
+    TEstadoGrupo Estado { false, false, false, 1 };
+    // The states of the enclosing groups, for the outermost 32; deeper groups leave the state
+    // as they found it. Each is written when its group opens, before it is read.
+    std::array<TEstadoGrupo, 32> Grupos;
     int Profundidad = 0;
 };
 
 template <typename Codigo> qsizetype TLectura<Codigo>::Leer(bool soloElPrimero)
 {
-    while (Actual < Fin && !(soloElPrimero && Salida != Inicio)) {
+    while (Actual < Fin && !(soloElPrimero && Escrito())) {
         const Unidad c = *Actual;
         if (Codigo::Corriente(c)) {
             // words and the single spaces between them, as they stand
@@ -207,7 +252,7 @@ template <typename Codigo> qsizetype TLectura<Codigo>::Leer(bool soloElPrimero)
             while (Actual < Fin
                 && (Codigo::Corriente(*Actual)
                     || (*Actual == ' ' && Fin - Actual > 1 && Codigo::Corriente(Actual[1]))));
-            if (!Elevado())
+            if (!Oculto())
                 Copiar(tramo, Actual - tramo);
         } else if (c == '\\') {
             Escape();
@@ -224,6 +269,7 @@ template <typename Codigo> qsizetype TLectura<Codigo>::Leer(bool soloElPrimero)
             Actual += largo;
         }
     }
+    SoltarAlto();
     return Salida - Inicio;
 }
 
@@ -244,6 +290,10 @@ template <typename Codigo> void TLectura<Codigo>::Escape()
         EscribirCaracter(static_cast<char16_t>(simbolo));
     } else if (simbolo == '~') {
         Espacio();
+    } else if (simbolo == '*') {
+        // an ignorable destination, when it opens a group as RTF has it
+        if (Profundidad > 0 && Profundidad <= int(Grupos.size()))
+            Estado.Destino = true;
     } else if (simbolo == '\'' && Fin - Actual >= 2) {
         const int alto = ValorHexadecimal(Actual[0]);
         const int bajo = ValorHexadecimal(Actual[1]);
@@ -268,29 +318,79 @@ template <typename Codigo> void TLectura<Codigo>::PalabraDeControl()
         ++Actual;
     }
     bool conNumero = false;
-    bool distintoDeCero = false;
+    qint32 numero = 0; // held below a million: beyond it no value means anything
     for (; Actual < Fin && EsDigito(*Actual); ++Actual) {
         conNumero = true;
-        distintoDeCero = distintoDeCero || *Actual != '0';
+        numero = qMin<qint32>(numero * 10 + (*Actual - '0'), 1000000);
     }
+    if (negativo)
+        numero = -numero;
     if (Actual < Fin && *Actual == ' ')
         ++Actual;
 
-    if (EsPalabra(palabra, largo, "up"))
-        Subido = !conNumero || (distintoDeCero && !negativo); // a bare \up raises by RTF's default
-    else if (EsPalabra(palabra, largo, "super"))
-        Superindice = true;
-    else if (EsPalabra(palabra, largo, "nosupersub"))
-        Superindice = false;
-    else if (EsPalabra(palabra, largo, "line") || EsPalabra(palabra, largo, "par")
-        || EsPalabra(palabra, largo, "tab"))
+    const auto es = [&](std::string_view nombre) { return EsPalabra(palabra, largo, nombre); };
+    if (es("up")) {
+        Estado.Subido = !conNumero || numero > 0; // a bare \up raises by RTF's default
+    } else if (es("super")) {
+        Estado.Superindice = true;
+    } else if (es("nosupersub")) {
+        Estado.Superindice = false;
+    } else if (es("line") || es("par") || es("tab")) {
         Espacio();
+    } else if (es("u") && conNumero) {
+        // a signed 16-bit unit, as RTF writes those above 32767; then the characters that
+        // stand for it where it is unknown
+        if (numero >= -32768 && numero <= 65535)
+            Unicode(static_cast<char16_t>(numero < 0 ? numero + 65536 : numero));
+        SaltarSustituto();
+    } else if (es("uc") && conNumero) {
+        Estado.SaltoUnicode = qMax(0, numero);
+    } else if (es("fldinst")) {
+        if (Profundidad > 0 && Profundidad <= int(Grupos.size()))
+            Estado.Destino = true;
+    } else {
+        for (const TSimbolo& simbolo : Simbolos) {
+            if (es(simbolo.Palabra)) {
+                EscribirCaracter(simbolo.Caracter);
+                break;
+            }
+        }
+    }
+}
+
+// The characters after \uN that stand for it, as many as \ucN says: a character, a control
+// word or symbol, or a \'hh each. A brace ends them: they never leave their group.
+template <typename Codigo> void TLectura<Codigo>::SaltarSustituto()
+{
+    for (int i = 0; i < Estado.SaltoUnicode && Actual < Fin; ++i) {
+        const Unidad c = *Actual;
+        if (c == '{' || c == '}')
+            return;
+        if (c != '\\') {
+            bool espacio = false;
+            Actual += Codigo::Caracter(Actual, Fin, espacio);
+        } else if (Fin - Actual >= 2 && EsLetra(Actual[1])) {
+            ++Actual;
+            while (Actual < Fin && EsLetra(*Actual))
+                ++Actual;
+            if (Fin - Actual >= 2 && *Actual == '-' && EsDigito(Actual[1]))
+                ++Actual;
+            while (Actual < Fin && EsDigito(*Actual))
+                ++Actual;
+            if (Actual < Fin && *Actual == ' ')
+                ++Actual;
+        } else if (Fin - Actual >= 2 && Actual[1] == '\'') {
+            Actual += qMin<qsizetype>(4, Fin - Actual);
+        } else {
+            Actual += qMin<qsizetype>(2, Fin - Actual);
+        }
+    }
 }
 
 template <typename Codigo>
 void TLectura<Codigo>::Escribir(const Unidad* caracter, qsizetype largo, bool espacio)
 {
-    if (Elevado())
+    if (Oculto())
         return;
     if (espacio) {
         Espacio();
@@ -301,40 +401,73 @@ void TLectura<Codigo>::Escribir(const Unidad* caracter, qsizetype largo, bool es
 
 template <typename Codigo> void TLectura<Codigo>::Copiar(const Unidad* desde, qsizetype largo)
 {
-    if (EspacioPendiente) {
-        *Salida++ = ' ';
-        EspacioPendiente = false;
-    }
+    SoltarAlto();
+    PonerEspacioPendiente();
     std::memcpy(Salida, desde, largo * sizeof(Unidad));
     Salida += largo;
 }
 
-template <typename Codigo> void TLectura<Codigo>::EscribirCaracter(char16_t c)
+template <typename Codigo> void TLectura<Codigo>::EscribirCaracter(char32_t c)
 {
-    if (Elevado())
+    if (Oculto())
         return;
     if (EsEspacio(c)) {
         Espacio();
         return;
     }
+    SoltarAlto();
+    PonerEspacioPendiente();
+    Salida = Codigo::Poner(Salida, c);
+}
+
+template <typename Codigo> void TLectura<Codigo>::Unicode(char16_t unidad)
+{
+    if (Oculto())
+        return;
+    if (Alto != 0 && QChar::isLowSurrogate(unidad)) {
+        Salida = Codigo::Poner(Salida, QChar::surrogateToUcs4(Alto, unidad));
+        Alto = 0;
+        return;
+    }
+    if (!QChar::isHighSurrogate(unidad)) {
+        EscribirCaracter(unidad);
+        return;
+    }
+    SoltarAlto();
+    PonerEspacioPendiente();
+    Alto = unidad;
+}
+
+// A high surrogate that no low one followed goes as it stands.
+template <typename Codigo> void TLectura<Codigo>::SoltarAlto()
+{
+    if (Alto == 0)
+        return;
+    Salida = Codigo::Poner(Salida, Alto);
+    Alto = 0;
+}
+
+template <typename Codigo> void TLectura<Codigo>::PonerEspacioPendiente()
+{
     if (EspacioPendiente) {
         *Salida++ = ' ';
         EspacioPendiente = false;
     }
-    Salida = Codigo::Poner(Salida, c);
 }
 
 // Leading whitespace is dropped at once; the rest waits for the next character.
 template <typename Codigo> void TLectura<Codigo>::Espacio()
 {
-    if (!Elevado())
-        EspacioPendiente = Salida != Inicio;
+    if (Oculto())
+        return;
+    SoltarAlto();
+    EspacioPendiente = Salida != Inicio;
 }
 
 template <typename Codigo> void TLectura<Codigo>::AbrirGrupo()
 {
-    if (Profundidad < 32)
-        GruposAbiertos = (GruposAbiertos << 2) | (quint64(Subido) << 1) | quint64(Superindice);
+    if (Profundidad < int(Grupos.size()))
+        Grupos[Profundidad] = Estado;
     ++Profundidad;
 }
 
@@ -344,11 +477,8 @@ template <typename Codigo> void TLectura<Codigo>::CerrarGrupo()
     if (Profundidad == 0)
         return;
     --Profundidad;
-    if (Profundidad < 32) {
-        Subido = GruposAbiertos & 2;
-        Superindice = GruposAbiertos & 1;
-        GruposAbiertos >>= 2;
-    }
+    if (Profundidad < int(Grupos.size()))
+        Estado = Grupos[Profundidad];
 }
 
 // Verses are short: their readings fit on the stack.

@@ -10,8 +10,14 @@
 //   go, braces go; \line, \par, \tab and \~ read as a space;
 // - raised runs go whole, for they hold note markers and their numbers: from \upN (N > 0) to
 //   \up0 and from \super to \nosupersub, or to the end of the group that raised them;
-// - \\, \{, \} and \'hh (a Windows-1252 byte) stay as the characters they stand for;
-// - runs of whitespace become one space; the ends are trimmed.
+// - groups that are markup go whole: {\* ...} and {\fldinst ...}; a field's result stays;
+// - \\, \{, \} and \'hh (a Windows-1252 byte) stay as the characters they stand for, and so do
+//   \uN (a UTF-16 unit, negative above 32767; a pair of them one character) with the
+//   characters that stand in for it skipped as \ucN says (1 unless it says otherwise), and
+//   \emdash, \endash, \lquote, \rquote, \ldblquote, \rdblquote and \bullet;
+// - runs of whitespace (QChar::isSpace: the ASCII tab, line feed, vertical tab, form feed,
+//   carriage return and space, U+0085 and the Unicode spaces and line and paragraph
+//   separators) become one space; the ends are trimmed.
 // Headings stay: they are text the reader sees. A text that needs none of this comes back
 // as it is, sharing its data.
 QString TextoVisible(const QString& texto);

@@ -1,5 +1,6 @@
 #include "compare/TextoVisible.h"
 
+#include <QRandomGenerator>
 #include <QtTest>
 
 class TestTextoVisible : public QObject {
@@ -47,6 +48,31 @@ private slots:
         QTest::newRow("espacios") << u"  dos\t\tespacios \r\n y  más  "_qs
                                   << u"dos espacios y más"_qs;
         QTest::newRow("solo formato") << uR"(\cf6\up12 1\cf0\up0 \b\b0\line )"_qs << QString();
+        QTest::newRow("unicode con su sustituto")
+            << uR"(Se\u241?or Dios)"_qs << u"Señor Dios"_qs;
+        QTest::newRow("unicode negativo, sobre 32767")
+            << uR"(\u-29715?\u-30208?)"_qs << u"语言"_qs;
+        QTest::newRow("par de sustitutos") << uR"(paz \u-10179?\u-8704?)"_qs << u"paz 😀"_qs;
+        QTest::newRow("par en positivo y con formato entre ambos")
+            << uR"(\u55357?\b\u56832?\b0 !)"_qs << u"😀!"_qs;
+        QTest::newRow("uc0, sin sustituto") << uR"(\uc0 Se\u241or)"_qs << u"Señor"_qs;
+        QTest::newRow("uc2, dos sustitutos") << uR"(\uc2 Se\u241 n~or)"_qs << u"Señor"_qs;
+        QTest::newRow("sustituto escrito como byte") << uR"(Se\u241\'f1or)"_qs << u"Señor"_qs;
+        QTest::newRow("sustituto que es palabra de control")
+            << uR"(Se\u241\cf1 or)"_qs << u"Señor"_qs;
+        QTest::newRow("uc vale en su grupo") << uR"({\uc2 a\u241 xx}b\u241 yc)"_qs << u"añbñc"_qs;
+        QTest::newRow("una llave corta el sustituto") << uR"({a\u241}b)"_qs << u"añb"_qs;
+        QTest::newRow("unicode fuera de rango") << uR"(a\u70000?b)"_qs << u"ab"_qs;
+        QTest::newRow("espacio duro en unicode") << uR"(a\u160?b)"_qs << u"a b"_qs;
+        QTest::newRow("simbolos")
+            << uR"(\ldblquote Hola\rdblquote  dijo \emdash y\endash no\lquote s\rquote \bullet  fin)"_qs
+            << u"“Hola” dijo —y–no‘s’• fin"_qs;
+        QTest::newRow("campo: su resultado queda")
+            << uR"(Ver {\field{\*\fldinst HYPERLINK "http://x"}{\fldrslt Juan 3:16}} hoy)"_qs
+            << u"Ver Juan 3:16 hoy"_qs;
+        QTest::newRow("destino ignorable") << uR"(a{\*\cs15 b}c)"_qs << u"ac"_qs;
+        QTest::newRow("fldinst sin asterisco") << uR"(a{\fldinst PAGE}b)"_qs << u"ab"_qs;
+        QTest::newRow("asterisco fuera de grupo") << uR"(a\*b)"_qs << u"ab"_qs;
         QTest::newRow("vacio") << QString() << QString();
         QTest::newRow("sin formato")
             << u"En el principio creó Dios los cielos y la tierra. \U0001D11E"_qs
@@ -64,6 +90,62 @@ private slots:
         // bring markup characters back)
         if (TextoVisible(visible) == visible)
             QVERIFY(MismoTextoVisible(texto.toUtf8(), visible.toUtf8()));
+    }
+
+    // A surrogate that \uN gives without its pair stays as it is, and matches only itself on
+    // the bytes too.
+    void sustitutoSolo()
+    {
+        QCOMPARE(TextoVisible(uR"(a\u-10179?b)"_qs), u"a"_qs + QChar(0xd83d) + u"b"_qs);
+        QCOMPARE(TextoVisible(uR"(a\u-8704?)"_qs), u"a"_qs + QChar(0xde00));
+        QVERIFY(MismoTextoVisible(QByteArray(R"(a\u-10179?b)"), QByteArray(R"(a{\uc0\u55357}b)")));
+        QVERIFY(!MismoTextoVisible(QByteArray(R"(a\u-10179?b)"), QByteArray(R"(a\u-10178?b)")));
+        QVERIFY(!MismoTextoVisible(QByteArray(R"(a\u-10179?b)"), QByteArray("a\xef\xbf\xbd" "b")));
+        QVERIFY(TieneTextoVisible(QByteArray(R"(\u-10179?)")));
+    }
+
+    // The reading on UTF-8 bytes, which the comparison uses, and the reading of the text, which
+    // the verse view and the detail show, agree: the same pieces of visible text, written with
+    // random markup, read alike; changed, they differ in both.
+    void lecturasConcuerdan()
+    {
+        // each piece a reader sees, with ways of writing it
+        const QList<QStringList> piezas {
+            { u"ñ"_qs, uR"(\u241?)"_qs, uR"(\'f1)"_qs, uR"({\uc2\u241\'3f?})"_qs, uR"(\u241\'f1)"_qs },
+            { u"—"_qs, uR"(\emdash )"_qs, uR"(\u8212?)"_qs },
+            { u"“"_qs, uR"(\ldblquote )"_qs, uR"(\u8220 ?)"_qs },
+            { u"😀"_qs, uR"(\u-10179?\u-8704?)"_qs, uR"(\u55357?\b\u56832?)"_qs },
+            { u"语"_qs, uR"(\u-29715?)"_qs, uR"(\u35821?)"_qs },
+            { u" "_qs, uR"(\line )"_qs, u"  "_qs, uR"(\~)"_qs, u"\u00a0"_qs, uR"(\u12288?)"_qs },
+            { u"Dios"_qs, uR"({\b Dios})"_qs, uR"(\cf6 Dios\cf0 )"_qs },
+            { u"luz"_qs, uR"(l{\*\fldinst x}uz)"_qs, uR"({\field{\*\fldinst y}{\fldrslt luz}})"_qs },
+            { QString(), uR"(\up6 12\up0 )"_qs, uR"({\*\cs1 nota})"_qs, uR"({\super a})"_qs },
+        };
+        QRandomGenerator azar(10);
+        const auto escribir = [&](const QList<int>& elegidas) {
+            QString texto;
+            for (const int pieza : elegidas) {
+                const QStringList& formas = piezas.at(pieza);
+                texto += formas.at(azar.bounded(formas.size()));
+            }
+            return texto;
+        };
+        for (int caso = 0; caso < 2000; ++caso) {
+            QList<int> elegidas;
+            for (int i = azar.bounded(1, 8); i > 0; --i)
+                elegidas.append(azar.bounded(piezas.size()));
+            QList<int> otras = elegidas;
+            if (azar.bounded(3) == 0)
+                otras[azar.bounded(otras.size())] = azar.bounded(piezas.size());
+            const QString uno = escribir(elegidas);
+            const QString otro = escribir(otras);
+            const bool iguales = TextoVisible(uno) == TextoVisible(otro);
+            QVERIFY2(MismoTextoVisible(uno.toUtf8(), otro.toUtf8()) == iguales,
+                qPrintable(uno + u" | "_qs + otro));
+            QCOMPARE(TieneTextoVisible(uno.toUtf8()), !TextoVisible(uno).isEmpty());
+            if (elegidas == otras)
+                QVERIFY2(iguales, qPrintable(uno + u" | "_qs + otro));
+        }
     }
 
     void bytes_data()
