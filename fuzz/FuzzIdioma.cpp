@@ -1,12 +1,11 @@
 // A language file: parsed, its messages, book names and options loaded, every message
-// formatted, the options saved back and read again.
+// checked against the values the program formats them with, the options saved back and read
+// again.
 #include "compare/OpcionesGuardadas.h"
 #include "modules/LibrosBiblia.h"
 #include "texts/ArchivoIni.h"
 #include "texts/CargarMensajes.h"
 #include "texts/Constantes.h"
-#include "texts/Errores.h"
-#include "texts/Formato.h"
 #include "texts/Windows1252.h"
 
 #include <QFile>
@@ -28,14 +27,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
     Constantes::RestaurarTextosIncorporados();
     RestaurarNombresLibros();
     TArchivoIni ini(ruta);
-    CargarMensajes(ini);
+    static_cast<void>(CargarMensajes(ini)); // what it would warn of is checked below
     CargarNombresLibros(ini);
     const TOpcionesGuardadas guardadas = LeerOpcionesGuardadas(ini);
     for (int i = 0; i < Constantes::CantidadMensajes; ++i) {
-        try {
-            Formatear(Constantes::Texto(static_cast<Constantes::Msj>(i)), {QStringLiteral("x"), 1});
-        } catch (const ErrorFormato&) {
-        }
+        const auto mensaje = static_cast<Constantes::Msj>(i);
+        if (!EncajaPlantilla(mensaje, Constantes::Texto(mensaje)))
+            std::abort(); // every template loaded formats what the program gives it
     }
     GuardarOpciones(ini, guardadas.Opciones);
     const QString guardado = Windows1252::Decodificar(Windows1252::Codificar(guardadas.Opciones.TextoPorcentaje));

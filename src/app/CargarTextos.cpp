@@ -15,6 +15,7 @@
 #include "texts/Formato.h"
 
 #include <QCheckBox>
+#include <QDebug>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -24,6 +25,7 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 
+#include <functional>
 #include <optional>
 
 using Constantes::Msj;
@@ -32,12 +34,21 @@ namespace {
 
 const QString SeccionComponentes = QStringLiteral("COMPONENTES FORMULARIO");
 
-std::optional<TArchivoIni> AbrirArchivoIdioma()
+// The language file, when there is one. One refused for its size is left aside as if there
+// were none, the reason handed to `rechazado` when given.
+std::optional<TArchivoIni> AbrirArchivoIdioma(
+    const std::function<void(const QString&)>& rechazado = {})
 {
     const QString ruta = RutaArchivoIdioma();
     if (!QFileInfo(ruta).isFile())
         return std::nullopt;
-    return std::make_optional<TArchivoIni>(ruta);
+    try {
+        return std::make_optional<TArchivoIni>(ruta);
+    } catch (const ErrorQuelvaro& error) {
+        if (rechazado)
+            rechazado(error.mensaje());
+        return std::nullopt;
+    }
 }
 
 // Reads one text with the current one as default and stores it back.
@@ -72,7 +83,9 @@ void ReemplazarTitulo(const TArchivoIni& ini, const QString& seccion, QWidget* v
 
 void TFormPrincipal::CargarTextosYOpciones()
 {
-    const std::optional<TArchivoIni> ini = AbrirArchivoIdioma();
+    // told once, here: the dialogs leave such a file aside in silence
+    const std::optional<TArchivoIni> ini = AbrirArchivoIdioma(
+        [this](const QString& mensaje) { Dialogos().Error(MensajeConPunto(mensaje)); });
     if (!ini)
         return;
 
@@ -92,8 +105,6 @@ void TFormPrincipal::CargarTextosYOpciones()
     Reemplazar(*ini, s, "GRUPOVERIFICAR", [&] { return GrpBxVerificar->title(); },
                [&](const QString& t) { GrpBxVerificar->setTitle(t); });
     FijarCaptionsOpciones(TCaptionsOpciones::DelIdioma(*ini));
-    CargarMensaje(*ini, Msj::CHECKVERIFICARDISTNTOSLARGO);
-    CargarMensaje(*ini, Msj::LABELOMAS);
     ReemplazarTexto(*ini, s, "BOTONGUARDARINFORME", BttnGuardarInforme);
     ReemplazarTexto(*ini, s, "BOTONCOMPARAR", BtBtnComparar);
     Reemplazar(*ini, s, "HINTCANCELARCOMPARACION", [&] { return BtBtnCancelarComparacion->toolTip(); },
@@ -104,19 +115,15 @@ void TFormPrincipal::CargarTextosYOpciones()
     ReemplazarTexto(*ini, s, "FILTROGUARDARBIBLIA", FiltroGuardarInforme);
     ReemplazarTexto(*ini, s, "BOTONGUARDARCONFIGURACION", TrnsprntBttnGuardarConfiguracion);
 
-    CargarMensajes(*ini);
+    for (const QString& aviso : CargarMensajes(*ini))
+        qWarning().noquote() << aviso;
     CargarNombresLibros(*ini);
     const TOpcionesGuardadas guardadas = LeerOpcionesGuardadas(*ini);
     FijarOpciones(guardadas.Opciones);
     MaxPorcentajeLargo = guardadas.MaxPorcentajeLargo;
 
-    try {
-        ChckBxPorcentajeLargo->setText(
-            Formatear(Constantes::Texto(Msj::CHECKVERIFICARDISTNTOSLARGO), {QString()}));
-    } catch (const ErrorFormato& error) {
-        // the caption keeps its built-in text; the window stays usable
-        Dialogos().Error(MensajeConPunto(error.mensaje()));
-    }
+    ChckBxPorcentajeLargo->setText(
+        Formatear(Constantes::Texto(Msj::CHECKVERIFICARDISTNTOSLARGO), {QString()}));
     LblOmas->setText(Constantes::Texto(Msj::LABELOMAS));
     ChckBxIgnorarFormato->setText(Constantes::Texto(Msj::CHECKIGNORARFORMATO));
     LblBibliaOrigen->setText(Constantes::Texto(Msj::BIBLIAORIGEN));

@@ -15,6 +15,7 @@
 #include "texts/Formato.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 
 #include <functional>
@@ -48,18 +49,23 @@ void ComprobarArchivo(const QString& ruta)
 }
 
 // The window's language file, quelvaro.ini in the program's folder, or the one given: the
-// messages, book names and option captions of the report are then the window's.
-TCaptionsOpciones CargarIdioma(const QString& archivoIdioma)
+// messages, book names and option captions of the report are then the window's. A file given
+// must be read; templates of it that cannot be used are told on `errores`.
+TCaptionsOpciones CargarIdioma(const QString& archivoIdioma, QIODevice& errores)
 {
     QString ruta = archivoIdioma;
     if (ruta.isEmpty()) {
         ruta = QCoreApplication::applicationDirPath() + QStringLiteral("/quelvaro.ini");
         if (!QFileInfo(ruta).isFile())
             return TCaptionsOpciones::Incorporados();
+    } else {
+        ComprobarArchivo(ruta);
+        if (QFile archivo(ruta); !archivo.open(QIODevice::ReadOnly))
+            throw ErrorQuelvaro(Formatear(Constantes::Texto(Msj::NOSEPUEDELEERIDIOMA), { ruta }));
     }
-    ComprobarArchivo(ruta);
     const TArchivoIni idioma(ruta);
-    CargarMensajes(idioma);
+    for (const QString& aviso : CargarMensajes(idioma))
+        errores.write((aviso + u'\n').toUtf8());
     CargarNombresLibros(idioma);
     return TCaptionsOpciones::DelIdioma(idioma);
 }
@@ -229,7 +235,7 @@ EstadoSalida CompararDesdeLinea(
     });
     try {
         TDatosComparacion datos;
-        datos.Captions = CargarIdioma(opciones.ArchivoIdioma);
+        datos.Captions = CargarIdioma(opciones.ArchivoIdioma, errores);
         TPreguntasTerminal preguntas({ opciones.Origen, opciones.Comparar });
         TCompararBiblias biblias(preguntas);
         const TOrigenLeido origen = Abrir(biblias, preguntas, opciones);

@@ -1,5 +1,6 @@
 #include "texts/ArchivoIni.h"
 
+#include "texts/Constantes.h"
 #include "texts/Errores.h"
 #include "texts/Formato.h"
 #include "texts/Windows1252.h"
@@ -17,6 +18,11 @@ namespace {
 
 // What GetPrivateProfileString fills into Delphi's 2,048-character buffer.
 constexpr qsizetype LargoMaximoValor = 2047;
+
+// A language file with every text of the program takes some 20 KB; a file many times that size
+// is no language file, and reading it whole could take all the memory there is.
+constexpr qint64 MegabytesMaximos = 4;
+constexpr qint64 TamanoMaximo = MegabytesMaximos * 1024 * 1024;
 
 bool EsBlanco(QChar c)
 {
@@ -149,7 +155,15 @@ TArchivoIni::TArchivoIni(const QString& ruta)
         FinDeLinea = QByteArrayLiteral("\r\n");
         return;
     }
+    const auto rechazar = [&] {
+        throw ErrorQuelvaro(Formatear(Constantes::Texto(Constantes::Msj::ARCHIVOIDIOMAGRANDE),
+            { QDir::toNativeSeparators(ruta), MegabytesMaximos }));
+    };
+    if (archivo.size() > TamanoMaximo)
+        rechazar(); // not read at all
     const QByteArray contenido = archivo.readAll();
+    if (contenido.size() > TamanoMaximo)
+        rechazar(); // it grew meanwhile
     FinDeLinea = FinDeLineaDelArchivo(contenido);
     qsizetype inicio = 0;
     while (inicio < contenido.size()) {

@@ -24,6 +24,7 @@
 // be written, other names of the same file).
 class TArchivoIni {
 public:
+    // A file above 4 MB is refused, with ErrorQuelvaro; one that cannot be read holds no key.
     explicit TArchivoIni(const QString& ruta);
     TArchivoIni(const TArchivoIni&) = delete;
     TArchivoIni& operator=(const TArchivoIni&) = delete;

@@ -8,6 +8,7 @@ namespace {
 struct Entrada {
     const char* Clave;
     const char* Incorporado; // UTF-8
+    const char* Valores = ""; // see Constantes::Valores
 };
 
 const QString SeccionMensajes = QStringLiteral("MENSAJES");
@@ -25,7 +26,7 @@ constexpr std::array<Entrada, CantidadMensajes> Incorporados{{
     {"BIBLIASIGUALES", "No hubo diferencias en la comparación."},
     {"DEBESELECCIONARLIBROS", "Debe seleccionar por lo menos un libro para comparar."},
     {"_CAPITULO_", ", capítulo: "},
-    {"ERRORCOMPARARBIBLIAS", "Ocurrió un error mientras se comparaba las biblias. Error: [%s]"},
+    {"ERRORCOMPARARBIBLIAS", "Ocurrió un error mientras se comparaba las biblias. Error: [%s]", "s"},
     {"ESAPOCRIFA", "que contiene los apócrifos"},
     {"NOEXISTE", "no existe"},
     {"ESTADUPLUCADO", "está duplicado"},
@@ -33,53 +34,60 @@ constexpr std::array<Entrada, CantidadMensajes> Incorporados{{
     {"ESDISTINTOENUNPORCENTUAL", "es distinto en un"},
     {"BIBLIAORIGEN", "Comparar la Biblia"},
     {"BIBLIACOMPARAR", "Contra la Biblia"},
-    {"BIBLIAORIGENDETALLE", "Comparar la Biblia [%s] %s"},
-    {"BIBLIACOMPARARDETALLE", "Contra la Biblia [%s] %s"},
+    {"BIBLIAORIGENDETALLE", "Comparar la Biblia [%s] %s", "ss"},
+    {"BIBLIACOMPARARDETALLE", "Contra la Biblia [%s] %s", "ss"},
     {"ERRORABRIENDOBIBLIAORIGEN", "Ocurrió un error abriendo la biblia origen, por lo cual no se "
-                                  "podrá realizar la comparación. Error: [%s]"},
+                                  "podrá realizar la comparación. Error: [%s]", "s"},
     {"ERRORABRIENDOBIBLIADESTINO", "Ocurrió un error abriendo la biblia a comparar, por lo cual "
-                                   "no se podrá realizar la comparación. Error: [%s]"},
+                                   "no se podrá realizar la comparación. Error: [%s]", "s"},
     {"NOPUEDENSERLAMISMABIBLIA",
      "Ha seleccionado la misma biblia para comparar, por favor seleccione otra biblia."},
     {"ALGUNARUTAESINEXISTENTE",
      "Verifique las rutas de las biblias, alguna de las dos es inexistente. Verifique que las "
      "biblias se encuentren en las direcciones especificadas."},
     {"PORCENTAJEVALORERRONEO",
-     "El valor del porcentaje es errono. Por favor coloque un valor entre 1-%d%"},
+     "El valor del porcentaje es errono. Por favor coloque un valor entre 1-%d%", "d"},
     {"TITULOINFORME", "Informe de comparación de biblias e-Sword"},
-    {"FECHAHORA", "Fecha y hora: %s"},
-    {"SECOMPAROLABIBLIA", "Se comparó la biblia: \"%s\""},
-    {"CONTRALABIBLIA", "Contra la biblia: \"%s\""},
+    {"FECHAHORA", "Fecha y hora: %s", "s"},
+    {"SECOMPAROLABIBLIA", "Se comparó la biblia: \"%s\"", "s"},
+    {"CONTRALABIBLIA", "Contra la biblia: \"%s\"", "s"},
     {"SEVERIFICO_", "Se verificó: "},
     {"NELOSSIGUIENTESLIBROS", "En los siguentes libros:"},
     {"SEENCONTRO", "Se encontró:"},
-    {"USUARIOCANCELOCOMPARACION", "El usuario canceló el porceso de comparación en el libro: %s"},
-    {"PROCESOCOMPARACIONTARDO", "El proceso de comparación tardó: %s"},
+    {"USUARIOCANCELOCOMPARACION",
+     "El usuario canceló el porceso de comparación en el libro: %s", "s"},
+    {"PROCESOCOMPARACIONTARDO", "El proceso de comparación tardó: %s", "s"},
     {"NOGUARDOINFORMECERRAR",
      "¿Desea guardar el infrome de comparación antes de cerrar la aplicación?"},
     {"NOGUARDOINFORMECOMPARAR",
      "¿Desea guardar el infrome de comparación antes de realizar la nueva comparación?"},
     {"ESTAENBLANCO", "está en blanco"},
-    {"CHECKVERIFICARDISTNTOSLARGO", "Versículos que sean distintos en su largo en un %s"},
+    {"CHECKVERIFICARDISTNTOSLARGO", "Versículos que sean distintos en su largo en un %s", "s"},
     {"LABELOMAS", "% o más"},
     {"MEMORIAINSUFICIENTE", "No hay memoria suficiente para completar la operación"},
     {"MODULOCONCAMBIOSINTERMINAR",
      "El módulo \"%s\" guarda un cambio sin terminar de otro programa. Ábralo una vez en el "
-     "programa que lo escribió y vuelva a intentarlo."},
-    {"NOSEPUEDELEERMODULO", "El módulo \"%s\" no se puede leer: %s"},
-    {"DATOENTABLA", "tabla %s, columna %s, fila %s: %s"},
-    {"NOEXISTEARCHIVO", "%s: el archivo no existe"},
-    {"NOESUNARCHIVO", "%s: no es un archivo"},
-    {"NOSEPUEDELEERCLAVE", "no se puede leer el archivo de la contraseña %s"},
-    {"LIBROSNOESTANENORIGEN", "La biblia origen no tiene estos libros, que no se comparan: %s"},
+     "programa que lo escribió y vuelva a intentarlo.", "s"},
+    {"NOSEPUEDELEERMODULO", "El módulo \"%s\" no se puede leer: %s", "ss"},
+    {"DATOENTABLA", "tabla %s, columna %s, fila %s: %s", "ssss"},
+    {"NOEXISTEARCHIVO", "%s: el archivo no existe", "s"},
+    {"NOESUNARCHIVO", "%s: no es un archivo", "s"},
+    {"NOSEPUEDELEERCLAVE", "no se puede leer el archivo de la contraseña %s", "s"},
+    {"LIBROSNOESTANENORIGEN", "La biblia origen no tiene estos libros, que no se comparan: %s", "s"},
     {"CHECKIGNORARFORMATO", "Ignorar formato del texto (códigos RTF, notas)"},
     {"TEXTOSINFORMATO", "Texto comparado sin formato (códigos RTF, notas)"},
-    {"TITULOVENTANA", "Versículo %s"},
-    {"LABELBIBLIA", "[%s] %s"},
+    {"NOSEPUEDELEERIDIOMA", "%s: no se puede leer el archivo de idioma", "s"},
+    {"ARCHIVOIDIOMAGRANDE", "%s: el archivo de idioma pasa de %d MB; no se lee", "sd"},
+    {"PLANTILLANOENCAJA",
+     "%s: [%s] %s=%s no encaja con los datos que muestra; se usa el texto incorporado", "ssss"},
+    {"TEXTOSMUYLARGOS",
+     "(los textos son demasiado largos para marcar sus diferencias: %d y %d caracteres)", "dd"},
+    {"TITULOVENTANA", "Versículo %s", "s"},
+    {"LABELBIBLIA", "[%s] %s", "ss"},
     {"BOTONANTERIOR", "Anterior"},
     {"BOTONSIGUIENTE", "Siguiente"},
     {"ENBLANCO", "(en blanco)"},
-    {"NOEXISTEEN", "(no existe en %s)"},
+    {"NOEXISTEEN", "(no existe en %s)", "s"},
     {"BIBLIASCAMBIARON", "Una de las biblias comparadas se cerró o cambió después de la "
                          "comparación. Compare de nuevo para ver sus versículos."},
 }};
@@ -107,6 +115,11 @@ const QString& Texto(Msj mensaje) { return Textos()[Indice(mensaje)]; }
 void FijarTexto(Msj mensaje, const QString& texto) { Textos()[Indice(mensaje)] = texto; }
 
 QString Clave(Msj mensaje) { return QString::fromLatin1(Incorporados[Indice(mensaje)].Clave); }
+
+QLatin1StringView Valores(Msj mensaje)
+{
+    return QLatin1StringView(Incorporados[Indice(mensaje)].Valores);
+}
 
 QString Seccion(Msj mensaje)
 {

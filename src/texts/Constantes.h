@@ -57,6 +57,11 @@ enum class Msj {
     LIBROSNOESTANENORIGEN,
     CHECKIGNORARFORMATO,
     TEXTOSINFORMATO,
+    // the language file's and the word-diff line's
+    NOSEPUEDELEERIDIOMA,
+    ARCHIVOIDIOMAGRANDE,
+    PLANTILLANOENCAJA,
+    TEXTOSMUYLARGOS,
     // The verse view, in its own section of the language file.
     TITULOVERSICULO,
     BIBLIAVERSICULO,
@@ -74,6 +79,9 @@ void FijarTexto(Msj mensaje, const QString& texto);
 // The key of the message in the language file, and the section it stands in.
 QString Clave(Msj mensaje);
 QString Seccion(Msj mensaje);
+// What the program formats the message with, one letter a value in order: "s" a text, "d" a
+// whole number. Empty for a message that is shown as it stands, never formatted.
+QLatin1StringView Valores(Msj mensaje);
 // Puts every built-in text back (tests load several language files in one process).
 void RestaurarTextosIncorporados();
 

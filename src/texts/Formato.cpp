@@ -5,8 +5,10 @@
 
 namespace {
 
-// Far beyond any real caption; a wider field from a damaged template is refused, not built.
-constexpr int AnchoMaximo = 100000;
+// The widest field (width or precision) one value may take, far beyond any real caption: a
+// wider one, which only a damaged template asks for, is refused instead of built, so that a
+// template of a few hundred characters cannot make a text of millions.
+constexpr int AnchoMaximo = 1024;
 
 [[noreturn]] void Invalido(const QString& plantilla)
 {
@@ -64,10 +66,9 @@ private:
         while (Pos < Plantilla.size() && Plantilla.at(Pos).isDigit()
                && Plantilla.at(Pos).unicode() < 128) {
             const int digito = Plantilla.at(Pos).unicode() - u'0';
-            valor = (valor < 0 ? 0 : valor);
+            valor = (valor < 0 ? 0 : valor) * 10 + digito;
             if (valor > AnchoMaximo)
                 Invalido(Plantilla);
-            valor = valor * 10 + digito;
             ++Pos;
         }
         return valor;

@@ -10,6 +10,7 @@
 #include "texts/Windows1252.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -62,6 +63,18 @@ class TestIdiomaVentana : public QObject, private TVentanaPrueba {
             estado += Control<QCheckBox>(nombre)->isChecked() ? u'1' : u'0';
         return estado + u' ' + Control<QLineEdit>("dtPorcentaje")->text() + u' '
                + QString::number(Ventana()->MaxPorcentajeLargo);
+    }
+
+    // A module of one verse, typed into the origin's path field.
+    void AbrirOrigen(const QString& abreviatura, const QString& descripcion)
+    {
+        TModuloPrueba modulo;
+        modulo.Abreviatura = abreviatura;
+        modulo.Descripcion = descripcion;
+        modulo.Versiculos = {{1, 1, 1, u"En el principio"_qs}};
+        const QString ruta = Carpeta().filePath(u"rv.bblx"_qs);
+        EscribirBblx(ruta, modulo);
+        Control<QLineEdit>("CmbdtBibiaOrigen")->setText(ruta);
     }
 
 private slots:
@@ -135,13 +148,7 @@ private slots:
                  u"[FORMULARIO INGRESO PASSWORD]\nLABELESCRIBAPASSWORD=<b>Clave</b>\n"
                  u"[FORMULARIO DEFINR FORMATO BIBLIA]\nLABELPRINCIPAL=<b>Formato</b>\n"_qs);
         Crear();
-        TModuloPrueba modulo;
-        modulo.Abreviatura = u"<i>RV</i>"_qs;
-        modulo.Descripcion = u"<b>Reina</b> & Valera"_qs;
-        modulo.Versiculos = {{1, 1, 1, u"En el principio"_qs}};
-        const QString ruta = Carpeta().filePath(u"rv.bblx"_qs);
-        EscribirBblx(ruta, modulo);
-        Control<QLineEdit>("CmbdtBibiaOrigen")->setText(ruta);
+        AbrirOrigen(u"<i>RV</i>"_qs, u"<b>Reina</b> & Valera"_qs);
         QCOMPARE(Control<QLabel>("LblBibliaOrigen")->text(), u"Comparar la Biblia [<i>RV</i>] "_qs);
 
         TFormDefinirFormatoBiblia formato;
@@ -159,15 +166,60 @@ private slots:
                  u"<i>Cancela</i>"_qs);
     }
 
+    // A template that does not fit its values keeps its built-in text, told once on standard
+    // error, and the window works as without it: the length caption reads as built in, and a
+    // sound module opens and is shown.
+    void plantillaQueNoEncaja_data()
+    {
+        QTest::addColumn<QString>("seccion");
+        QTest::addColumn<QString>("linea");
+        QTest::newRow("caption de la opcion de largo")
+            << u"COMPONENTES FORMULARIO"_qs << u"CHECKVERIFICARDISTNTOSLARGO=%d percent"_qs;
+        QTest::newRow("etiqueta del origen") << u"MENSAJES"_qs << u"BIBLIAORIGENDETALLE=Origen %d"_qs;
+    }
+
     void plantillaQueNoEncaja()
     {
-        Escribir(u"[COMPONENTES FORMULARIO]\nCHECKVERIFICARDISTNTOSLARGO=%d percent\n"_qs);
+        QFETCH(QString, seccion);
+        QFETCH(QString, linea);
+        Escribir(u"[%1]\n%2\n"_qs.arg(seccion, linea));
+        QTest::ignoreMessage(QtWarningMsg,
+            qPrintable(QDir::toNativeSeparators(Ruta()) + u": [%1] %2 no encaja con los datos que "
+                       u"muestra; se usa el texto incorporado"_qs.arg(seccion, linea)));
         Crear();
-        QCOMPARE(Cajas().Errores.size(), 1);
-        QVERIFY(Cajas().Errores.first().contains(u"%d percent"_qs));
+        QCOMPARE(Cajas().Cajas(), 0);
         QCOMPARE(Control<QCheckBox>("ChckBxPorcentajeLargo")->text(),
                  QString::fromUtf8("Versículos que sean distintos en su largo en un "));
-        QVERIFY(Ventana()->Biblias()); // the window was built all the same
+        AbrirOrigen(u"RV"_qs, u"Reina-Valera"_qs);
+        QCOMPARE(Control<QLabel>("LblBibliaOrigen")->text(), u"Comparar la Biblia [RV] "_qs);
+        QVERIFY(Control<QLabel>("LblSeleccioneBibliaOrigen")->isHidden());
+        QVERIFY(!Control<QCheckBox>("ChckBxAntiguoTestamento")->isHidden());
+        QCOMPARE(Cajas().Cajas(), 0);
+    }
+
+    // A file of more than 4 MB is no language file: the window says so once, at start, and
+    // keeps its built-in texts; the dialogs pass it over, and it is never written.
+    void archivoDemasiadoGrande()
+    {
+        {
+            QFile archivo(Ruta());
+            QVERIFY(archivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            archivo.write("[APLICACION]\r\nTITULO=Grande\r\n");
+            QVERIFY(archivo.resize(4 * 1024 * 1024 + 1));
+        }
+        const QByteArray antes = Leer();
+        Crear();
+        QCOMPARE(Cajas().Errores,
+            QStringList { QDir::toNativeSeparators(Ruta())
+                + u": el archivo de idioma pasa de 4 MB; no se lee."_qs });
+        QCOMPARE(Ventana()->windowTitle(), u"Quelvaro"_qs);
+        TFormIngresoPassword password;
+        QCOMPARE(password.windowTitle(), QString::fromUtf8("Contraseña biblia"));
+        QCOMPARE(Cajas().Cajas(), 1);
+        Control<QPushButton>("TrnsprntBttnGuardarConfiguracion")->click();
+        QCOMPARE(Cajas().Errores.size(), 2);
+        QCOMPARE(Cajas().Errores.last(), Cajas().Errores.first());
+        QVERIFY(Leer() == antes);
     }
 
     void guardarYRestaurar()

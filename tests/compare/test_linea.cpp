@@ -33,6 +33,7 @@ class TestLinea : public QObject {
     QString Dos;
     QString Igual;
     QString Marcada; // Uno with markup around its text
+    QString IdiomaGrande; // a language file of 4 MB and one byte
 
     struct TSalida {
         EstadoSalida Estado;
@@ -67,6 +68,10 @@ private slots:
         EscribirBblx(Igual, Modulo(u"IGU"_qs, u"a"_qs));
         Marcada = Carpeta.filePath(u"marcada.bblx"_qs);
         EscribirBblx(Marcada, Modulo(u"MAR"_qs, uR"(\b\cf10 a\b0\cf0\up12 1\up0 )"_qs));
+        IdiomaGrande = Carpeta.filePath(u"grande.ini"_qs);
+        QFile grande(IdiomaGrande);
+        QVERIFY(grande.open(QIODevice::WriteOnly));
+        QVERIFY(grande.resize(4 * 1024 * 1024 + 1));
     }
 
     void init()
@@ -146,6 +151,17 @@ private slots:
                   u"favor seleccione otra biblia."_qs;
         QTest::newRow("idioma inexistente") << QStringList { u"--idioma"_qs, falta, Uno, Dos } << 2
                                             << falta + u": el archivo no existe"_qs;
+#ifdef Q_OS_LINUX
+        // a file that no one may read, root included
+        const QString ilegible = u"/proc/sys/vm/drop_caches"_qs;
+        if (QFileInfo(ilegible).isFile())
+            QTest::newRow("idioma ilegible")
+                << QStringList { u"--idioma"_qs, ilegible, Uno, Dos } << 2
+                << ilegible + u": no se puede leer el archivo de idioma"_qs;
+#endif
+        QTest::newRow("idioma demasiado grande")
+            << QStringList { u"--idioma"_qs, IdiomaGrande, Uno, Dos } << 2
+            << IdiomaGrande + u": el archivo de idioma pasa de 4 MB; no se lee"_qs;
         // the origin lacks every asked book: nothing is left to compare
         QTest::newRow("ningun libro del origen") << QStringList { u"-l"_qs, u"2-3"_qs, Uno,
             Dos } << 2 << u"Debe seleccionar por lo menos un libro para comparar."_qs;
@@ -216,6 +232,26 @@ private slots:
         QVERIFY(lineas.contains(u"* Equal verses"_qs));
         QVERIFY(lineas.contains(u"Genesis."_qs));
         QVERIFY(lineas.contains(u"DOS: Genesis 1:1 differs"_qs));
+    }
+
+    // A template of the language file that does not fit its values is told on standard error
+    // and the built-in one takes its place; the run goes on.
+    void idiomaConPlantillaQueNoEncaja()
+    {
+        const QString ruta = Carpeta.filePath(u"plantilla.ini"_qs);
+        QFile archivo(ruta);
+        QVERIFY(archivo.open(QIODevice::WriteOnly));
+        archivo.write("[MENSAJES]\r\nSECOMPAROLABIBLIA=Origen %d\r\nESDISTINTO=differs\r\n");
+        archivo.close();
+        const TSalida salida = Correr({ u"--idioma"_qs, ruta, u"-i"_qs, u"-l"_qs, u"1"_qs, Uno, Dos });
+        QCOMPARE(salida.Estado, ConDiferencias);
+        QCOMPARE(QString::fromUtf8(salida.Errores),
+            QDir::toNativeSeparators(ruta)
+                + u": [MENSAJES] SECOMPAROLABIBLIA=Origen %d no encaja con los datos que muestra; "
+                  u"se usa el texto incorporado\n"_qs);
+        const QStringList lineas = QString::fromUtf8(salida.Salida).split(u'\n');
+        QVERIFY(lineas.contains(u"Se comparó la biblia: \"Biblia de prueba\""_qs));
+        QVERIFY(lineas.contains(u"DOS: Génesis 1:1 differs"_qs));
     }
 
     void hallazgosEnUtf8()

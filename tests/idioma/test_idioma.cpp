@@ -37,13 +37,119 @@ private slots:
         const TArchivoIni ini(Archivo(QString::fromUtf8(
             "[mensajes]\r\nnoexiste=falta\r\n_CAPITULO_=\", capítulo: \"\r\nESDISTINTO=\r\n"
             "[COMPONENTES FORMULARIO]\r\nLABELOMAS=%% or more\r\n")));
-        CargarMensajes(ini);
+        QCOMPARE(CargarMensajes(ini), QStringList());
         QCOMPARE(Constantes::Texto(Msj::NOEXISTE), u"falta"_qs);
         QCOMPARE(Constantes::Texto(Msj::CAPITULO), QString::fromUtf8(", capítulo: "));
         QCOMPARE(Constantes::Texto(Msj::ESDISTINTO), QString()); // present and empty
         QCOMPARE(Constantes::Texto(Msj::LABELOMAS), u"%% or more"_qs);
         QCOMPARE(Constantes::Texto(Msj::BIBLIASIGUALES),
                  QString::fromUtf8("No hubo diferencias en la comparación."));
+    }
+
+    // A template that cannot format what the program gives it keeps the built-in text, once
+    // told; the rest of the file is loaded all the same.
+    void plantillasQueNoEncajan_data()
+    {
+        QTest::addColumn<QString>("contenido");
+        QTest::addColumn<int>("mensaje");
+        QTest::addColumn<QString>("texto"); // the message's text once loaded
+        QTest::addColumn<QStringList>("avisos"); // <ruta>: the file's path
+
+        const QString aviso
+            = u"<ruta>: [%1] %2=%3 no encaja con los datos que muestra; se usa el texto incorporado"_qs;
+        QTest::newRow("entero donde va texto")
+            << u"[MENSAJES]\nBIBLIAORIGENDETALLE=Origen %d\nNOEXISTE=falta\n"_qs
+            << int(Msj::BIBLIAORIGENDETALLE) << u"Comparar la Biblia [%s] %s"_qs
+            << QStringList { aviso.arg(u"MENSAJES"_qs, u"BIBLIAORIGENDETALLE"_qs, u"Origen %d"_qs) };
+        QTest::newRow("dos textos donde va uno")
+            << u"[MENSAJES]\nFECHAHORA=%s, %s\n"_qs << int(Msj::FECHAHORA)
+            << u"Fecha y hora: %s"_qs
+            << QStringList { aviso.arg(u"MENSAJES"_qs, u"FECHAHORA"_qs, u"%s, %s"_qs) };
+        QTest::newRow("ancho desmedido")
+            << u"[MENSAJES]\nFECHAHORA=%0:1000000s%0:1000000s\n"_qs << int(Msj::FECHAHORA)
+            << u"Fecha y hora: %s"_qs
+            << QStringList { aviso.arg(u"MENSAJES"_qs, u"FECHAHORA"_qs,
+                   u"%0:1000000s%0:1000000s"_qs) };
+        QTest::newRow("texto donde va entero")
+            << u"[MENSAJES]\nPORCENTAJEVALORERRONEO=entre 1 y %s\n"_qs
+            << int(Msj::PORCENTAJEVALORERRONEO)
+            << u"El valor del porcentaje es errono. Por favor coloque un valor entre 1-%d%"_qs
+            << QStringList { aviso.arg(u"MENSAJES"_qs, u"PORCENTAJEVALORERRONEO"_qs,
+                   u"entre 1 y %s"_qs) };
+        QTest::newRow("plantilla de la ventana del versiculo")
+            << u"[FORMULARIO VER VERSICULO]\nLABELBIBLIA=%s %s %s\n"_qs
+            << int(Msj::BIBLIAVERSICULO) << u"[%s] %s"_qs
+            << QStringList { aviso.arg(u"FORMULARIO VER VERSICULO"_qs, u"LABELBIBLIA"_qs,
+                   u"%s %s %s"_qs) };
+        QTest::newRow("sin marcadores encaja")
+            << u"[MENSAJES]\nBIBLIAORIGENDETALLE=Origen\n"_qs << int(Msj::BIBLIAORIGENDETALLE)
+            << u"Origen"_qs << QStringList();
+        QTest::newRow("un mensaje que no se formatea se toma tal cual")
+            << u"[MENSAJES]\nNOEXISTE=falta %d\n"_qs << int(Msj::NOEXISTE) << u"falta %d"_qs
+            << QStringList();
+        QTest::newRow("el aviso en las palabras del archivo")
+            << u"[MENSAJES]\nPLANTILLANOENCAJA=%2:s: %1:s\nFECHAHORA=%d\n"_qs
+            << int(Msj::FECHAHORA) << u"Fecha y hora: %s"_qs
+            << QStringList { u"FECHAHORA: MENSAJES"_qs };
+        QTest::newRow("el aviso mismo no encaja")
+            << u"[MENSAJES]\nPLANTILLANOENCAJA=%d\nFECHAHORA=%d\n"_qs << int(Msj::FECHAHORA)
+            << u"Fecha y hora: %s"_qs
+            << QStringList { aviso.arg(u"MENSAJES"_qs, u"FECHAHORA"_qs, u"%d"_qs),
+                   aviso.arg(u"MENSAJES"_qs, u"PLANTILLANOENCAJA"_qs, u"%d"_qs) };
+    }
+
+    void plantillasQueNoEncajan()
+    {
+        QFETCH(QString, contenido);
+        QFETCH(int, mensaje);
+        QFETCH(QString, texto);
+        QFETCH(QStringList, avisos);
+        const TArchivoIni ini(Archivo(contenido));
+        const QStringList dados = CargarMensajes(ini);
+        QCOMPARE(Constantes::Texto(static_cast<Msj>(mensaje)), texto);
+        for (QString& aviso : avisos)
+            aviso.replace(u"<ruta>"_qs, QDir::toNativeSeparators(ini.Ruta()));
+        QCOMPARE(dados, avisos);
+        if (contenido.contains(u"NOEXISTE=falta\n"_qs))
+            QCOMPARE(Constantes::Texto(Msj::NOEXISTE), u"falta"_qs);
+    }
+
+    // A file of more than 4 MB is no language file: it is refused, not read whole.
+    void archivoDemasiadoGrande_data()
+    {
+        QTest::addColumn<qint64>("tamano");
+        QTest::addColumn<bool>("rechazado");
+        QTest::newRow("4 MB justos") << qint64(4 * 1024 * 1024) << false;
+        QTest::newRow("un byte mas") << qint64(4 * 1024 * 1024 + 1) << true;
+    }
+
+    void archivoDemasiadoGrande()
+    {
+        QFETCH(qint64, tamano);
+        QFETCH(bool, rechazado);
+        QByteArray contenido = "[MENSAJES]\r\nNOEXISTE=falta\r\n";
+        const QByteArray comentario = QByteArray(78, ';') + "\r\n";
+        while (contenido.size() < tamano)
+            contenido += comentario;
+        contenido.truncate(tamano);
+        QCOMPARE(contenido.size(), tamano);
+        const QString ruta = Carpeta.filePath(u"grande.ini"_qs);
+        QFile archivo(ruta);
+        QVERIFY(archivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        archivo.write(contenido);
+        archivo.close();
+        if (!rechazado) {
+            QCOMPARE(CargarMensajes(TArchivoIni(ruta)), QStringList());
+            QCOMPARE(Constantes::Texto(Msj::NOEXISTE), u"falta"_qs);
+            return;
+        }
+        try {
+            TArchivoIni ini(ruta);
+            QFAIL("a file above 4 MB must be refused");
+        } catch (const ErrorQuelvaro& error) {
+            QCOMPARE(error.mensaje(),
+                QDir::toNativeSeparators(ruta) + u": el archivo de idioma pasa de 4 MB; no se lee"_qs);
+        }
     }
 
     void nombresDeLibros()

@@ -1,3 +1,4 @@
+#include "texts/CargarMensajes.h"
 #include "texts/Constantes.h"
 #include "texts/Errores.h"
 #include "texts/Formato.h"
@@ -36,6 +37,10 @@ private slots:
         QTest::newRow("ancho por argumento") << t("%*d|") << QVariantList{4, 7} << t("   7|");
         QTest::newRow("hexadecimal") << t("%x") << QVariantList{255} << t("FF");
         QTest::newRow("negativo") << t("%d") << QVariantList{-5} << t("-5");
+        QTest::newRow("ancho en el limite") << t("%1024d") << QVariantList{5}
+                                            << QString(1023, u' ') + u'5';
+        QTest::newRow("precision en el limite") << t("%.1024d") << QVariantList{5}
+                                                << QString(1023, u'0') + u'5';
     }
 
     void formatear()
@@ -60,6 +65,12 @@ private slots:
         QTest::newRow("ancho enorme") << QStringLiteral("%99999999999d") << QVariantList{5};
         QTest::newRow("ancho enorme por argumento") << QStringLiteral("%*d") << QVariantList{700000000, 5};
         QTest::newRow("indice fuera") << QStringLiteral("%7:s") << QVariantList{u"x"_qs};
+        // a few hundred of these in a date text made a header line of hundreds of megabytes
+        QTest::newRow("ancho de un millon") << QStringLiteral("%0:1000000s") << QVariantList{u"x"_qs};
+        QTest::newRow("ancho pasado el limite") << QStringLiteral("%1025d") << QVariantList{5};
+        QTest::newRow("precision pasada el limite") << QStringLiteral("%.1025d") << QVariantList{5};
+        QTest::newRow("ancho por argumento pasado el limite")
+            << QStringLiteral("%*s") << QVariantList{1025, u"x"_qs};
     }
 
     void formatearNoEncaja()
@@ -77,7 +88,7 @@ private slots:
     void mensajesIncorporados()
     {
         Constantes::RestaurarTextosIncorporados();
-        QCOMPARE(Constantes::CantidadMensajes, 54);
+        QCOMPARE(Constantes::CantidadMensajes, 58);
         QCOMPARE(Constantes::Clave(Msj::CAPITULO), u"_CAPITULO_"_qs);
         QCOMPARE(Constantes::Texto(Msj::CAPITULO), QString::fromUtf8(", capítulo: "));
         QCOMPARE(Constantes::Seccion(Msj::NOEXISTE), u"MENSAJES"_qs);
@@ -88,6 +99,23 @@ private slots:
                  QString::fromUtf8("Se comparó la biblia: \"%s\""));
         QVERIFY(Formatear(Constantes::Texto(Msj::PORCENTAJEVALORERRONEO), {100})
                     .endsWith(u"entre 1-100"_qs));
+    }
+
+    // Every built-in template formats what the program gives it, and one that does not is
+    // told apart, whatever the values' letters say.
+    void plantillasIncorporadasEncajan()
+    {
+        Constantes::RestaurarTextosIncorporados();
+        for (int i = 0; i < Constantes::CantidadMensajes; ++i) {
+            const auto mensaje = static_cast<Msj>(i);
+            QVERIFY2(EncajaPlantilla(mensaje, Constantes::Texto(mensaje)),
+                qPrintable(Constantes::Clave(mensaje)));
+        }
+        QVERIFY(!EncajaPlantilla(Msj::BIBLIAORIGENDETALLE, u"Origen %d"_qs));
+        QVERIFY(!EncajaPlantilla(Msj::PORCENTAJEVALORERRONEO, u"1-%s"_qs));
+        QVERIFY(!EncajaPlantilla(Msj::FECHAHORA, u"%s %s"_qs));
+        QVERIFY(EncajaPlantilla(Msj::BIBLIAORIGENDETALLE, u"Origen"_qs));
+        QVERIFY(EncajaPlantilla(Msj::NOEXISTE, u"falta %d"_qs)); // shown as it stands
     }
 
     // What the user sees for each kind of failure; another exception's text is UTF-8.
