@@ -53,15 +53,17 @@ void EscribirLado(QTextEdit* memo, const TLadoVersiculo& lado, const TLadoVersic
             cursor.insertText(Texto(Msj::VERSICULOENBLANCO));
             continue;
         }
-        if (!marcar) {
+        std::optional<QVector<TTramo>> tramos;
+        if (marcar) {
+            const QString& otroTexto = otro.Filas.first().Texto;
+            tramos = propio == TTipoTramo::Quitado ? DiferenciasPalabras(fila.Texto, otroTexto)
+                                                   : DiferenciasPalabras(otroTexto, fila.Texto);
+        }
+        if (!tramos) { // nothing to mark against, or texts too long to mark
             cursor.insertText(fila.Texto);
             continue;
         }
-        const QString& otroTexto = otro.Filas.first().Texto;
-        const QVector<TTramo> tramos = propio == TTipoTramo::Quitado
-            ? DiferenciasPalabras(fila.Texto, otroTexto)
-            : DiferenciasPalabras(otroTexto, fila.Texto);
-        for (const TTramo& tramo : tramos) {
+        for (const TTramo& tramo : *tramos) {
             if (tramo.Tipo == TTipoTramo::Igual || tramo.Tipo == propio)
                 cursor.insertText(tramo.Texto, FormatoTramo(tramo.Tipo));
         }

@@ -11,9 +11,9 @@ bool EsDistinto(TTipoHallazgo tipo)
 }
 
 // The first row stored under the verse is the one the run compared against.
-QString PrimerTexto(const TLadoVersiculo& lado)
+QString PrimerTexto(const QVector<TFilaVersiculo>& filas)
 {
-    return lado.Filas.isEmpty() ? QString() : lado.Filas.first().Texto;
+    return filas.isEmpty() ? QString() : filas.first().Texto;
 }
 
 } // namespace
@@ -21,6 +21,7 @@ QString PrimerTexto(const TLadoVersiculo& lado)
 TLineasInforme LineasConDetalle(
     const TLineasInforme& lineas, const TResultadoComparacion& resultado, TCompararBiblias& biblias)
 {
+    ComprobarMismasBiblias(biblias, resultado);
     TLecturaVersiculos lectura(biblias);
     TLineasInforme conDetalle;
     qsizetype siguiente = 0; // the next line of `lineas` to copy
@@ -32,9 +33,9 @@ TLineasInforme LineasConDetalle(
         if (!EsDistinto(hallazgo.Tipo))
             continue;
         copiarHasta(hallazgo.Linea + 1);
-        const TVistaVersiculo vista = VistaVersiculo(biblias, lectura, resultado, hallazgo);
-        conDetalle.Agregar(QStringLiteral("  ")
-            + LineaDiferencias(DiferenciasPalabras(PrimerTexto(vista.Origen), PrimerTexto(vista.Comparar))));
+        const auto [origen, comparar] = FilasHallazgo(lectura, resultado, hallazgo);
+        conDetalle.Agregar(
+            QStringLiteral("  ") + LineaDiferencias(PrimerTexto(origen), PrimerTexto(comparar)));
     }
     copiarHasta(lineas.Cantidad());
     return conDetalle;

@@ -1,5 +1,9 @@
 #include "compare/DiferenciasPalabras.h"
 
+#include "modules/Dato.h"
+#include "texts/Constantes.h"
+#include "texts/Formato.h"
+
 #include <dtl/dtl.hpp>
 
 #include <vector>
@@ -46,11 +50,9 @@ void Agregar(QVector<TTramo>& tramos, TTipoTramo tipo, const QString& texto)
         tramos.append({ tipo, texto });
 }
 
-} // namespace
-
-QStringList PalabrasTexto(const QString& texto)
+// Calls `palabra(inicio, largo)` for each piece of PalabrasTexto, in order.
+template <typename Palabra> void RecorrerPalabras(const QString& texto, Palabra palabra)
 {
-    QStringList palabras;
     qsizetype inicio = 0;
     TClase claseActual = TClase::Signo;
     for (qsizetype posicion = 0, siguiente = 0; posicion < texto.size(); posicion = siguiente) {
@@ -60,20 +62,75 @@ QStringList PalabrasTexto(const QString& texto)
             claseActual = clase;
         } else if ((clase != claseActual || clase == TClase::Signo) && !QChar::isMark(caracter)) {
             // a combining mark stays with whatever it follows
-            palabras.append(texto.mid(inicio, posicion - inicio));
+            palabra(inicio, posicion - inicio);
             inicio = posicion;
             claseActual = clase;
         }
     }
     if (inicio < texto.size())
-        palabras.append(texto.mid(inicio));
+        palabra(inicio, texto.size() - inicio);
+}
+
+bool FormaMarca(QChar caracter, QChar siguiente)
+{
+    return (caracter == u'[' && siguiente == u'-') || (caracter == u'-' && siguiente == u']')
+        || (caracter == u'{' && siguiente == u'+') || (caracter == u'+' && siguiente == u'}');
+}
+
+// A piece of one of the texts, as the word-diff line writes it.
+void AgregarEscapado(QString& linea, const QString& texto)
+{
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const QChar caracter = texto.at(i);
+        switch (caracter.unicode()) {
+        case u'\\':
+            linea += QStringLiteral("\\\\");
+            break;
+        case u'\n':
+            linea += QStringLiteral("\\n");
+            break;
+        case u'\r':
+            linea += QStringLiteral("\\r");
+            break;
+        case 0x0b:
+        case 0x0c:
+        case 0x85:
+        case 0x2028:
+        case 0x2029:
+            linea += QStringLiteral("\\u")
+                + QString::number(caracter.unicode(), 16).toUpper().rightJustified(4, u'0');
+            break;
+        default:
+            if (i + 1 < texto.size() && FormaMarca(caracter, texto.at(i + 1)))
+                linea += u'\\';
+            linea += caracter;
+        }
+    }
+}
+
+} // namespace
+
+QStringList PalabrasTexto(const QString& texto)
+{
+    QStringList palabras;
+    RecorrerPalabras(texto,
+        [&](qsizetype inicio, qsizetype largo) { palabras.append(texto.mid(inicio, largo)); });
     return palabras;
 }
 
-QVector<TTramo> DiferenciasPalabras(const QString& antes, const QString& despues)
+qsizetype CantidadPalabras(const QString& texto)
 {
+    qsizetype cantidad = 0;
+    RecorrerPalabras(texto, [&](qsizetype, qsizetype) { ++cantidad; });
+    return cantidad;
+}
+
+std::optional<QVector<TTramo>> DiferenciasPalabras(const QString& antes, const QString& despues)
+{
+    if (CantidadPalabras(antes) > MaximoPalabrasMarcadas
+        || CantidadPalabras(despues) > MaximoPalabrasMarcadas)
+        return std::nullopt;
     dtl::Diff<QString, QStringList> diferencia(PalabrasTexto(antes), PalabrasTexto(despues));
-    diferencia.onHuge();
     diferencia.compose();
 
     // A change runs on through whitespace that both texts share, up to the next equal word.
@@ -135,19 +192,28 @@ QVector<TTramo> DiferenciasPalabras(const QString& antes, const QString& despues
     return tramos;
 }
 
-QString LineaDiferencias(const QVector<TTramo>& tramos)
+QString LineaDiferencias(const QString& antes, const QString& despues)
 {
+    const std::optional<QVector<TTramo>> tramos = DiferenciasPalabras(antes, despues);
+    if (!tramos) {
+        return Formatear(Constantes::Texto(Constantes::Msj::TEXTOSMUYLARGOS),
+            { CantidadCaracteres(antes), CantidadCaracteres(despues) });
+    }
     QString linea;
-    for (const TTramo& tramo : tramos) {
+    for (const TTramo& tramo : *tramos) {
         switch (tramo.Tipo) {
         case TTipoTramo::Igual:
-            linea += tramo.Texto;
+            AgregarEscapado(linea, tramo.Texto);
             break;
         case TTipoTramo::Quitado:
-            linea += QStringLiteral("[-") + tramo.Texto + QStringLiteral("-]");
+            linea += QStringLiteral("[-");
+            AgregarEscapado(linea, tramo.Texto);
+            linea += QStringLiteral("-]");
             break;
         case TTipoTramo::Agregado:
-            linea += QStringLiteral("{+") + tramo.Texto + QStringLiteral("+}");
+            linea += QStringLiteral("{+");
+            AgregarEscapado(linea, tramo.Texto);
+            linea += QStringLiteral("+}");
             break;
         }
     }

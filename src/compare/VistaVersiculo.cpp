@@ -9,18 +9,22 @@
 namespace {
 
 // The rows as the run compared them: as stored, or as a reader sees them.
-TLadoVersiculo Lado(TBibliaConectada& detalles, const QString& ruta, TLecturaVersiculos& lectura,
-    bool ranuraComparar, const THallazgo& hallazgo, bool textoVisible)
+QVector<TFilaVersiculo> Filas(TLecturaVersiculos& lectura, bool ranuraComparar,
+    const THallazgo& hallazgo, bool textoVisible)
 {
-    TLadoVersiculo lado { LeerDetalle(
-                              detalles, ruta, QStringLiteral("Abbreviation"), &TValor::ComoTexto),
-        LeerDetalle(detalles, ruta, QStringLiteral("Description"), &TValor::ComoTexto),
-        lectura.Filas(ranuraComparar, hallazgo.Libro, hallazgo.Capitulo, hallazgo.Versiculo) };
+    QVector<TFilaVersiculo> filas
+        = lectura.Filas(ranuraComparar, hallazgo.Libro, hallazgo.Capitulo, hallazgo.Versiculo);
     if (textoVisible) {
-        for (TFilaVersiculo& fila : lado.Filas)
+        for (TFilaVersiculo& fila : filas)
             fila.Texto = TextoVisible(fila.Texto);
     }
-    return lado;
+    return filas;
+}
+
+TLadoVersiculo Lado(TBibliaConectada& detalles, const QString& ruta)
+{
+    return { LeerDetalle(detalles, ruta, QStringLiteral("Abbreviation"), &TValor::ComoTexto),
+        LeerDetalle(detalles, ruta, QStringLiteral("Description"), &TValor::ComoTexto), {} };
 }
 
 } // namespace
@@ -32,20 +36,34 @@ bool MismasBiblias(const TCompararBiblias& biblias, const TResultadoComparacion&
         && biblias.IdentidadComparar() == resultado.Comparar;
 }
 
-TVistaVersiculo VistaVersiculo(TCompararBiblias& biblias, TLecturaVersiculos& lectura,
-    const TResultadoComparacion& resultado, const THallazgo& hallazgo)
+void ComprobarMismasBiblias(const TCompararBiblias& biblias, const TResultadoComparacion& resultado)
 {
     if (!MismasBiblias(biblias, resultado))
         throw ErrorQuelvaro(Constantes::Texto(Constantes::Msj::BIBLIASCAMBIARON));
+}
+
+std::pair<QVector<TFilaVersiculo>, QVector<TFilaVersiculo>> FilasHallazgo(
+    TLecturaVersiculos& lectura, const TResultadoComparacion& resultado, const THallazgo& hallazgo)
+{
     // After a run the slots hold the modules as the user chose them; the reverse pass
     // walked the module compared against.
     const bool textoVisible = resultado.Opciones.IgnorarFormato;
-    TLadoVersiculo origen = Lado(
-        biblias.DetallesOrigen, biblias.RutaOrigen(), lectura, false, hallazgo, textoVisible);
-    TLadoVersiculo comparar = Lado(
-        biblias.DetallesComparar, biblias.RutaComparar(), lectura, true, hallazgo, textoVisible);
+    QVector<TFilaVersiculo> origen = Filas(lectura, false, hallazgo, textoVisible);
+    QVector<TFilaVersiculo> comparar = Filas(lectura, true, hallazgo, textoVisible);
     if (hallazgo.Inverso)
         std::swap(origen, comparar);
+    return { std::move(origen), std::move(comparar) };
+}
+
+TVistaVersiculo VistaVersiculo(TCompararBiblias& biblias, TLecturaVersiculos& lectura,
+    const TResultadoComparacion& resultado, const THallazgo& hallazgo)
+{
+    ComprobarMismasBiblias(biblias, resultado);
+    TLadoVersiculo origen = Lado(biblias.DetallesOrigen, biblias.RutaOrigen());
+    TLadoVersiculo comparar = Lado(biblias.DetallesComparar, biblias.RutaComparar());
+    if (hallazgo.Inverso)
+        std::swap(origen, comparar);
+    std::tie(origen.Filas, comparar.Filas) = FilasHallazgo(lectura, resultado, hallazgo);
     return { ReferenciaHallazgo(resultado.OrigenConApocrifos, hallazgo), std::move(origen),
         std::move(comparar) };
 }

@@ -19,8 +19,14 @@ struct TVistaVersiculo {
 
 // Whether the slots still hold the modules the run compared.
 bool MismasBiblias(const TCompararBiblias& biblias, const TResultadoComparacion& resultado);
+// Raises ErrorQuelvaro with the catalogue's message when they do not.
+void ComprobarMismasBiblias(const TCompararBiblias& biblias, const TResultadoComparacion& resultado);
 
-// Reads the finding's verse, chapter or book from both slots; raises ErrorQuelvaro with the
-// catalogue's message when the slots no longer hold the modules the run compared.
+// Reads the finding's verse, chapter or book from both slots, after ComprobarMismasBiblias.
 TVistaVersiculo VistaVersiculo(TCompararBiblias& biblias, TLecturaVersiculos& lectura,
     const TResultadoComparacion& resultado, const THallazgo& hallazgo);
+
+// The rows of the finding in both modules as the run compared them, the origin of the pass
+// that found it first; for a caller that has run ComprobarMismasBiblias once for many findings.
+std::pair<QVector<TFilaVersiculo>, QVector<TFilaVersiculo>> FilasHallazgo(
+    TLecturaVersiculos& lectura, const TResultadoComparacion& resultado, const THallazgo& hallazgo);

@@ -1,5 +1,8 @@
 #include "compare/DiferenciasPalabras.h"
 
+#include "texts/Constantes.h"
+
+#include <QRandomGenerator>
 #include <QtTest>
 
 namespace {
@@ -13,6 +16,48 @@ QString Lado(const QVector<TTramo>& tramos, TTipoTramo propio)
             texto += tramo.Texto;
     }
     return texto;
+}
+
+// Both texts read back from a word-diff line by its stated rules alone: outside a change
+// "[-" and "{+" open one, inside "-]" or "+}" closes it, and a backslash takes the next
+// character as it stands, "n", "r" and "u" with four hexadecimal digits standing for a line
+// break.
+std::pair<QString, QString> TextosDeLinea(const QString& linea)
+{
+    enum { Igual, Quitado, Agregado } estado = Igual;
+    QString antes;
+    QString despues;
+    for (qsizetype i = 0; i < linea.size(); ++i) {
+        const QStringView resto = QStringView(linea).sliced(i);
+        if (estado == Igual && (resto.startsWith(u"[-") || resto.startsWith(u"{+"))) {
+            estado = resto.front() == u'[' ? Quitado : Agregado;
+            ++i;
+            continue;
+        }
+        if ((estado == Quitado && resto.startsWith(u"-]"))
+            || (estado == Agregado && resto.startsWith(u"+}"))) {
+            estado = Igual;
+            ++i;
+            continue;
+        }
+        QChar caracter = linea.at(i);
+        if (caracter == u'\\') {
+            caracter = linea.at(++i);
+            if (caracter == u'n') {
+                caracter = u'\n';
+            } else if (caracter == u'r') {
+                caracter = u'\r';
+            } else if (caracter == u'u') {
+                caracter = QChar(linea.mid(i + 1, 4).toUShort(nullptr, 16));
+                i += 4;
+            }
+        }
+        if (estado != Agregado)
+            antes += caracter;
+        if (estado != Quitado)
+            despues += caracter;
+    }
+    return { antes, despues };
 }
 
 } // namespace
@@ -86,8 +131,8 @@ private slots:
         QFETCH(QString, antes);
         QFETCH(QString, despues);
         QFETCH(QString, linea);
-        const QVector<TTramo> tramos = DiferenciasPalabras(antes, despues);
-        QCOMPARE(LineaDiferencias(tramos), linea);
+        const QVector<TTramo> tramos = *DiferenciasPalabras(antes, despues);
+        QCOMPARE(LineaDiferencias(antes, despues), linea);
         QCOMPARE(Lado(tramos, TTipoTramo::Quitado), antes);
         QCOMPARE(Lado(tramos, TTipoTramo::Agregado), despues);
         for (qsizetype i = 1; i < tramos.size(); ++i)
@@ -97,9 +142,92 @@ private slots:
     // The space between two changes is joined only when both sides changed before it.
     void espacioEntreCambiosDeUnSoloLado()
     {
-        const QVector<TTramo> tramos = DiferenciasPalabras(u"b c"_qs, u"c d"_qs);
-        QCOMPARE(LineaDiferencias(tramos), u"[-b -]c{+ d+}"_qs);
+        const QVector<TTramo> tramos = *DiferenciasPalabras(u"b c"_qs, u"c d"_qs);
+        QCOMPARE(LineaDiferencias(u"b c"_qs, u"c d"_qs), u"[-b -]c{+ d+}"_qs);
         QCOMPARE(Lado(tramos, TTipoTramo::Agregado), u"c d"_qs);
+    }
+
+    // The texts' own marker characters, backslashes and line breaks are written so that the
+    // line stays one line and reads back as the two texts.
+    void lineaEscapada_data()
+    {
+        QTest::addColumn<QString>("antes");
+        QTest::addColumn<QString>("despues");
+        QTest::addColumn<QString>("linea");
+        QTest::newRow("marcas en el texto")
+            << u"a [-b-] c"_qs << u"a b c"_qs << uR"(a [-\[--]b[-\-]-] c)"_qs;
+        QTest::newRow("marcas de agregado en partes iguales")
+            << u"x {+y+} z"_qs << u"x {+y+} w"_qs << uR"(x \{+y\+} [-z-]{+w+})"_qs;
+        QTest::newRow("barra invertida") << uR"(C:\ruta)"_qs << uR"(C:\otra)"_qs
+                                         << uR"(C:\\[-ruta-]{+otra+})"_qs;
+        QTest::newRow("salto de linea") << u"uno\ndos"_qs << u"uno tres"_qs
+                                        << uR"(uno[-\ndos-]{+ tres+})"_qs;
+        QTest::newRow("retorno y salto igual en ambos")
+            << u"a\r\nb c"_qs << u"a\r\nb d"_qs << uR"(a\r\nb [-c-]{+d+})"_qs;
+        QTest::newRow("separador de linea y avance de pagina")
+            << u"a\u2028b\fc"_qs << u"a b c"_qs << uR"(a[-\u2028-]{+ +}b[-\u000C-]{+ +}c)"_qs;
+        QTest::newRow("barra ante una n") << uR"(\n)"_qs << u"n"_qs << uR"([-\\-]n)"_qs;
+    }
+
+    void lineaEscapada()
+    {
+        QFETCH(QString, antes);
+        QFETCH(QString, despues);
+        QFETCH(QString, linea);
+        QCOMPARE(LineaDiferencias(antes, despues), linea);
+        QCOMPARE(TextosDeLinea(linea), std::make_pair(antes, despues));
+    }
+
+    // Over random texts rich in marker characters, backslashes and line breaks, every line is
+    // one line and gives both texts back.
+    void lineaReconstruyeAmbosTextos()
+    {
+        const QString alfabeto = u"[]{}-+\\\n\r\u2028\u000b\u0085 ab.ñnru"_qs;
+        QRandomGenerator azar(27);
+        const auto texto = [&] {
+            QString t;
+            for (int i = azar.bounded(12); i > 0; --i)
+                t += alfabeto.at(azar.bounded(alfabeto.size()));
+            return t;
+        };
+        for (int caso = 0; caso < 3000; ++caso) {
+            const QString antes = texto();
+            QString despues = azar.bounded(2) ? texto() : antes;
+            if (!despues.isEmpty() && azar.bounded(2))
+                despues.insert(azar.bounded(despues.size()), texto());
+            const QString linea = LineaDiferencias(antes, despues);
+            for (const QChar c : u"\n\r\u000b\u000c\u0085\u2028\u2029"_qs)
+                QVERIFY2(!linea.contains(c), qPrintable(linea));
+            QCOMPARE(TextosDeLinea(linea), std::make_pair(antes, despues));
+        }
+    }
+
+    // Above the bound on either side the texts are not marked: one line says so with both
+    // lengths. At the bound, against a short text, they are.
+    void textosDemasiadoLargos_data()
+    {
+        QTest::addColumn<QString>("antes");
+        QTest::addColumn<QString>("despues");
+        QTest::addColumn<QString>("linea"); // empty: marked
+        const QString enElLimite = u"a."_qs.repeated(MaximoPalabrasMarcadas / 2);
+        const QString pasado = enElLimite + u'a';
+        QTest::newRow("en el limite") << enElLimite << u"b"_qs << QString();
+        QTest::newRow("origen pasado") << pasado << u"b"_qs
+            << u"(los textos son demasiado largos para marcar sus diferencias: 100001 y 1 caracteres)"_qs;
+        QTest::newRow("comparado pasado") << u"ñ"_qs << pasado
+            << u"(los textos son demasiado largos para marcar sus diferencias: 1 y 100001 caracteres)"_qs;
+    }
+
+    void textosDemasiadoLargos()
+    {
+        QFETCH(QString, antes);
+        QFETCH(QString, despues);
+        QFETCH(QString, linea);
+        QCOMPARE(DiferenciasPalabras(antes, despues).has_value(), linea.isEmpty());
+        if (linea.isEmpty())
+            QCOMPARE(TextosDeLinea(LineaDiferencias(antes, despues)), std::make_pair(antes, despues));
+        else
+            QCOMPARE(LineaDiferencias(antes, despues), linea);
     }
 };
 

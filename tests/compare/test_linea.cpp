@@ -390,6 +390,57 @@ private slots:
         QCOMPARE(lineas.at(hallazgo + 1), u"  La luz Y [-dijo-]{+habló+} Dios: Sea la luz."_qs);
     }
 
+    // One verse of Génesis 1 in each module, compared with -D -i and the options given: the
+    // findings with their details. A verse that holds line breaks or the markers themselves
+    // still gets one detail line, from which both texts can be read; with the format ignored,
+    // characters written as RTF escapes compare as the characters they stand for.
+    void detalleDeUnVersiculo_data()
+    {
+        QTest::addColumn<QStringList>("opciones");
+        QTest::addColumn<QString>("uno");
+        QTest::addColumn<QString>("dos");
+        QTest::addColumn<QStringList>("hallazgos");
+        const QString distinto = u"DOS: Génesis 1:1 es distinto"_qs;
+        QTest::newRow("saltos de linea")
+            << QStringList() << u"Principio\nEn el principio"_qs << u"Principio\r\nEn un principio"_qs
+            << QStringList { distinto, uR"(  Principio[-\n-]{+\r\n+}En [-el-]{+un+} principio)"_qs };
+        QTest::newRow("las marcas en el texto") << QStringList() << u"a [-b-] c"_qs << u"a b c"_qs
+            << QStringList { distinto, uR"(  a [-\[--]b[-\-]-] c)"_qs };
+        QTest::newRow("unicode sin formato")
+            << QStringList { u"-f"_qs } << uR"(Se\u241?or Dios)"_qs << u"Señor Diós"_qs
+            << QStringList { distinto, u"  Señor [-Dios-]{+Diós+}"_qs };
+        QTest::newRow("simbolos y campo sin formato")
+            << QStringList { u"-f"_qs }
+            << uR"(\ldblquote Luz\rdblquote  {\field{\*\fldinst HYPERLINK x}{\fldrslt Juan}})"_qs
+            << u"“Luz” Juan"_qs << QStringList { u"No hubo diferencias en la comparación."_qs };
+    }
+
+    void detalleDeUnVersiculo()
+    {
+        QFETCH(QStringList, opciones);
+        QFETCH(QString, uno);
+        QFETCH(QString, dos);
+        QFETCH(QStringList, hallazgos);
+        TModuloPrueba origen;
+        origen.Abreviatura = u"UNO"_qs;
+        origen.Versiculos = { { 1, 1, 1, uno } };
+        TModuloPrueba comparar = origen;
+        comparar.Abreviatura = u"DOS"_qs;
+        comparar.Versiculos[0].Texto = dos;
+        const QString rutaOrigen = Carpeta.filePath(u"versiculo-uno.bblx"_qs);
+        const QString rutaComparar = Carpeta.filePath(u"versiculo-dos.bblx"_qs);
+        EscribirBblx(rutaOrigen, origen);
+        EscribirBblx(rutaComparar, comparar);
+
+        const TSalida salida
+            = Correr(QStringList { u"-D"_qs, u"-i"_qs } + opciones + QStringList { rutaOrigen, rutaComparar });
+        QVERIFY(!salida.Salida.contains('\r'));
+        const QStringList lineas = QString::fromUtf8(salida.Salida).split(u'\n');
+        const qsizetype desde = lineas.indexOf(u"Se encontró:"_qs) + 2;
+        QVERIFY(desde > 1);
+        QCOMPARE(lineas.mid(desde, lineas.indexOf(QString(), desde) - desde), hallazgos);
+    }
+
     // The report file is created before the run, so a path that cannot take it fails at once.
     void archivoQueNoSePuedeCrear()
     {
