@@ -83,6 +83,9 @@ private:
     void MostrarLibroProcesando(int libro, int capitulo);
     void IntercambiarBiblias();
     void CerrarVersiculos();
+    void DejarModulos() noexcept;
+    void DejarComparando();
+    void Interrumpir();
     void Fallar(const QString& mensaje);
 
     TCompararBiblias& Biblias;
@@ -98,8 +101,11 @@ private:
     // That of the module compared against in this pass, read at the pass's first finding.
     std::optional<QString> Abreviatura;
     TLibrosSeleccionados Seleccion;
+    QDateTime Inicio;
     bool Comparando = false;
+    bool Cancelada = false;
     bool Intercambiadas = false; // the modules stand in each other's slot
+    int LibroEnCurso = 0; // the book being read or walked, for a cancel heard in a query
 };
 
 TResultadoComparacion TEjecucion::Ejecutar()
@@ -112,15 +118,19 @@ TResultadoComparacion TEjecucion::Ejecutar()
     try {
         Correr();
     } catch (const std::exception& error) {
-        Fallar(MensajeDeExcepcion(error));
+        // a query stopped by the cancel fails: that is the cancel, not an error
+        if (Comparando && Ventana.CancelarComparacion())
+            Interrumpir();
+        else
+            Fallar(MensajeDeExcepcion(error));
     }
     return { Informe.Hallazgos(), Datos.OrigenConApocrifos, Opciones, Biblias.IdentidadOrigen(),
-        Biblias.IdentidadComparar() };
+        Biblias.IdentidadComparar(), Cancelada };
 }
 
 void TEjecucion::Correr()
 {
-    const QDateTime inicio = Datos.Reloj();
+    Inicio = Datos.Reloj();
     Ventana.EstablecerComparando(true);
     Comparando = true;
     // both passes compare the same state of each module
@@ -129,23 +139,28 @@ void TEjecucion::Correr()
     AbrirVersiculosGrupo(0);
     Ventana.FijarMaximoProgreso(
         Opciones.InvertirComparacion ? Seleccion.Cantidad * 2 : Seleccion.Cantidad);
-    const bool completa = Pasada();
+    Cancelada = !Pasada();
     CerrarVersiculos();
-    if (completa && Opciones.InvertirComparacion) {
+    if (!Cancelada && Opciones.InvertirComparacion) {
         IntercambiarBiblias();
         AbrirVersiculosGrupo(0);
-        Pasada();
+        Cancelada = !Pasada();
         CerrarVersiculos();
         IntercambiarBiblias();
     }
     Biblias.TerminarInstantanea();
     Comparando = false;
-    Ventana.EstablecerComparando(false);
-    Informe.EscribirDuracion(inicio.msecsTo(Datos.Reloj()));
+    // a cancelled run did not look at every book: it cannot say that nothing differs
+    if (Cancelada)
+        Ventana.AbandonarComparacion();
+    else
+        Ventana.EstablecerComparando(false);
+    Informe.EscribirDuracion(Inicio.msecsTo(Datos.Reloj()));
 }
 
 void TEjecucion::AbrirVersiculosGrupo(qsizetype grupo)
 {
+    LibroEnCurso = Seleccion.Grupos.at(grupo).Libros.first();
     const QStringList sql { QStringLiteral(
                                 "select   [Book ID],Chapter,Verse,Scripture from      Bible ")
         + Seleccion.Condiciones.at(grupo) + u' '
@@ -315,6 +330,7 @@ void TEjecucion::Escribir(
 
 void TEjecucion::MostrarLibroProcesando(int libro, int capitulo)
 {
+    LibroEnCurso = libro;
     QString texto = NombreLibro(Datos.OrigenConApocrifos, libro);
     if (capitulo != 0)
         texto += Constantes::Texto(Msj::CAPITULO) + u' ' + QString::number(capitulo);
@@ -336,8 +352,8 @@ void TEjecucion::CerrarVersiculos()
 }
 
 // Leaves the modules as the user chose them, so that the next comparison starts from what the
-// window shows; a second failure while doing so is not reported over the first.
-void TEjecucion::Fallar(const QString& mensaje)
+// window shows; a failure while doing so is not reported over the one that stopped the run.
+void TEjecucion::DejarModulos() noexcept
 {
     try {
         CerrarVersiculos();
@@ -349,10 +365,34 @@ void TEjecucion::Fallar(const QString& mensaje)
         } catch (const std::exception&) {
         }
     }
+}
+
+void TEjecucion::DejarComparando()
+{
     if (Comparando) {
         Comparando = false;
         Ventana.AbandonarComparacion();
     }
+}
+
+// The run ends as a cancel at a chapter does, naming the book it was at.
+void TEjecucion::Interrumpir()
+{
+    Cancelada = true;
+    try {
+        Informe.EscribirCancelacion(LibroEnCurso);
+        DejarModulos();
+        DejarComparando();
+        Informe.EscribirDuracion(Inicio.msecsTo(Datos.Reloj()));
+    } catch (const std::exception& error) {
+        Fallar(MensajeDeExcepcion(error));
+    }
+}
+
+void TEjecucion::Fallar(const QString& mensaje)
+{
+    DejarModulos();
+    DejarComparando();
     Ventana.MostrarError(Formatear(Constantes::Texto(Msj::ERRORCOMPARARBIBLIAS), { mensaje }));
 }
 

@@ -72,11 +72,11 @@ struct TFormatoRegional {
 class IVentanaComparacion {
 public:
     virtual ~IVentanaComparacion() = default;
-    // The window's running state; leaving it appends and shows the no-difference text when
-    // no finding was written.
+    // The window's running state; leaving it after a whole run appends and shows the
+    // no-difference text when no finding was written.
     virtual void EstablecerComparando(bool comparando) = 0;
-    // Leaves the running state after a failure: the report keeps the lines written so far and
-    // gets no no-difference text, since nothing was compared to the end.
+    // Leaves the running state after a failure or a cancel: the report keeps the lines written
+    // so far and gets no no-difference text, since not everything was compared.
     virtual void AbandonarComparacion() = 0;
     // Appends one report line; a line with a book, chapter or verse above 0 is a finding.
     virtual void AgregarLineaInforme(int libro, int capitulo, const QString& texto,
@@ -98,6 +98,7 @@ struct TResultadoComparacion {
     TOpcionesComparacion Opciones;
     TIdentidadModulo Origen; // what the slots held at its end
     TIdentidadModulo Comparar;
+    bool Cancelada = false; // the user stopped it before its end
 };
 
 // Walks the selected books of the origin module against the other module and writes the

@@ -90,6 +90,25 @@ std::shared_ptr<const QTemporaryDir> CopiaPrivada(const QString& ruta)
     return carpeta;
 }
 
+// A module's Bible and Details are read whole: a view would run whatever query it holds, one
+// that never ends among them.
+void ComprobarTablas(const TConexionSqlite& conexion)
+{
+    TSentenciaSqlite sentencia = conexion.Preparar(
+        QStringLiteral("SELECT name FROM sqlite_master WHERE type <> 'table' "
+                       "AND name COLLATE NOCASE IN ('Bible', 'Details')"));
+    if (sentencia.Paso())
+        throw ErrorQuelvaro(Formatear(Constantes::Texto(Constantes::Msj::OBJETONOESTABLA),
+            { QString::fromUtf8(
+                reinterpret_cast<const char*>(sqlite3_column_text(sentencia.Get(), 0))) }));
+}
+
+// The progress handler: non-zero stops the statement running.
+int Interrumpir(void* pedida)
+{
+    return (*static_cast<const std::function<bool()>*>(pedida))() ? 1 : 0;
+}
+
 } // namespace
 
 void TSentenciaSqlite::TFinalizar::operator()(sqlite3_stmt* sentencia) const
@@ -158,6 +177,7 @@ TConexionSqlite TConexionSqlite::AbrirArchivo(const QString& ruta, const QString
         = Abrir(uri.toUtf8(), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX);
     // The first read finds a hot journal, if there is one: better at the open than in a run.
     conexion.Ejecutar(QStringLiteral("PRAGMA schema_version"));
+    ComprobarTablas(conexion);
     // Every query of a module is read once, in index order; a small page cache serves that as
     // well as a large one and spares the memory (and the page faults) of filling it.
     conexion.Ejecutar(QStringLiteral("PRAGMA cache_size = -256"));
@@ -199,4 +219,15 @@ void TConexionSqlite::Ejecutar(const QString& sql) const
 void TConexionSqlite::Fallar() const
 {
     FalloDe(Conexion.get());
+}
+
+void TConexionSqlite::FijarInterrupcion(std::function<bool()> pedida)
+{
+    // Steps between two questions: a long statement is stopped within a millisecond or so, and
+    // the question costs nothing beside the steps.
+    constexpr int PasosEntrePreguntas = 1000;
+    if (!Conexion)
+        throw ErrorBaseDatos(QStringLiteral("Database connection is not open"));
+    Interrupcion = std::make_unique<std::function<bool()>>(std::move(pedida));
+    sqlite3_progress_handler(Conexion.get(), PasosEntrePreguntas, &Interrumpir, Interrupcion.get());
 }

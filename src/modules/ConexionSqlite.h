@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QTemporaryDir;
@@ -35,7 +36,8 @@ public:
     TConexionSqlite() = default; // closed
 
     // A module file, read-only; changes another program left in its -wal are read too.
-    // ErrorBaseDatos with SQLite's message when it cannot be opened.
+    // ErrorBaseDatos with SQLite's message when it cannot be opened; ErrorQuelvaro when its
+    // Bible or Details is not a table.
     static TConexionSqlite AbrirModulo(const QString& ruta);
     // A private, writable database in memory.
     static TConexionSqlite EnMemoria();
@@ -49,6 +51,10 @@ public:
     // ErrorBaseDatos with the connection's last message.
     [[noreturn]] void Fallar() const;
 
+    // From here on SQLite asks `pedida` every few thousand steps of a statement, and stops the
+    // statement with an error once it answers true: a cancel is heard inside a long query too.
+    void FijarInterrupcion(std::function<bool()> pedida);
+
 private:
     static TConexionSqlite Abrir(const QByteArray& nombre, int opciones);
     static TConexionSqlite AbrirArchivo(const QString& ruta, const QString& parametros);
@@ -59,5 +65,7 @@ private:
         std::shared_ptr<const QTemporaryDir> Copia;
         void operator()(sqlite3* conexion) const;
     };
+    // Declared before Conexion, so that it goes after the connection that asks it.
+    std::unique_ptr<std::function<bool()>> Interrupcion;
     std::unique_ptr<sqlite3, TCerrar> Conexion;
 };

@@ -62,6 +62,10 @@ enum class Msj {
     ARCHIVOIDIOMAGRANDE,
     PLANTILLANOENCAJA,
     TEXTOSMUYLARGOS,
+    // the report file, a module's tables, standard output
+    INFORMESOBREBIBLIA,
+    OBJETONOESTABLA,
+    ERRORSALIDAESTANDAR,
     // The verse view, in its own section of the language file.
     TITULOVERSICULO,
     BIBLIAVERSICULO,

@@ -98,6 +98,8 @@ private slots:
         QVERIFY(memo->viewport()->rect().contains(memo->cursorRect(fin)));
     }
 
+    // Cancelled before any finding: the report ends with the cancel and the elapsed time, and
+    // neither it nor a box says that nothing differs, since Rut was never looked at.
     void cancelada()
     {
         Crear();
@@ -105,8 +107,14 @@ private slots:
         // pressed while the run lets the window handle its events, at the first chapter
         QTimer::singleShot(0, Control<QPushButton>("BtBtnCancelarComparacion"), &QPushButton::click);
         Control<QPushButton>("BtBtnComparar")->click();
-        QVERIFY(Informe().contains(
-            QString::fromUtf8("El usuario canceló el porceso de comparación en el libro: Génesis")));
+        const QStringList informe = Informe();
+        QCOMPARE(informe.mid(informe.size() - 4, 3),
+            (QStringList { QString(),
+                QString::fromUtf8("El usuario canceló el porceso de comparación en el libro: Génesis"),
+                QString() }));
+        QVERIFY(informe.last().startsWith(QString::fromUtf8("El proceso de comparación tardó: ")));
+        QVERIFY(!informe.contains(QString::fromUtf8("No hubo diferencias en la comparación.")));
+        QCOMPARE(Cajas().Cajas(), 0);
         QCOMPARE(Memo(), Informe());
         QVERIFY(!Ventana()->ComparandoBiblias);
     }

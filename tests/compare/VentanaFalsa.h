@@ -7,7 +7,8 @@
 
 #include <functional>
 
-// Records what a run shows; cancels at a chosen call of ProcesarEventos.
+// Records what a run shows; cancels at a chosen call of ProcesarEventos, or when a chosen
+// finding is written (which no chapter boundary follows until the run reads on).
 class TVentanaFalsa : public IVentanaComparacion {
 public:
     struct TLinea {
@@ -27,6 +28,7 @@ public:
     int Progreso = 0;
     int Eventos = 0;
     int CancelarEnEvento = 0; // 1-based; 0 never
+    int CancelarEnHallazgo = 0; // 1-based; 0 never
     std::function<void()> AlProcesarEventos; // what happens while the run yields
     TDiferenciasInforme Diferencias;
 
@@ -51,6 +53,8 @@ public:
     {
         Lineas.append({ libro, capitulo, texto, versiculo });
         Diferencias.RegistrarLinea(libro, capitulo, versiculo);
+        if (CancelarEnHallazgo > 0 && Hallazgos().size() == CancelarEnHallazgo)
+            Cancelar = true;
     }
     void MostrarLibroProcesando(const QString& texto) override { Etiquetas.append(texto); }
     void FijarMaximoProgreso(int maximo) override { Maximo = maximo; }

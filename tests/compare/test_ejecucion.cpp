@@ -762,18 +762,54 @@ private slots:
 
         QCOMPARE(corrida.Ventana.Eventos, evento);
         QCOMPARE(corrida.Ventana.Hallazgos(), hallazgos);
-        QStringList cola { QString(),
-            u"El usuario canceló el porceso de comparación en el libro: "_qs + libro };
-        if (hallazgos.isEmpty())
-            cola.append(u"No hubo diferencias en la comparación."_qs);
-        cola += QStringList { QString(), u"El proceso de comparación tardó: 00:00:00"_qs };
+        // a cancelled run never says that nothing differs: it did not look at every book
+        const QStringList cola { QString(),
+            u"El usuario canceló el porceso de comparación en el libro: "_qs + libro, QString(),
+            u"El proceso de comparación tardó: 00:00:00"_qs };
         const QStringList textos = corrida.Ventana.Textos();
         QCOMPARE(textos.mid(textos.size() - cola.size()), cola);
+        QVERIFY(!textos.contains(u"No hubo diferencias en la comparación."_qs));
+        QVERIFY(corrida.Ventana.Informaciones.isEmpty());
         QCOMPARE(corrida.Ventana.Estados, (QVector<bool> { true, false }));
+        QVERIFY(corrida.Resultado.Cancelada);
         // the modules are back in the roles they had
         QCOMPARE(corrida.Biblias.RutaOrigen(), corrida.RutaOrigen);
         QCOMPARE(corrida.Biblias.RutaComparar(), corrida.RutaComparar);
         QCOMPARE(corrida.Biblias.DetallesComparar.Campo(u"Abbreviation"_qs).ComoTexto(), u"DOS"_qs);
+    }
+
+    // A cancel heard while a module's query runs stops the query (SQLite asks the cancel flag
+    // as it works): the run ends as a cancel, naming the book it was reading, with no error.
+    void cancelacionEnConsulta()
+    {
+        TCorridaPrueba corrida;
+        QVector<QVector<int>> mateo(1);
+        for (int versiculo = 1; versiculo <= 300; ++versiculo)
+            mateo[0].append(versiculo);
+        corrida.Origen.Versiculos = Libro(1, { { 1 } }) + Libro(40, mateo);
+        corrida.Comparar.Versiculos = corrida.Origen.Versiculos;
+        corrida.Comparar.Versiculos[0].Texto = u"otro"_qs;
+        corrida.Datos.Opciones = { false, false, true, false, false, true };
+        corrida.Marcar({ 1, 40 });
+        // the cancel comes with the finding in Génesis, the last chapter of the first group
+        corrida.Ventana.CancelarEnHallazgo = 1;
+        corrida.Biblias.FijarAbridorSqlite([&corrida](const QString& ruta) {
+            TConexionSqlite conexion = TConexionSqlite::AbrirModulo(ruta);
+            conexion.FijarInterrupcion([&corrida] { return corrida.Ventana.CancelarComparacion(); });
+            return conexion;
+        });
+        corrida.Ejecutar();
+
+        QCOMPARE(corrida.Ventana.Errores, QStringList());
+        QCOMPARE(corrida.Ventana.Eventos, 1); // Mateo's first chapter was never reached
+        const QStringList textos = corrida.Ventana.Textos();
+        QCOMPARE(textos.mid(textos.size() - 5),
+            (QStringList { u"DOS: Génesis 1:1 es distinto"_qs, QString(),
+                u"El usuario canceló el porceso de comparación en el libro: Mateo"_qs, QString(),
+                u"El proceso de comparación tardó: 00:00:00"_qs }));
+        QCOMPARE(corrida.Ventana.Estados, (QVector<bool> { true, false }));
+        QVERIFY(corrida.Resultado.Cancelada);
+        QCOMPARE(corrida.Biblias.RutaOrigen(), corrida.RutaOrigen);
     }
 
     void fallaConservaLineas_data()

@@ -150,6 +150,22 @@ private slots:
         QTest::newRow("carpeta") << Carpeta.filePath(u"carpeta.bblx"_qs) << causaCarpeta;
         QTest::newRow("no existe") << Carpeta.filePath(u"nada.bblx"_qs)
                                    << u"unable to open database file"_qs;
+        // A view runs whatever query it holds, an endless one among them (this one ends, so
+        // that a program that reads it does not fill the disk): refused before it is read.
+        const QString versos = u"(Book INT, Chapter INT, Verse INT, Scripture TEXT)"_qs;
+        const QString detalles = u"(Description TEXT, Abbreviation TEXT, Apocrypha BOOL)"_qs;
+        const QString sinFin = u"WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n) "_qs;
+        const QString vistaBible = Carpeta.filePath(u"vista-bible.bblx"_qs);
+        CrearArchivoSqlite(vistaBible,
+            {u"CREATE TABLE Details "_qs + detalles, u"INSERT INTO Details VALUES ('V', 'V', 0)"_qs,
+             u"CREATE VIEW bible AS "_qs + sinFin
+                 + u"SELECT x AS Book, 1 AS Chapter, 1 AS Verse, 'a' AS Scripture FROM n LIMIT 3"_qs});
+        QTest::newRow("Bible es una vista") << vistaBible << u"\"bible\" no es una tabla."_qs;
+        const QString vistaDetails = Carpeta.filePath(u"vista-details.bblx"_qs);
+        CrearArchivoSqlite(vistaDetails,
+            {u"CREATE TABLE Bible "_qs + versos, u"CREATE TABLE Datos "_qs + detalles,
+             u"CREATE VIEW Details AS SELECT * FROM Datos"_qs});
+        QTest::newRow("Details es una vista") << vistaDetails << u"\"Details\" no es una tabla."_qs;
     }
 
     void modulosDefectuosos()
@@ -173,6 +189,22 @@ private slots:
             QString::fromUtf8("Ocurrió un error abriendo la biblia a comparar")));
         QVERIFY(preguntas.Errores.first().contains(causa));
         QVERIFY(!biblias.CompararConectada());
+    }
+
+    // A connection told to stop ends even a query that never would, at its next question.
+    void interrupcionDeConsulta()
+    {
+        TConexionSqlite interrumpible = TConexionSqlite::EnMemoria();
+        int preguntas = 0;
+        interrumpible.FijarInterrupcion([&preguntas] { return ++preguntas == 3; });
+        try {
+            interrumpible.Ejecutar(u"WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 "
+                                   u"FROM n) SELECT count(*) FROM n"_qs);
+            QFAIL("the query must stop");
+        } catch (const ErrorBaseDatos& error) {
+            QCOMPARE(error.mensaje(), u"interrupted"_qs);
+        }
+        QCOMPARE(preguntas, 3);
     }
 
     void tablasFaltantes()
