@@ -71,39 +71,164 @@ bool LeerSinEco(const QString& indicacion, QString& clave)
 
 #include <QByteArray>
 
-#include <cstdio>
-#include <cstdlib>
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/select.h>
 #include <termios.h>
 #include <unistd.h>
 
+namespace {
+
+// More than any password; the rest of a longer line is read and dropped.
+constexpr qsizetype LargoMaximoLinea = 1024;
+
+volatile std::sig_atomic_t SenalRecibida = 0;
+
+extern "C" void AlRecibirSenal(int senal)
+{
+    SenalRecibida = senal;
+}
+
+// Every signal that may end or stop the program while it asks: Ctrl+C, Ctrl+\, Ctrl+Z, a
+// closed terminal, a kill.
+constexpr std::array Senales { SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP, SIGTTIN, SIGTTOU };
+
+bool DetieneElProceso(int senal)
+{
+    return senal == SIGTSTP || senal == SIGTTIN || senal == SIGTTOU;
+}
+
+// While it lives the terminal does not echo and the signals above only end the waiting for
+// keys, so that the echo comes back on every way out; at its end the terminal and the
+// program's own handlers are as they were. The signals are held back but while it waits, so
+// that none can come between a look at SenalRecibida and the wait.
+class TSinEco {
+public:
+    explicit TSinEco(int terminal)
+        : Terminal(terminal)
+    {
+        sigset_t retenidas;
+        sigemptyset(&retenidas);
+        for (const int senal : Senales)
+            sigaddset(&retenidas, senal);
+        sigprocmask(SIG_BLOCK, &retenidas, &MascaraAnterior);
+        SenalRecibida = 0;
+        struct sigaction manejo { };
+        manejo.sa_handler = AlRecibirSenal;
+        sigemptyset(&manejo.sa_mask);
+        for (size_t i = 0; i < Senales.size(); ++i)
+            sigaction(Senales[i], &manejo, &Anteriores[i]);
+        ConAtributos = tcgetattr(Terminal, &Antes) == 0;
+        if (ConAtributos) {
+            termios sinEco = Antes;
+            sinEco.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+            tcsetattr(Terminal, TCSAFLUSH, &sinEco);
+        }
+    }
+    ~TSinEco()
+    {
+        if (ConAtributos)
+            tcsetattr(Terminal, TCSAFLUSH, &Antes);
+        for (size_t i = 0; i < Senales.size(); ++i)
+            sigaction(Senales[i], &Anteriores[i], nullptr);
+        sigprocmask(SIG_SETMASK, &MascaraAnterior, nullptr);
+    }
+    TSinEco(const TSinEco&) = delete;
+    TSinEco& operator=(const TSinEco&) = delete;
+
+    // Waits until a key can be read, letting the signals in meanwhile; false when a signal
+    // (or a failure of the terminal) ended the wait.
+    bool EsperarTecla() const
+    {
+        for (;;) {
+            fd_set listos;
+            FD_ZERO(&listos);
+            FD_SET(Terminal, &listos);
+            if (pselect(Terminal + 1, &listos, nullptr, nullptr, nullptr, &MascaraAnterior) > 0)
+                return true;
+            if (errno != EINTR || SenalRecibida != 0)
+                return false;
+        }
+    }
+
+private:
+    const int Terminal;
+    termios Antes {};
+    bool ConAtributos = false;
+    sigset_t MascaraAnterior {};
+    std::array<struct sigaction, Senales.size()> Anteriores {};
+};
+
+void Escribir(int terminal, const QByteArray& texto)
+{
+    qsizetype escritos = 0;
+    while (escritos < texto.size()) {
+        const ssize_t esta = ::write(
+            terminal, texto.constData() + escritos, static_cast<size_t>(texto.size() - escritos));
+        if (esta < 0 && errno == EINTR)
+            continue;
+        if (esta <= 0)
+            return;
+        escritos += esta;
+    }
+}
+
+// One question: the line typed, without its end, in `linea`; true when a line (or the last,
+// unended one) was read. A signal ends it at once, its number in `senal`.
+bool Preguntar(int terminal, const QByteArray& indicacion, QByteArray& linea, int& senal)
+{
+    linea.clear();
+    bool leida = false;
+    {
+        const TSinEco sinEco(terminal);
+        Escribir(terminal, indicacion);
+        char caracter = 0;
+        while (sinEco.EsperarTecla()) {
+            const ssize_t leidos = ::read(terminal, &caracter, 1);
+            if (leidos <= 0) {
+                leida = leidos == 0 && !linea.isEmpty();
+                break;
+            }
+            leida = true;
+            if (caracter == '\n')
+                break;
+            if (linea.size() < LargoMaximoLinea)
+                linea += caracter;
+        }
+    }
+    // the line end typed without echo
+    Escribir(terminal, QByteArrayLiteral("\n"));
+    senal = SenalRecibida;
+    return leida && senal == 0;
+}
+
+} // namespace
+
 bool LeerSinEco(const QString& indicacion, QString& clave)
 {
-    FILE* terminal = std::fopen("/dev/tty", "r+");
-    if (!terminal)
+    const int terminal = ::open("/dev/tty", O_RDWR | O_CLOEXEC);
+    if (terminal < 0)
         return false;
-    const int descriptor = fileno(terminal);
-    std::fputs(indicacion.toLocal8Bit().constData(), terminal);
-    std::fflush(terminal);
-    termios antes {};
-    const bool conAtributos = tcgetattr(descriptor, &antes) == 0;
-    if (conAtributos) {
-        termios sinEco = antes;
-        sinEco.c_lflag &= ~static_cast<tcflag_t>(ECHO);
-        tcsetattr(descriptor, TCSAFLUSH, &sinEco);
+    QByteArray linea;
+    int senal = 0;
+    bool leida = false;
+    for (;;) {
+        leida = Preguntar(terminal, indicacion.toLocal8Bit(), linea, senal);
+        if (senal == 0)
+            break;
+        // With the terminal as it was, the signal does what it would have done: Ctrl+C
+        // cancels, a kill ends the program; after a stop the question is asked again.
+        raise(senal);
+        if (!DetieneElProceso(senal))
+            break;
     }
-    char* linea = nullptr;
-    size_t capacidad = 0;
-    const ssize_t leidos = getline(&linea, &capacidad, terminal);
-    if (conAtributos)
-        tcsetattr(descriptor, TCSAFLUSH, &antes);
-    std::fputs("\n", terminal);
-    std::fclose(terminal);
-    QByteArray bytes(linea ? linea : "", leidos > 0 ? leidos : 0);
-    std::free(linea);
-    while (bytes.endsWith('\n') || bytes.endsWith('\r'))
-        bytes.chop(1);
-    clave = QString::fromLocal8Bit(bytes);
-    return leidos >= 0;
+    ::close(terminal);
+    while (linea.endsWith('\r'))
+        linea.chop(1);
+    clave = QString::fromLocal8Bit(linea);
+    return leida;
 }
 
 #endif

@@ -9,13 +9,20 @@
 
 namespace {
 
+// A Jet password has at most 20 characters: a longer first line is no password, and a file
+// without a line end (a device of endless zeros, say) is read no further.
+constexpr qint64 LargoMaximoClave = 1024;
+
+// Times a module's password is asked on the terminal before it stays unopened.
+constexpr int PreguntasMaximas = 3;
+
 QString PrimeraLinea(const QString& ruta)
 {
     QFile archivo(ruta);
     if (!archivo.open(QIODevice::ReadOnly))
         throw ErrorQuelvaro(
             Formatear(Constantes::Texto(Constantes::Msj::NOSEPUEDELEERCLAVE), { ruta }));
-    QByteArray linea = archivo.readLine();
+    QByteArray linea = archivo.readLine(LargoMaximoClave);
     while (linea.endsWith('\n') || linea.endsWith('\r'))
         linea.chop(1);
     return QString::fromUtf8(linea);
@@ -48,6 +55,8 @@ void TPreguntasTerminal::PedirPassword(TResultadoIngresoPassword& resultado)
         ClaveLeidaDeArchivo = true;
         clave = PrimeraLinea(Modulo.ArchivoClave);
     } else {
+        if (++ClavesPreguntadas > PreguntasMaximas)
+            return; // as a cancelled dialog: the last wrong password is the error
         // a wrong password typed before is told before asking again, as the error box does
         const QString aviso = Errores.isEmpty() ? QString() : Errores.last() + u'\n';
         if (!LeerSinEco(aviso + QStringLiteral("Contraseña de %1: ").arg(Modulo.Ruta), clave))

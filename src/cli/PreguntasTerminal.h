@@ -7,7 +7,8 @@
 #include <QStringList>
 
 // Answers the module prompts: the format of a file from the option given for it, the password
-// of the module being opened from its file or typed on the terminal without echo.
+// of the module being opened from its file or typed on the terminal without echo, three times
+// at most.
 class TPreguntasTerminal : public IPreguntasBiblia {
 public:
     explicit TPreguntasTerminal(const QVector<TModuloLinea>& modulos)
@@ -18,6 +19,7 @@ public:
     {
         Modulo = modulo;
         ClaveLeidaDeArchivo = false;
+        ClavesPreguntadas = 0;
     }
 
     TFormatoBiblia PreguntarFormatoBiblia(const QString& ruta) override;
@@ -32,4 +34,5 @@ private:
     QVector<TModuloLinea> Modulos;
     TModuloLinea Modulo;
     bool ClaveLeidaDeArchivo = false; // asked again: the file's password was wrong
+    int ClavesPreguntadas = 0; // on the terminal, for this module
 };
