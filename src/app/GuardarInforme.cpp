@@ -7,10 +7,25 @@
 using Constantes::Msj;
 using Constantes::Texto;
 
+namespace {
+
+// The files of the modules the slots hold open, which a report must never take the place of.
+QStringList ModulosAbiertos(const TCompararBiblias* biblias)
+{
+    QStringList rutas;
+    if (biblias && biblias->OrigenConectada())
+        rutas.append(biblias->RutaOrigen());
+    if (biblias && biblias->CompararConectada())
+        rutas.append(biblias->RutaComparar());
+    return rutas;
+}
+
+} // namespace
+
 void TFormPrincipal::BttnGuardarInformeClick() { GuardarInforme(); }
 
-// A failed write raises: the old file stays as it was, InformeGuardado keeps its value and
-// the caller's handler ends.
+// A failed write, or a file that is one of the open modules, raises: the old file stays as it
+// was, InformeGuardado keeps its value and the caller's handler ends.
 void TFormPrincipal::GuardarInforme()
 {
     if (!HayInforme())
@@ -22,6 +37,6 @@ void TFormPrincipal::GuardarInforme()
         Dialogos().GuardarArchivo(propuesto, TituloGuardarInforme, FiltroGuardarInforme);
     if (ruta.isEmpty())
         return;
-    GuardarLineasInforme(ruta, Informe);
+    GuardarLineasInforme(ruta, Informe, ModulosAbiertos(Biblias()));
     InformeGuardado = true;
 }

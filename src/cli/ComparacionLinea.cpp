@@ -2,9 +2,11 @@
 
 #include "cli/DetalleLinea.h"
 #include "cli/PreguntasTerminal.h"
+#include "cli/SalidaEstandar.h"
 #include "cli/VentanaTerminal.h"
 #include "compare/ArchivoInforme.h"
 #include "compare/InformeComparacion.h"
+#include "compare/MismoArchivo.h"
 #include "modules/CompararBiblias.h"
 #include "modules/LecturaModulo.h"
 #include "modules/LibrosBiblia.h"
@@ -84,12 +86,11 @@ void AbrirModulo(
     }
     if (abierta)
         return;
-    QStringList errores;
-    for (const QString& error : preguntas.Errores.sliced(erroresAntes))
-        errores.append(EnArchivo(modulo.Ruta, error));
-    if (errores.isEmpty())
-        errores.append(EnArchivo(modulo.Ruta, QStringLiteral("no se dio la contraseña")));
-    throw ErrorQuelvaro(errores.join(u'\n'));
+    // The last error box says why the module stayed closed; those before it were wrong
+    // passwords, each told at the question that followed it.
+    throw ErrorQuelvaro(EnArchivo(modulo.Ruta,
+        preguntas.Errores.size() > erroresAntes ? preguntas.Errores.last()
+                                                : QStringLiteral("no se dio la contraseña")));
 }
 
 QVector<int> LibrosDelOrigen(TCompararBiblias& biblias)
@@ -133,8 +134,7 @@ TOrigenLeido Abrir(
 {
     for (const TModuloLinea* modulo : { &opciones.Origen, &opciones.Comparar })
         ComprobarArchivo(modulo->Ruta);
-    if (QFileInfo(opciones.Origen.Ruta).canonicalFilePath()
-        == QFileInfo(opciones.Comparar.Ruta).canonicalFilePath())
+    if (MismoArchivo(opciones.Origen.Ruta, opciones.Comparar.Ruta))
         throw ErrorQuelvaro(
             EnArchivo(opciones.Comparar.Ruta, Constantes::Texto(Msj::NOPUEDENSERLAMISMABIBLIA)));
     // told before anything is opened, in the words the format question would use
@@ -184,38 +184,87 @@ QString NotaLibrosFaltantes(const QVector<int>& pedidos, const QVector<int>& del
         Constantes::Texto(Msj::LIBROSNOESTANENORIGEN), { faltan.join(QStringLiteral(", ")) });
 }
 
-// Where the report goes line by line: the output file, written as the window saves it, or
-// `salida` in UTF-8. The file is created by Crear and replaced only by Guardar.
-class TSalidaInforme {
+// Each SQLite module stops its queries once the run is to stop (Ctrl+C), as the walk does at
+// a chapter: a long query is no place to wait.
+TConexionSqlite AbrirModuloInterrumpible(const QString& ruta, const TVentanaTerminal& ventana)
+{
+    TConexionSqlite conexion = TConexionSqlite::AbrirModulo(ruta);
+    conexion.FijarInterrupcion([&ventana] { return ventana.CancelarComparacion(); });
+    return conexion;
+}
+
+// The report of a run: the lines as the run writes them, or with -D once it is over, each
+// differing verse's words under its line.
+class TInformeLinea {
 public:
-    TSalidaInforme(const QString& archivoSalida, QIODevice& salida)
-        : ArchivoSalida(archivoSalida)
-        , Salida(salida)
+    TInformeLinea(const TOpcionesLinea& opciones, QIODevice& salida)
+        : Detalle(opciones.Detalle)
     {
+        // an output file is made once the modules are open, just before the run
+        if (opciones.ArchivoSalida.isEmpty())
+            Escritura.emplace(salida);
     }
 
-    void Crear()
+    void Crear(const TOpcionesLinea& opciones)
     {
-        if (!ArchivoSalida.isEmpty())
-            Archivo.emplace(ArchivoSalida);
+        if (!Escritura)
+            Escritura.emplace(opciones.ArchivoSalida, RutasModulos(opciones));
     }
-    void Agregar(QStringView linea)
+    // False when the line has nowhere to go any more.
+    bool Agregar(QStringView linea)
     {
-        if (Archivo)
-            Archivo->Agregar(linea);
-        else
-            Salida.write(linea.toUtf8().append('\n'));
+        if (Detalle) {
+            Lineas.Agregar(linea);
+            return true;
+        }
+        Escritura->Agregar(linea);
+        return !Escritura->Fallida();
     }
+    // With -D, the words under each "es distinto" of a run that ended well; when they cannot
+    // be read, the error is told and the lines stay as they are.
+    void AgregarDetalle(
+        const TResultadoComparacion& resultado, TCompararBiblias& biblias, QStringList& errores)
+    {
+        if (!Detalle)
+            return;
+        try {
+            Lineas = LineasConDetalle(Lineas, resultado, biblias);
+        } catch (const std::exception& error) {
+            errores.append(MensajeDeExcepcion(error));
+        }
+    }
+    // The report is whole: written out, the output file in place of any old one.
     void Guardar()
     {
-        if (Archivo)
-            Archivo->Guardar();
+        EscribirDetalle();
+        Escritura->Guardar();
+    }
+    // The report is not whole: the lines written so far go to standard output (or a device),
+    // and an output file replaces nothing.
+    void Abandonar()
+    {
+        if (!Escritura)
+            return;
+        EscribirDetalle();
+        Escritura->Abandonar();
+    }
+
+    static QStringList RutasModulos(const TOpcionesLinea& opciones)
+    {
+        return { opciones.Origen.Ruta, opciones.Comparar.Ruta };
     }
 
 private:
-    QString ArchivoSalida;
-    QIODevice& Salida;
-    std::optional<TEscrituraInforme> Archivo;
+    void EscribirDetalle()
+    {
+        for (qsizetype i = 0; i < Lineas.Cantidad(); ++i)
+            Escritura->Agregar(Lineas.Linea(i));
+        Lineas.Vaciar();
+    }
+
+    bool Detalle;
+    TLineasInforme Lineas; // with -D, until the run's end
+    std::optional<TEscrituraInforme> Escritura;
 };
 
 } // namespace
@@ -223,22 +272,22 @@ private:
 EstadoSalida CompararDesdeLinea(
     const TOpcionesLinea& opciones, QIODevice& salida, QIODevice& errores)
 {
-    TSalidaInforme informe(opciones.ArchivoSalida, salida);
-    // With -d the lines wait for the run's end, to take each differing verse's words under
-    // them; otherwise they leave as the run writes them.
-    TLineasInforme lineas;
-    TVentanaTerminal ventana([&](QStringView linea) {
-        if (opciones.Detalle)
-            lineas.Agregar(linea);
-        else
-            informe.Agregar(linea);
-    });
+    TInformeLinea informe(opciones, salida);
+    TVentanaTerminal ventana([&informe](QStringView linea) { return informe.Agregar(linea); });
+    bool terminado = false; // the report was saved or abandoned
     try {
         TDatosComparacion datos;
         datos.Captions = CargarIdioma(opciones.ArchivoIdioma, errores);
+        if (!opciones.ArchivoSalida.isEmpty())
+            ComprobarDestinoInforme(opciones.ArchivoSalida, TInformeLinea::RutasModulos(opciones));
         TPreguntasTerminal preguntas({ opciones.Origen, opciones.Comparar });
         TCompararBiblias biblias(preguntas);
+        biblias.FijarAbridorSqlite(
+            [&ventana](const QString& ruta) { return AbrirModuloInterrumpible(ruta, ventana); });
         const TOrigenLeido origen = Abrir(biblias, preguntas, opciones);
+        // Ctrl+C while the modules opened: no run starts
+        if (ventana.Interrumpida())
+            return Cancelada;
         datos.OrigenConApocrifos = origen.ConApocrifos;
         if (const QString nota = NotaLibrosFaltantes(opciones.Libros, origen.Libros);
             !nota.isEmpty())
@@ -248,26 +297,33 @@ EstadoSalida CompararDesdeLinea(
         datos.TextoRutaOrigen = opciones.Origen.Ruta;
         datos.TextoRutaComparar = opciones.Comparar.Ruta;
         datos.ConservarHallazgos = opciones.Detalle;
-        informe.Crear();
+        informe.Crear(opciones);
         const TResultadoComparacion resultado = EjecutarComparacion(biblias, datos, ventana);
-        // a failed run keeps the lines written so far, as the window does
-        if (opciones.Detalle) {
-            std::optional<TLineasInforme> conDetalle;
-            if (ventana.Errores.isEmpty()) {
-                try {
-                    conDetalle = LineasConDetalle(lineas, resultado, biblias);
-                } catch (const std::exception& error) {
-                    ventana.Errores.append(MensajeDeExcepcion(error));
-                }
-            }
-            const TLineasInforme& todas = conDetalle ? *conDetalle : lineas;
-            for (qsizetype i = 0; i < todas.Cantidad(); ++i)
-                informe.Agregar(todas.Linea(i));
-        }
-        informe.Guardar();
+        if (ventana.Errores.isEmpty() && !resultado.Cancelada)
+            informe.AgregarDetalle(resultado, biblias, ventana.Errores);
+        terminado = true;
+        // a run that did not end, or whose details could not be read, keeps the lines written
+        // so far, as the window does
+        if (ventana.Errores.isEmpty() && !resultado.Cancelada)
+            informe.Guardar();
+        else
+            informe.Abandonar();
     } catch (const std::exception& error) {
         ventana.Errores.append(MensajeDeExcepcion(error));
     }
+    if (!terminado) {
+        try {
+            informe.Abandonar();
+        } catch (const std::exception& error) {
+            ventana.Errores.append(MensajeDeExcepcion(error));
+        }
+    }
+    if (const auto* estandar = dynamic_cast<const TSalidaEstandar*>(&salida);
+        estandar && estandar->LectorCerrado())
+        return ConError; // nobody reads the report any more: nothing to tell
+    // what failed after Ctrl+C is the cancel itself: a query stopped, a question broken off
+    if (ventana.Interrumpida())
+        return Cancelada;
     if (!ventana.Errores.isEmpty()) {
         errores.write((ventana.Errores.join(u'\n') + u'\n').toUtf8());
         return ConError;

@@ -31,21 +31,24 @@ Libros: por número de e-Sword (1 Génesis ... 66 Apocalipsis, 67-78 apócrifos)
 como lista con rangos, p. ej. 1-5,19,40-66. Sin -l, todos los de la biblia origen.
 
 Contraseña de una biblia e-Sword 8 protegida: se pide en la terminal, sin eco,
-o se lee de la primera línea del archivo que nombra --clave-origen o
---clave-comparar. Nunca se da en la línea de órdenes.
+hasta tres veces, o se lee de la primera línea del archivo que nombra
+--clave-origen o --clave-comparar. Nunca se da en la línea de órdenes.
 
 Idioma: el archivo de idioma de la ventana, quelvaro.ini en la carpeta del
 programa o el que nombra --idioma, da sus textos a los mensajes y al informe.
 
-Salida: el informe va a la salida estándar en UTF-8; con -o se guarda en el
-archivo como lo guarda la ventana (Windows-1252, CR LF, sin BOM).
+Salida: el informe va a la salida estándar en UTF-8 (también con -o -); con -o
+se guarda en el archivo como lo guarda la ventana (Windows-1252, CR LF, sin BOM).
+El archivo reemplaza al anterior solo si la comparación llega a su fin; nunca
+se guarda sobre ORIGEN ni COMPARAR. Un dispositivo o una tubería se escribe
+directamente.
 Con -D, bajo cada línea "es distinto" va una línea más, sangrada con dos
 espacios, con los dos textos del versículo palabra por palabra: [-lo que solo
 tiene la biblia origen de esa pasada-]{+lo que solo tiene la otra+}.
 Ctrl+C cancela al comenzar el capítulo siguiente, como el botón de la ventana.
 
 Estado de salida: 0 sin diferencias, 1 con diferencias, 2 ante un error
-(el mensaje va a la salida de errores).)";
+(el mensaje va a la salida de errores), 130 si se canceló con Ctrl+C.)";
 
 std::optional<TFormatoBiblia> LeerFormato(const QString& texto, const QString& opcion)
 {
@@ -169,7 +172,8 @@ TOpcionesLinea LeerOpcionesLinea(const QStringList& argumentos)
         LeerFormato(lector.value(formatoComparar), formatoComparar.names().first()),
         lector.value(claveComparar) };
     leidas.Libros = LeerLibros(lector.value(libros));
-    leidas.ArchivoSalida = lector.value(salida);
+    // "-" is standard output, as without the option
+    leidas.ArchivoSalida = lector.value(salida) == u"-" ? QString() : lector.value(salida);
     leidas.Detalle = lector.isSet(detalle);
     if (leidas.Detalle && !leidas.ArchivoSalida.isEmpty())
         throw ErrorQuelvaro(QStringLiteral(

@@ -13,34 +13,40 @@ extern "C" void AlInterrumpir(int)
 
 } // namespace
 
-TVentanaTerminal::TVentanaTerminal(std::function<void(QStringView)> destino)
+TVentanaTerminal::TVentanaTerminal(std::function<bool(QStringView)> destino)
     : Destino(std::move(destino))
 {
-    std::signal(SIGINT, AlInterrumpir);
+    Interrumpido = 0;
+    ManejadorAnterior = std::signal(SIGINT, AlInterrumpir);
+}
+
+TVentanaTerminal::~TVentanaTerminal()
+{
+    std::signal(SIGINT, ManejadorAnterior == SIG_ERR ? SIG_DFL : ManejadorAnterior);
 }
 
 void TVentanaTerminal::EstablecerComparando(bool comparando)
 {
-    Interrumpido = 0;
     if (comparando)
         Diferencias.Reiniciar();
     else if (!Diferencias.HayDiferencias())
         AgregarLineaInforme(0, 0, TDiferenciasInforme::TextoSinDiferencias(), 0);
 }
 
-void TVentanaTerminal::AbandonarComparacion()
-{
-    Interrumpido = 0;
-}
-
 void TVentanaTerminal::AgregarLineaInforme(
     int libro, int capitulo, const QString& texto, int versiculo)
 {
-    Destino(texto);
+    if (!SinSalida && !Destino(texto))
+        SinSalida = true;
     Diferencias.RegistrarLinea(libro, capitulo, versiculo);
 }
 
 bool TVentanaTerminal::CancelarComparacion() const
+{
+    return Interrumpida() || SinSalida;
+}
+
+bool TVentanaTerminal::Interrumpida() const
 {
     return Interrumpido != 0;
 }

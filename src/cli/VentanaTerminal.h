@@ -9,13 +9,18 @@
 #include <functional>
 
 // The window of a command-line run: hands each report line to `destino` as it is written,
-// and takes Ctrl+C as the cancel button.
+// and takes Ctrl+C as the cancel button from the moment it is made, the opening of the
+// modules included. A line that `destino` could not take (standard output is gone) stops the
+// run too: the report has nowhere to go.
 class TVentanaTerminal : public IVentanaComparacion {
 public:
-    explicit TVentanaTerminal(std::function<void(QStringView)> destino);
+    explicit TVentanaTerminal(std::function<bool(QStringView)> destino);
+    ~TVentanaTerminal() override;
+    TVentanaTerminal(const TVentanaTerminal&) = delete;
+    TVentanaTerminal& operator=(const TVentanaTerminal&) = delete;
 
     void EstablecerComparando(bool comparando) override;
-    void AbandonarComparacion() override;
+    void AbandonarComparacion() override { }
     void AgregarLineaInforme(int libro, int capitulo, const QString& texto, int versiculo) override;
     void MostrarLibroProcesando(const QString&) override { }
     void FijarMaximoProgreso(int) override { }
@@ -25,9 +30,14 @@ public:
     void MostrarAdvertencia(const QString& mensaje) override { Errores.append(mensaje); }
     void MostrarError(const QString& mensaje) override { Errores.append(mensaje); }
 
+    // Whether the user pressed Ctrl+C.
+    bool Interrumpida() const;
+
     QStringList Errores; // warning and error boxes
     TDiferenciasInforme Diferencias;
 
 private:
-    std::function<void(QStringView)> Destino;
+    std::function<bool(QStringView)> Destino;
+    bool SinSalida = false;
+    void (*ManejadorAnterior)(int) = nullptr;
 };

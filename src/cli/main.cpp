@@ -1,5 +1,8 @@
 #include "cli/ComparacionLinea.h"
+#include "cli/SalidaEstandar.h"
+#include "texts/Constantes.h"
 #include "texts/Errores.h"
+#include "texts/Formato.h"
 #include "texts/TraduccionQt.h"
 
 #include <QCoreApplication>
@@ -13,15 +16,19 @@ int main(int argc, char* argv[])
     CargarTraduccionQt();
     QCoreApplication::setApplicationName(QStringLiteral("quelvaro-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUELVARO_VERSION));
-    QFile salida;
+    TSalidaEstandar salida;
     QFile errores;
-    salida.open(stdout, QIODevice::WriteOnly);
     errores.open(stderr, QIODevice::WriteOnly);
     try {
         const TOpcionesLinea opciones = LeerOpcionesLinea(QCoreApplication::arguments());
         if (opciones.Ayuda) {
-            salida.write(opciones.TextoAyuda.toUtf8());
-            return SinDiferencias;
+            const QByteArray ayuda = opciones.TextoAyuda.toUtf8();
+            if (salida.write(ayuda) == ayuda.size())
+                return SinDiferencias;
+            if (salida.LectorCerrado())
+                return ConError;
+            throw ErrorQuelvaro(Formatear(
+                Constantes::Texto(Constantes::Msj::ERRORSALIDAESTANDAR), { salida.errorString() }));
         }
         return CompararDesdeLinea(opciones, salida, errores);
     } catch (const std::exception& error) {

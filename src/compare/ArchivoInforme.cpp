@@ -1,64 +1,120 @@
 #include "compare/ArchivoInforme.h"
 
+#include "compare/MismoArchivo.h"
+#include "texts/Constantes.h"
 #include "texts/Errores.h"
+#include "texts/Formato.h"
 #include "texts/Windows1252.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
 
 namespace {
 
 // Text is written in pieces of about this size.
 constexpr qsizetype BytesPorEscritura = 64 * 1024;
 
+// A device, a pipe or a socket: a new regular file in its place would take its name.
+bool SeEscribeEnSuLugar(const QString& ruta)
+{
+    const QFileInfo destino(ruta);
+    return destino.exists() && !destino.isFile() && !destino.isDir();
+}
+
 } // namespace
 
-TEscrituraInforme::TEscrituraInforme(const QString& ruta)
-    : Ruta(ruta)
-    , Archivo(ruta)
+void ComprobarDestinoInforme(const QString& ruta, const QStringList& biblias)
 {
+    for (const QString& biblia : biblias) {
+        if (MismoArchivo(ruta, biblia))
+            throw ErrorQuelvaro(
+                Formatear(Constantes::Texto(Constantes::Msj::INFORMESOBREBIBLIA), { ruta }));
+    }
+}
+
+TEscrituraInforme::TEscrituraInforme(const QString& ruta, const QStringList& biblias)
+    : Ruta(ruta)
+{
+    ComprobarDestinoInforme(ruta, biblias);
+    if (SeEscribeEnSuLugar(ruta))
+        Archivo = std::make_unique<QFile>(ruta);
+    else
+        Archivo = std::make_unique<QSaveFile>(ruta);
+    Destino = Archivo.get();
     // Unbuffered, so that a short write (a full disk) shows in its count: a buffered one is
     // flushed by commit, which lets it pass, and the old file would give way to a cut one.
-    if (!Archivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    if (!Archivo->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         Fallar();
+    Pendiente.reserve(BytesPorEscritura + 2);
+}
+
+TEscrituraInforme::TEscrituraInforme(QIODevice& salida)
+    : Destino(&salida)
+{
     Pendiente.reserve(BytesPorEscritura + 2);
 }
 
 void TEscrituraInforme::Agregar(QStringView linea)
 {
-    // a byte for every character at most, and the line end
-    const qsizetype antes = Pendiente.size();
-    Pendiente.resize(antes + linea.size() + 2);
-    char* destino = Pendiente.data() + antes;
-    destino += Windows1252::CodificarEn(linea, destino);
-    *destino++ = '\r';
-    *destino++ = '\n';
-    Pendiente.truncate(destino - Pendiente.data());
+    if (!Archivo) { // standard output
+        Pendiente += linea.toUtf8();
+        Pendiente += '\n';
+    } else {
+        // a byte for every character at most, and the line end
+        const qsizetype antes = Pendiente.size();
+        Pendiente.resize(antes + linea.size() + 2);
+        char* destino = Pendiente.data() + antes;
+        destino += Windows1252::CodificarEn(linea, destino);
+        *destino++ = '\r';
+        *destino++ = '\n';
+        Pendiente.truncate(destino - Pendiente.data());
+    }
     if (Pendiente.size() >= BytesPorEscritura)
         Volcar();
 }
 
 void TEscrituraInforme::Volcar()
 {
-    // after a failed write nothing more is written: Guardar reports it
-    if (!Fallida && Archivo.write(Pendiente) != Pendiente.size())
-        Fallida = true;
+    if (!Fallo && Destino->write(Pendiente) != Pendiente.size())
+        Fallo = true;
     Pendiente.resize(0);
 }
 
 void TEscrituraInforme::Guardar()
 {
     Volcar();
-    if (Fallida || !Archivo.commit())
+    if (Fallo)
+        Fallar();
+    if (auto* reemplazo = dynamic_cast<QSaveFile*>(Archivo.get())) {
+        if (!reemplazo->commit())
+            Fallar();
+    } else if (Archivo) {
+        Archivo->close();
+    }
+}
+
+void TEscrituraInforme::Abandonar()
+{
+    // a file that is never committed is dropped with the object
+    if (!dynamic_cast<QSaveFile*>(Archivo.get()))
+        Volcar();
+    if (Fallo)
         Fallar();
 }
 
 void TEscrituraInforme::Fallar()
 {
+    if (!Archivo)
+        throw ErrorQuelvaro(Formatear(
+            Constantes::Texto(Constantes::Msj::ERRORSALIDAESTANDAR), { Destino->errorString() }));
     throw ErrorQuelvaro(
-        QStringLiteral("Cannot create file \"%1\". %2").arg(Ruta, Archivo.errorString()));
+        QStringLiteral("Cannot create file \"%1\". %2").arg(Ruta, Archivo->errorString()));
 }
 
-void GuardarLineasInforme(const QString& ruta, const TLineasInforme& lineas)
+void GuardarLineasInforme(
+    const QString& ruta, const TLineasInforme& lineas, const QStringList& biblias)
 {
-    TEscrituraInforme escritura(ruta);
+    TEscrituraInforme escritura(ruta, biblias);
     for (qsizetype i = 0; i < lineas.Cantidad(); ++i)
         escritura.Agregar(lineas.Linea(i));
     escritura.Guardar();

@@ -3,31 +3,49 @@
 #include "compare/LineasInforme.h"
 
 #include <QByteArray>
-#include <QSaveFile>
+#include <QFileDevice>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
-// A report file written as the window saves it: Windows-1252, CR LF after every line, no
-// byte-order mark. Lines can be added while a run is still writing them; an existing file
-// is replaced only by Guardar, once the whole text has been written, and stays as it was when
-// Guardar is never reached.
+#include <memory>
+
+// Refuses, naming it, a report destination that is one of the files in `biblias` (the open
+// modules), whatever link or other name leads there.
+void ComprobarDestinoInforme(const QString& ruta, const QStringList& biblias);
+
+// Writes a report line by line while a run is still writing it, in pieces. A report file is
+// written as the window saves it: Windows-1252, CR LF after every line, no byte-order mark. A
+// regular file (or a new one) is written beside its place and replaces any file there only in
+// Guardar, once the whole text is in it: an existing file stays as it was when the report is
+// abandoned or a write fails. A device or a pipe cannot be replaced and is written in place.
 class TEscrituraInforme {
 public:
-    // Fails when the file cannot be created.
-    explicit TEscrituraInforme(const QString& ruta);
+    // Fails when the file cannot be created, or is one of `biblias`.
+    TEscrituraInforme(const QString& ruta, const QStringList& biblias);
+    // `salida`, already open (standard output): UTF-8, a line feed after every line.
+    explicit TEscrituraInforme(QIODevice& salida);
 
     void Agregar(QStringView linea);
-    // Fails, leaving the old file, when any of the text could not be written.
+    // A write failed: nothing more is written, and Guardar fails.
+    bool Fallida() const { return Fallo; }
+    // The report is whole: the rest of it written out, the file in its place. Fails, leaving
+    // the old file, when any of the text could not be written.
     void Guardar();
+    // The report is not whole: no file takes the place of another; a device, a pipe or
+    // standard output gets the lines written so far. Fails when a write failed.
+    void Abandonar();
 
 private:
     void Volcar();
     [[noreturn]] void Fallar();
 
     QString Ruta;
-    QSaveFile Archivo;
+    std::unique_ptr<QFileDevice> Archivo; // a QSaveFile, a QFile written in place, or none
+    QIODevice* Destino = nullptr; // Archivo, or standard output
     QByteArray Pendiente;
-    bool Fallida = false;
+    bool Fallo = false;
 };
 
-void GuardarLineasInforme(const QString& ruta, const TLineasInforme& lineas);
+void GuardarLineasInforme(
+    const QString& ruta, const TLineasInforme& lineas, const QStringList& biblias);

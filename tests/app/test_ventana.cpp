@@ -6,6 +6,7 @@
 #include "app/Funciones.h"
 #include "texts/Constantes.h"
 #include "texts/Errores.h"
+#include "texts/Formato.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -62,6 +63,8 @@ private slots:
     void guardarInforme();
     void guardarInformeFallido();
     void guardarInformeConserva();
+    void guardarInformeSobreBiblia_data();
+    void guardarInformeSobreBiblia();
     void estadoComparando();
     void cerrarDuranteComparacion();
 
@@ -614,6 +617,56 @@ void TestVentana::guardarInformeConserva()
     QVERIFY(viejo.open(QIODevice::ReadOnly));
     QCOMPARE(viejo.readAll(), QByteArray("viejo"));
     QCOMPARE(QDir(Carpeta().path()).entryList(QDir::Files), QStringList{QStringLiteral("informe.txt")});
+}
+
+void TestVentana::guardarInformeSobreBiblia_data()
+{
+    QTest::addColumn<bool>("origen");  // the module the chosen file leads to
+    QTest::addColumn<bool>("enlace"); // chosen through a symbolic link
+    QTest::newRow("origen") << true << false;
+    QTest::newRow("comparar") << false << false;
+    QTest::newRow("enlace al origen") << true << true;
+    QTest::newRow("enlace a comparar") << false << true;
+}
+
+// Saving the report onto one of the open modules, even after the dialog's "replace?", is
+// refused with a message naming the file, and the module stays as it was.
+void TestVentana::guardarInformeSobreBiblia()
+{
+    QFETCH(bool, origen);
+    QFETCH(bool, enlace);
+    const QString rutaOrigen = EscribirBiblia(Carpeta().path(), QStringLiteral("rv.bblx"), Libros(1, 2));
+    const QString rutaComparar =
+        EscribirBiblia(Carpeta().path(), QStringLiteral("nvi.bblx"), Libros(1, 2), false, QStringLiteral("NVI"));
+    Control<QLineEdit>("CmbdtBibiaOrigen")->setText(rutaOrigen);
+    Control<QLineEdit>("CmbdtBibliaComparar")->setText(rutaComparar);
+    QVERIFY(Ventana()->Biblias()->OrigenConectada() && Ventana()->Biblias()->CompararConectada());
+    const QString modulo = origen ? rutaOrigen : rutaComparar;
+    QString elegido = modulo;
+    if (enlace) {
+#ifdef Q_OS_WIN
+        QSKIP("a link Qt makes on Windows is a shortcut file");
+#endif
+        elegido = Carpeta().filePath(QStringLiteral("informe.txt"));
+        if (!QFile::link(modulo, elegido))
+            QSKIP("this system cannot make symbolic links");
+    }
+    QFile archivo(modulo);
+    QVERIFY(archivo.open(QIODevice::ReadOnly));
+    const QByteArray antes = archivo.readAll();
+    archivo.close();
+
+    Ventana()->AgregarLineaInforme(0, 0, QStringLiteral("Informe"), 0);
+    Cajas().ArchivosGuardados.enqueue(elegido);
+    Control<QPushButton>("BttnGuardarInforme")->click();
+    QCOMPARE(Cajas().Errores.size(), 1);
+    QVERIFY2(Cajas().Errores.first().startsWith(
+                 Formatear(Texto(Msj::INFORMESOBREBIBLIA), {elegido})),
+             qPrintable(Cajas().Errores.first()));
+    QVERIFY(!Ventana()->InformeGuardado);
+    QVERIFY(archivo.open(QIODevice::ReadOnly));
+    QCOMPARE(archivo.readAll(), antes);
+    QVERIFY(Ventana()->Biblias()->OrigenConectada() && Ventana()->Biblias()->CompararConectada());
 }
 
 void TestVentana::estadoComparando()

@@ -166,7 +166,7 @@ private slots:
         }
         QTemporaryDir carpeta;
         const QString ruta = carpeta.filePath(u"informe.txt"_qs);
-        GuardarLineasInforme(ruta, lineas);
+        GuardarLineasInforme(ruta, lineas, {});
         QFile archivo(ruta);
         QVERIFY(archivo.open(QIODevice::ReadOnly));
         QVERIFY(esperado.size() > 256 * 1024);

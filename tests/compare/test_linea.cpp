@@ -1,14 +1,59 @@
 #include "ModuloPrueba.h"
+#include "TerminalPrueba.h"
 #include "cli/ComparacionLinea.h"
 #include "modules/LibrosBiblia.h"
 #include "texts/Constantes.h"
 #include "texts/Errores.h"
+#include "texts/Formato.h"
 
 #include <QBuffer>
+#include <QDeadlineTimer>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+#endif
+
 namespace {
+
+const QString TextoCancelacion
+    = u"El usuario canceló el porceso de comparación en el libro: Génesis"_qs;
+const QString TextoIguales = u"No hubo diferencias en la comparación."_qs;
+
+// Standard output on a full disk: every write fails.
+class TSalidaLlena : public QIODevice {
+public:
+    TSalidaLlena()
+    {
+        open(QIODevice::WriteOnly);
+        setErrorString(u"No space left on device"_qs);
+    }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char*, qint64) override { return -1; }
+};
+
+QByteArray LeerArchivo(const QString& ruta)
+{
+    QFile archivo(ruta);
+    return archivo.open(QIODevice::ReadOnly) ? archivo.readAll() : QByteArray();
+}
+
+void EscribirArchivo(const QString& ruta, const QByteArray& bytes)
+{
+    QFile archivo(ruta);
+    if (!archivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write %s", qPrintable(ruta));
+    archivo.write(bytes);
+}
 
 TOpcionesLinea Leer(const QStringList& argumentos)
 {
@@ -40,6 +85,15 @@ class TestLinea : public QObject {
         QByteArray Salida;
         QByteArray Errores;
     };
+
+    // A compared module whose Jet password ("segunda") is asked on the terminal.
+    QString ComparadaConClave()
+    {
+        const QString ruta = Carpeta.filePath(u"comparada-con-clave.bbl"_qs);
+        if (!QFileInfo::exists(ruta))
+            EscribirBbl(ruta, Modulo(u"PR2"_qs, u"a"_qs), u"segunda"_qs);
+        return ruta;
+    }
 
     static QString IdiomaJuntoAlPrograma()
     {
@@ -288,6 +342,11 @@ private slots:
         QTest::newRow("archivo de clave ilegible")
             << u"primera"_qs << QString() << 2
             << u"%2: no se puede leer el archivo de la contraseña %3"_qs;
+#ifdef Q_OS_UNIX
+        // a link to a device that never ends a line: read no further than a password can be
+        QTest::newRow("archivo de clave sin fin")
+            << u"primera"_qs << u"/dev/zero"_qs << 2 << u"%2: La contraseña es incorrecta"_qs;
+#endif
     }
 
     void claveDesdeArchivo()
@@ -304,6 +363,12 @@ private slots:
             if (clave.isNull())
                 return Carpeta.path(); // a folder: it cannot be read as a file, even by root
             const QString ruta = Carpeta.filePath(nombre);
+            if (clave.startsWith(u'/')) {
+                QFile::remove(ruta);
+                if (!QFile::link(clave, ruta))
+                    qFatal("cannot link the password file");
+                return ruta;
+            }
             QFile archivo(ruta);
             if (!archivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
                 qFatal("cannot write the password file");
@@ -466,6 +531,297 @@ private slots:
         QVERIFY(bytes.contains("\r\nDOS: G\xe9nesis 1:1 es distinto\r\n"));
         QVERIFY(bytes.endsWith("\r\n"));
         QVERIFY(!bytes.contains("\n\n"));
+    }
+
+    // Where -o may put the report: never over a module, whatever link leads there; a pipe or a
+    // device is written in place, not replaced by a regular file; "-" is standard output.
+    void destinoDelInforme_data()
+    {
+        QTest::addColumn<QString>("destino");
+        QTest::addColumn<int>("estado");
+        for (const char* modulo : { "origen", "comparar", "enlace al origen", "enlace a comparar" })
+            QTest::newRow(modulo) << QString::fromLatin1(modulo) << 2;
+        QTest::newRow("tubería con nombre") << u"tuberia"_qs << 1;
+        QTest::newRow("dispositivo nulo") << u"dispositivo"_qs << 1;
+        QTest::newRow("guion") << u"-"_qs << 1;
+    }
+
+    void destinoDelInforme()
+    {
+        QFETCH(QString, destino);
+        QFETCH(int, estado);
+        QTemporaryDir carpeta;
+        const QString origen = carpeta.filePath(u"uno.bblx"_qs);
+        const QString comparar = carpeta.filePath(u"dos.bblx"_qs);
+        QVERIFY(QFile::copy(Uno, origen) && QFile::copy(Dos, comparar));
+        QString ruta = destino;
+        [[maybe_unused]] int lector = -1;
+        if (destino == u"origen" || destino == u"comparar") {
+            ruta = destino == u"origen" ? origen : comparar;
+        } else if (destino.startsWith(u"enlace")) {
+#ifdef Q_OS_WIN
+            QSKIP("a link Qt makes on Windows is a shortcut file");
+#endif
+            ruta = carpeta.filePath(u"informe.txt"_qs);
+            if (!QFile::link(destino.endsWith(u"origen") ? origen : comparar, ruta))
+                QSKIP("this system cannot make symbolic links");
+        } else if (destino != u"-") {
+#ifdef Q_OS_UNIX
+            ruta = carpeta.filePath(destino);
+            if (destino == u"tuberia") {
+                QCOMPARE(mkfifo(QFile::encodeName(ruta).constData(), 0600), 0);
+                // a reader from the start, so that the program's open does not wait for one
+                lector = open(QFile::encodeName(ruta).constData(), O_RDONLY | O_NONBLOCK);
+                QVERIFY(lector >= 0);
+            } else if (mknod(QFile::encodeName(ruta).constData(), S_IFCHR | 0600, makedev(1, 3))
+                != 0) {
+                // only root makes device nodes, and only root could replace /dev/null
+                ruta = u"/dev/null"_qs;
+            }
+#else
+            QSKIP("named pipes and device nodes are POSIX");
+#endif
+        }
+        const QByteArray modulos = LeerArchivo(origen) + LeerArchivo(comparar);
+
+        const TSalida salida
+            = Correr({ u"-o"_qs, ruta, u"-i"_qs, u"-l"_qs, u"1"_qs, origen, comparar });
+        QCOMPARE(static_cast<int>(salida.Estado), estado);
+        QCOMPARE(LeerArchivo(origen) + LeerArchivo(comparar), modulos);
+        if (estado == ConError) {
+            QCOMPARE(QString::fromUtf8(salida.Errores),
+                Formatear(Constantes::Texto(Constantes::Msj::INFORMESOBREBIBLIA), { ruta }) + u'\n');
+            QVERIFY(salida.Salida.isEmpty());
+            QCOMPARE(QFileInfo(ruta).isSymLink(), destino.startsWith(u"enlace"));
+            return;
+        }
+        QVERIFY(salida.Errores.isEmpty());
+        if (destino == u"-") {
+            QVERIFY(salida.Salida.contains(u"\nDOS: Génesis 1:1 es distinto\n"_qs.toUtf8()));
+            QVERIFY(!QFileInfo::exists(u"-"_qs));
+            return;
+        }
+        QVERIFY(salida.Salida.isEmpty());
+#ifdef Q_OS_UNIX
+        struct stat nodo {};
+        QCOMPARE(stat(QFile::encodeName(ruta).constData(), &nodo), 0);
+        QVERIFY(lector >= 0 ? S_ISFIFO(nodo.st_mode) : S_ISCHR(nodo.st_mode));
+        if (lector >= 0) {
+            QByteArray leido;
+            char bufer[4096];
+            for (ssize_t n; (n = read(lector, bufer, sizeof bufer)) > 0;)
+                leido.append(bufer, n);
+            close(lector);
+            QVERIFY(leido.startsWith("Informe de comparaci\xf3n de biblias e-Sword\r\n"));
+            QVERIFY(leido.contains("\r\nDOS: G\xe9nesis 1:1 es distinto\r\n"));
+        }
+#endif
+    }
+
+    // A run that fails before its end (here a header text whose marker does not fit) leaves
+    // the old report file as it was, and no other file beside it.
+    void falloConservaElArchivo()
+    {
+        Constantes::FijarTexto(Constantes::Msj::CONTRALABIBLIA, u"Contra %d"_qs);
+        QTemporaryDir carpeta;
+        const QString ruta = carpeta.filePath(u"informe.txt"_qs);
+        EscribirArchivo(ruta, "el informe de ayer");
+        const TSalida salida = Correr({ u"-o"_qs, ruta, u"-i"_qs, Uno, Igual });
+        QCOMPARE(salida.Estado, ConError);
+        QVERIFY(salida.Errores.startsWith("Ocurri"));
+        QCOMPARE(LeerArchivo(ruta), QByteArray("el informe de ayer"));
+        QCOMPARE(QDir(carpeta.path()).entryList(QDir::Files), QStringList { u"informe.txt"_qs });
+    }
+
+    // Standard output that takes nothing (a full disk): an error, told, not a report lost in
+    // silence.
+    void salidaEstandarLlena()
+    {
+        TSalidaLlena llena;
+        QBuffer errores;
+        errores.open(QIODevice::WriteOnly);
+        const EstadoSalida estado
+            = CompararDesdeLinea(Leer({ u"-i"_qs, Uno, Dos }), llena, errores);
+        QCOMPARE(estado, ConError);
+        QCOMPARE(QString::fromUtf8(errores.data()),
+            u"No se puede escribir en la salida estándar: No space left on device\n"_qs);
+    }
+
+    // The program's own standard output: a full device is an error, told; a reader that went
+    // away (SIGPIPE ignored, as a parent process may leave it) ends the run without a word.
+    void salidaEstandarDelPrograma_data()
+    {
+        QTest::addColumn<bool>("lleno");
+        QTest::newRow("/dev/full") << true;
+        QTest::newRow("tubería cerrada") << false;
+    }
+
+    void salidaEstandarDelPrograma()
+    {
+#ifndef Q_OS_UNIX
+        QSKIP("/dev/full and SIGPIPE are POSIX");
+#else
+        QFETCH(bool, lleno);
+        QProcess cli;
+        if (lleno) {
+            cli.setStandardOutputFile(u"/dev/full"_qs);
+        } else {
+            cli.setChildProcessModifier([] {
+                int tuberia[2];
+                if (pipe(tuberia) == 0) {
+                    close(tuberia[0]);
+                    dup2(tuberia[1], STDOUT_FILENO);
+                }
+                signal(SIGPIPE, SIG_IGN);
+            });
+        }
+        cli.start(QStringLiteral(QUELVARO_CLI), { u"-i"_qs, Uno, Dos });
+        QVERIFY(cli.waitForFinished(60'000));
+        QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(cli.exitCode(), 2);
+        const QString errores = QString::fromUtf8(cli.readAllStandardError());
+        const QString comienzo = u"No se puede escribir en la salida estándar: "_qs;
+        if (lleno) // the system's reason follows, in the program's language
+            QVERIFY2(errores.startsWith(comienzo) && errores.size() > comienzo.size() + 1,
+                qPrintable(errores));
+        else
+            QCOMPARE(errores, QString());
+#endif
+    }
+
+    // Ctrl+C while the run writes its report: the report ends with the cancel line and the
+    // elapsed time, never with "No hubo diferencias", and the status is 130.
+    void canceladaConCtrlC()
+    {
+#ifndef Q_OS_UNIX
+        QSKIP("signals are sent here the POSIX way");
+#else
+        // A description of two megabytes, in the header, fills the pipe: the run waits in its
+        // header until it is read, so the signal comes before its first chapter, whatever the
+        // machine's speed.
+        TModuloPrueba larga = Modulo(u"LAR"_qs, u"a"_qs);
+        larga.Descripcion = QString(2 * 1024 * 1024, u'x');
+        const QString origen = Carpeta.filePath(u"descripcion-larga.bblx"_qs);
+        EscribirBblx(origen, larga);
+        QProcess cli;
+        cli.start(QStringLiteral(QUELVARO_CLI), { origen, Igual });
+        QVERIFY(cli.waitForReadyRead(60'000));
+        kill(static_cast<pid_t>(cli.processId()), SIGINT);
+        QVERIFY(cli.waitForFinished(60'000));
+        QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(cli.exitCode(), 130);
+        const QStringList lineas = QString::fromUtf8(cli.readAllStandardOutput()).split(u'\n');
+        QCOMPARE(lineas.mid(lineas.size() - 5, 3),
+            (QStringList { QString(), TextoCancelacion, QString() }));
+        QVERIFY(lineas.at(lineas.size() - 2).startsWith(u"El proceso de comparación tardó: "_qs));
+        QVERIFY(!lineas.contains(TextoIguales));
+        QCOMPARE(cli.readAllStandardError(), QByteArray());
+#endif
+    }
+
+    // Ctrl+C while a module opens (here while its password file, a pipe, waits for its line):
+    // no comparison starts, nothing is written, the status is 130.
+    void canceladaAlAbrir()
+    {
+#ifndef Q_OS_UNIX
+        QSKIP("named pipes are POSIX");
+#else
+        const QString protegida = Carpeta.filePath(u"protegida-al-abrir.bbl"_qs);
+        EscribirBbl(protegida, Modulo(u"PR1"_qs, u"a"_qs), u"primera"_qs);
+        const QString clave = Carpeta.filePath(u"clave-tuberia"_qs);
+        QFile::remove(clave);
+        QCOMPARE(mkfifo(QFile::encodeName(clave).constData(), 0600), 0);
+        QProcess cli;
+        cli.start(QStringLiteral(QUELVARO_CLI), { u"--clave-origen"_qs, clave, protegida, Dos });
+        // a writer opens the pipe without waiting once the program has opened it to read
+        int escritor = -1;
+        const QDeadlineTimer plazo(60'000);
+        while ((escritor = open(QFile::encodeName(clave).constData(), O_WRONLY | O_NONBLOCK)) < 0
+            && !plazo.hasExpired())
+            QThread::msleep(10);
+        QVERIFY(escritor >= 0);
+        kill(static_cast<pid_t>(cli.processId()), SIGINT);
+        QCOMPARE(write(escritor, "primera\n", 8), 8);
+        close(escritor);
+        QVERIFY(cli.waitForFinished(60'000));
+        QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(cli.exitCode(), 130);
+        QCOMPARE(cli.readAllStandardOutput(), QByteArray());
+        QCOMPARE(cli.readAllStandardError(), QByteArray());
+#endif
+    }
+
+    // The password question on a terminal: Ctrl+C breaks it off and cancels (130); Ctrl+\ and
+    // a kill end the program as they would anywhere; the terminal gets its echo back on every
+    // way out.
+    void preguntaDeClaveInterrumpida_data()
+    {
+        QTest::addColumn<QByteArray>("teclas"); // empty: the signal is sent from outside
+        QTest::addColumn<int>("senal"); // that ends the program; 0: it ends with status 130
+#ifdef Q_OS_UNIX
+        QTest::newRow("Ctrl+C") << QByteArray("\x03") << 0;
+        QTest::newRow("Ctrl+\\") << QByteArray("\x1c") << int(SIGQUIT);
+        QTest::newRow("SIGTERM") << QByteArray() << int(SIGTERM);
+        QTest::newRow("SIGHUP") << QByteArray() << int(SIGHUP);
+#endif
+    }
+
+    void preguntaDeClaveInterrumpida()
+    {
+#ifndef Q_OS_UNIX
+        QSKIP("pseudo-terminals are POSIX");
+#else
+        QFETCH(QByteArray, teclas);
+        QFETCH(int, senal);
+        TTerminalPrueba terminal;
+        if (!terminal.Iniciar(QStringLiteral(QUELVARO_CLI), { Uno, ComparadaConClave() },
+                Carpeta.filePath(u"salida.txt"_qs), Carpeta.filePath(u"errores.txt"_qs)))
+            QSKIP("no pseudo-terminal on this system");
+        QVERIFY(terminal.Esperar("Contrase"));
+        QVERIFY(terminal.EsperarEco(false));
+        if (teclas.isEmpty())
+            terminal.EnviarSenal(senal);
+        else
+            terminal.Teclear(teclas);
+        QVERIFY2(terminal.Terminar(), terminal.Pantalla.constData());
+        if (senal == 0) {
+            QVERIFY(WIFEXITED(terminal.Estado));
+            QCOMPARE(WEXITSTATUS(terminal.Estado), 130);
+            QCOMPARE(LeerArchivo(Carpeta.filePath(u"errores.txt"_qs)), QByteArray());
+        } else {
+            QVERIFY(WIFSIGNALED(terminal.Estado));
+            QCOMPARE(WTERMSIG(terminal.Estado), senal);
+        }
+        QVERIFY(terminal.EcoActivo());
+#endif
+    }
+
+    // A wrong password typed three times on the terminal: no fourth question; the module
+    // stays closed, with the message, status 2.
+    void tresClavesIncorrectas()
+    {
+#ifndef Q_OS_UNIX
+        QSKIP("pseudo-terminals are POSIX");
+#else
+        const QString comparada = ComparadaConClave();
+        const QString errores = Carpeta.filePath(u"errores.txt"_qs);
+        TTerminalPrueba terminal;
+        if (!terminal.Iniciar(QStringLiteral(QUELVARO_CLI), { Uno, comparada },
+                Carpeta.filePath(u"salida.txt"_qs), errores))
+            QSKIP("no pseudo-terminal on this system");
+        for (int vez = 1; vez <= 3; ++vez) {
+            QVERIFY(terminal.Esperar("Contrase", vez));
+            QVERIFY(terminal.EsperarEco(false));
+            terminal.Teclear("mala\n");
+        }
+        QVERIFY2(terminal.Terminar(), terminal.Pantalla.constData());
+        QVERIFY(WIFEXITED(terminal.Estado));
+        QCOMPARE(WEXITSTATUS(terminal.Estado), 2);
+        QCOMPARE(terminal.Pantalla.count("Contrase"), 3);
+        QCOMPARE(QString::fromUtf8(LeerArchivo(errores)),
+            comparada + u": La contraseña es incorrecta\n"_qs);
+        QVERIFY(terminal.EcoActivo());
+#endif
     }
 };
 

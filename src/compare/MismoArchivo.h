@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+// Whether two paths name one file that exists: the same after resolving links, or the same
+// file reached by another name (a hard link, another mount of its folder).
+bool MismoArchivo(const QString& una, const QString& otra);
