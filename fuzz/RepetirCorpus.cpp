@@ -27,6 +27,9 @@ int main(int argc, char* argv[])
             return 2;
         }
         const QByteArray datos = archivo.readAll();
+        // standard error is captured below: an input that crashes is named here
+        std::printf("%s\n", qPrintable(nombre));
+        std::fflush(stdout);
         TCapturaErrores captura;
         LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(datos.constData()),
                                static_cast<size_t>(datos.size()));

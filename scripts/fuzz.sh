@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Runs one fuzz target for a given time:  scripts/fuzz.sh bblx|bbl|idioma|formato SECONDS
+# Runs one fuzz target for a given time:  scripts/fuzz.sh bblx|bbl|idioma|formato|comparacion SECONDS
 # Builds with clang, libFuzzer, ASan and UBSan into build-fuzz/; the working corpus lives in
 # fuzz/corpus-work/TARGET (not committed), seeded from the regression corpus, the project's
 # own seeds and, for bbl, the real Jet files of ../shared/testdata/jet when present.
 set -euo pipefail
-objetivo="${1:?target: bblx, bbl, idioma or formato}"
+objetivo="${1:?target: bblx, bbl, idioma, formato or comparacion}"
 segundos="${2:-60}"
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 "$raiz/scripts/instalar-dependencias.sh"

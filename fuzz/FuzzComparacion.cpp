@@ -1,0 +1,206 @@
+// A whole comparison of two small modules built from the input, in both directions when the
+// input asks, with its report and the word-diff details under each differing verse. The run
+// must end, fail on nothing, and find what the plain model of its rules finds, each finding
+// on its report line.
+//
+// Input: option bits (existence, duplicates, content, percentage, blanks, both directions,
+// ignore markup, apocrypha); the percentage threshold; file bits (compared module as e-Sword
+// 8, compared keys as text, origin keys as text); the count of checked books and their bytes;
+// then for each module a count of runs of rows, each run: book (below 0xF0 one of the checked
+// books, else 0xF0 less than it), first chapter (two bytes), first verse, chapters, verses per
+// chapter, and a text (a length and that many tokens).
+#include "ModeloComparacion.h"
+#include "PreguntasFalsas.h"
+#include "cli/DetalleLinea.h"
+#include "compare/InformeComparacion.h"
+#include "compare/LineasInforme.h"
+#include "modules/LibrosBiblia.h"
+#include "texts/Constantes.h"
+
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+class TLector {
+public:
+    TLector(const uint8_t* datos, size_t tamano)
+        : Datos(datos)
+        , Tamano(tamano)
+    {
+    }
+    int Byte() { return Posicion < Tamano ? Datos[Posicion++] : 0; }
+    bool Bit(int byte, int bit) const { return (byte >> bit) & 1; }
+
+private:
+    const uint8_t* Datos;
+    size_t Tamano;
+    size_t Posicion = 0;
+};
+
+// Words, markup a reader does not see, markup that reads as characters, the diff markers
+// and odd characters.
+const QStringList Piezas { u"luz"_qs, u"Dios"_qs, u"tierra"_qs, u"ñandú"_qs, u" "_qs, u"  "_qs,
+    u"\n"_qs, uR"(\cf6 )"_qs, uR"(\b )"_qs, uR"(\b0 )"_qs, uR"({\i )"_qs, u"}"_qs, u"{"_qs,
+    uR"(\up12 )"_qs, uR"(\up0 )"_qs, uR"(\super )"_qs, uR"(\nosupersub )"_qs, uR"(\line )"_qs,
+    uR"(\par)"_qs, uR"(\'e1)"_qs, uR"(\u241?)"_qs, uR"(\\)"_qs, uR"(\{)"_qs, uR"(\)"_qs,
+    uR"({\*\fldinst x})"_qs, u"[-"_qs, u"-]"_qs, u"{+"_qs, u"+}"_qs, u"\u00a0"_qs, u"\U0001F600"_qs,
+    u"."_qs };
+
+constexpr int MaximoFilas = 3000;
+
+QString Texto(TLector& lector)
+{
+    QString texto;
+    for (int i = 0, fin = lector.Byte() % 8; i < fin; ++i)
+        texto += Piezas.at(lector.Byte() % Piezas.size());
+    return texto;
+}
+
+void LeerFilas(TLector& lector, const QVector<int>& libros, TModuloPrueba& modulo)
+{
+    for (int corrida = 0, fin = lector.Byte() % 16; corrida < fin; ++corrida) {
+        const int selector = lector.Byte();
+        const int libro = selector < 0xF0 ? libros.at(selector % libros.size()) : selector - 0xF0;
+        const int capituloAlto = lector.Byte();
+        const int primerCapitulo = capituloAlto * 256 + lector.Byte();
+        const int primerVersiculo = lector.Byte();
+        const int capitulos = lector.Byte() + 1;
+        const int versiculos = lector.Byte() % 4 + 1;
+        const QString texto = Texto(lector);
+        for (int c = 0; c < capitulos; ++c) {
+            for (int v = 0; v < versiculos && modulo.Versiculos.size() < MaximoFilas; ++v)
+                modulo.Versiculos.append({ libro, primerCapitulo + c, primerVersiculo + v, texto });
+        }
+    }
+}
+
+// On standard output: the corpus replay captures standard error, and an abort loses it.
+[[noreturn]] void Fallo(const QString& mensaje)
+{
+    std::printf("%s\n", qPrintable(mensaje));
+    std::fflush(stdout);
+    std::abort();
+}
+
+// The window of the run: keeps the report lines and cancels a run that begins more chapters
+// than the modules have rows, which then walks in a circle.
+class TVentanaFuzz : public IVentanaComparacion {
+public:
+    explicit TVentanaFuzz(int tope)
+        : Tope(tope)
+    {
+    }
+    void EstablecerComparando(bool) override { }
+    void AbandonarComparacion() override { }
+    void AgregarLineaInforme(int, int, const QString& texto, int) override
+    {
+        Lineas.Agregar(texto);
+    }
+    void MostrarLibroProcesando(const QString&) override { }
+    void FijarMaximoProgreso(int) override { }
+    void AvanzarProgreso() override { }
+    void ProcesarEventos() override { ++Capitulos; }
+    bool CancelarComparacion() const override { return Capitulos >= Tope; }
+    void MostrarAdvertencia(const QString& mensaje) override { Fallo(mensaje); }
+    void MostrarError(const QString& mensaje) override { Fallo(mensaje); }
+
+    TLineasInforme Lineas;
+    int Capitulos = 0;
+    const int Tope;
+};
+
+QString Describir(const THallazgo& h)
+{
+    return QStringLiteral("%1 %2:%3:%4 %5 %6")
+        .arg(int(h.Tipo))
+        .arg(h.Libro)
+        .arg(h.Capitulo)
+        .arg(h.Versiculo)
+        .arg(h.Inverso)
+        .arg(h.Porcentaje, 0, 'g', 17);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
+{
+    TLector lector(datos, tamano);
+    const int bits = lector.Byte();
+    TOpcionesComparacion opciones { lector.Bit(bits, 0), lector.Bit(bits, 1), lector.Bit(bits, 2),
+        lector.Bit(bits, 3), lector.Bit(bits, 4), lector.Bit(bits, 5), lector.Bit(bits, 6) };
+    const bool conApocrifos = lector.Bit(bits, 7);
+    opciones.TextoPorcentaje = QString::number(lector.Byte() % 101);
+    const int archivos = lector.Byte();
+    QVector<int> libros;
+    for (int i = 0, fin = lector.Byte() % 8 + 1; i < fin; ++i) {
+        const int libro = lector.Byte() % Catalogo(conApocrifos).size() + 1;
+        if (!libros.contains(libro))
+            libros.append(libro);
+    }
+    TModuloPrueba origen;
+    origen.Abreviatura = QStringLiteral("UNO");
+    origen.ClavesTexto = lector.Bit(archivos, 2);
+    TModuloPrueba comparar;
+    comparar.Abreviatura = QStringLiteral("DOS");
+    const bool compararESword8 = lector.Bit(archivos, 0);
+    comparar.ClavesTexto = !compararESword8 && lector.Bit(archivos, 1);
+    LeerFilas(lector, libros, origen);
+    LeerFilas(lector, libros, comparar);
+
+    static QTemporaryDir carpeta;
+    const QString rutaOrigen = carpeta.filePath(QStringLiteral("origen.bblx"));
+    const QString rutaComparar = carpeta.filePath(
+        compararESword8 ? QStringLiteral("comparar.bbl") : QStringLiteral("comparar.bblx"));
+    EscribirBblx(rutaOrigen, origen);
+    if (compararESword8)
+        EscribirBbl(rutaComparar, comparar);
+    else
+        EscribirBblx(rutaComparar, comparar);
+    TPreguntasFalsas preguntas;
+    TCompararBiblias biblias(preguntas);
+    if (!biblias.AbrirBibliaOrigen(rutaOrigen, {}, false)
+        || !biblias.AbrirBibliaComparar(rutaComparar, {}, false))
+        Fallo(QStringLiteral("the modules did not open"));
+
+    TDatosComparacion datosCorrida;
+    datosCorrida.OrigenConApocrifos = conApocrifos;
+    for (const int libro : libros)
+        datosCorrida.Libros.append({ libro, true, NombreLibro(conApocrifos, libro) });
+    datosCorrida.Opciones = opciones;
+    datosCorrida.Captions = TCaptionsOpciones::Incorporados();
+    TVentanaFuzz ventana(int(origen.Versiculos.size() + comparar.Versiculos.size()) + 1);
+    const TResultadoComparacion resultado = EjecutarComparacion(biblias, datosCorrida, ventana);
+    if (ventana.CancelarComparacion())
+        Fallo(QStringLiteral("the run does not end: it began chapter after chapter"));
+
+    const TModeloCorrida modelo
+        = ModeloComparacion(origen, comparar, libros, conApocrifos, opciones);
+    for (qsizetype i = 0; i < qMax(resultado.Hallazgos.size(), modelo.Hallazgos.size()); ++i) {
+        const QString hallado
+            = i < resultado.Hallazgos.size() ? Describir(resultado.Hallazgos[i]) : QString();
+        const QString esperado
+            = i < modelo.Hallazgos.size() ? Describir(modelo.Hallazgos[i]) : QString();
+        if (hallado != esperado)
+            Fallo(QStringLiteral("finding %1: the run has \"%2\", the model \"%3\"")
+                      .arg(i)
+                      .arg(hallado, esperado));
+        const THallazgo& h = resultado.Hallazgos[i];
+        const QString linea
+            = LineaModelo(h, h.Inverso ? origen.Abreviatura : comparar.Abreviatura, conApocrifos);
+        if (ventana.Lineas.Linea(h.Linea) != linea)
+            Fallo(QStringLiteral("finding %1 is not on its report line \"%2\"").arg(i).arg(linea));
+    }
+
+    const TLineasInforme conDetalle = LineasConDetalle(ventana.Lineas, resultado, biblias);
+    qsizetype distintos = 0;
+    for (const THallazgo& h : resultado.Hallazgos)
+        distintos += h.Tipo == TTipoHallazgo::VersiculoDistinto
+            || h.Tipo == TTipoHallazgo::DistintoEnPorcentaje;
+    if (conDetalle.Cantidad() != ventana.Lineas.Cantidad() + distintos)
+        Fallo(QStringLiteral("not one detail line under each differing verse"));
+    return 0;
+}
