@@ -113,87 +113,110 @@ public:
     const int Tope;
 };
 
-QString Describir(const THallazgo& h)
+// What the input describes.
+struct TEntrada {
+    TOpcionesComparacion Opciones;
+    bool ConApocrifos = false;
+    QVector<int> Libros; // checked
+    TModuloPrueba Origen;
+    TModuloPrueba Comparar;
+    bool CompararESword8 = false;
+
+    // The module compared against in the pass that found `h`.
+    const QString& Abreviatura(const THallazgo& h) const
+    {
+        return h.Inverso ? Origen.Abreviatura : Comparar.Abreviatura;
+    }
+};
+
+TEntrada LeerEntrada(TLector& lector)
 {
-    return QStringLiteral("%1 %2:%3:%4 %5 %6")
+    TEntrada e;
+    const int bits = lector.Byte();
+    e.Opciones = { lector.Bit(bits, 0), lector.Bit(bits, 1), lector.Bit(bits, 2),
+        lector.Bit(bits, 3), lector.Bit(bits, 4), lector.Bit(bits, 5), lector.Bit(bits, 6) };
+    e.ConApocrifos = lector.Bit(bits, 7);
+    e.Opciones.TextoPorcentaje = QString::number(lector.Byte() % 101);
+    const int archivos = lector.Byte();
+    for (int i = 0, fin = lector.Byte() % 8 + 1; i < fin; ++i) {
+        const int libro = lector.Byte() % Catalogo(e.ConApocrifos).size() + 1;
+        if (!e.Libros.contains(libro))
+            e.Libros.append(libro);
+    }
+    e.Origen.Abreviatura = QStringLiteral("UNO");
+    e.Origen.ClavesTexto = lector.Bit(archivos, 2);
+    e.Comparar.Abreviatura = QStringLiteral("DOS");
+    e.CompararESword8 = lector.Bit(archivos, 0);
+    e.Comparar.ClavesTexto = !e.CompararESword8 && lector.Bit(archivos, 1);
+    LeerFilas(lector, e.Libros, e.Origen);
+    LeerFilas(lector, e.Libros, e.Comparar);
+    return e;
+}
+
+// A finding as its report line, with the data the line leaves out.
+QString Describir(const THallazgo& h, const TEntrada& e)
+{
+    return QStringLiteral("\"%1\" (kind %2, verse %3, percentage %4)")
+        .arg(LineaModelo(h, e.Abreviatura(h), e.ConApocrifos))
         .arg(int(h.Tipo))
-        .arg(h.Libro)
-        .arg(h.Capitulo)
         .arg(h.Versiculo)
-        .arg(h.Inverso)
         .arg(h.Porcentaje, 0, 'g', 17);
+}
+
+// The run's findings are the model's, each on its report line.
+void ComprobarHallazgos(
+    const TEntrada& e, const QVector<THallazgo>& hallazgos, const TLineasInforme& lineas)
+{
+    const TModeloCorrida modelo
+        = ModeloComparacion(e.Origen, e.Comparar, e.Libros, e.ConApocrifos, e.Opciones);
+    for (qsizetype i = 0; i < qMax(hallazgos.size(), modelo.Hallazgos.size()); ++i) {
+        const QString hallado
+            = i < hallazgos.size() ? Describir(hallazgos[i], e) : QStringLiteral("(none)");
+        const QString esperado = i < modelo.Hallazgos.size() ? Describir(modelo.Hallazgos[i], e)
+                                                             : QStringLiteral("(none)");
+        if (hallado != esperado)
+            Fallo(QStringLiteral("finding %1: the run has %2, the model %3")
+                      .arg(i)
+                      .arg(hallado, esperado));
+        const QString linea
+            = LineaModelo(hallazgos[i], e.Abreviatura(hallazgos[i]), e.ConApocrifos);
+        if (lineas.Linea(hallazgos[i].Linea) != linea)
+            Fallo(QStringLiteral("finding %1 is not on its report line \"%2\"").arg(i).arg(linea));
+    }
 }
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t tamano)
 {
-    TLector lector(datos, tamano);
-    const int bits = lector.Byte();
-    TOpcionesComparacion opciones { lector.Bit(bits, 0), lector.Bit(bits, 1), lector.Bit(bits, 2),
-        lector.Bit(bits, 3), lector.Bit(bits, 4), lector.Bit(bits, 5), lector.Bit(bits, 6) };
-    const bool conApocrifos = lector.Bit(bits, 7);
-    opciones.TextoPorcentaje = QString::number(lector.Byte() % 101);
-    const int archivos = lector.Byte();
-    QVector<int> libros;
-    for (int i = 0, fin = lector.Byte() % 8 + 1; i < fin; ++i) {
-        const int libro = lector.Byte() % Catalogo(conApocrifos).size() + 1;
-        if (!libros.contains(libro))
-            libros.append(libro);
-    }
-    TModuloPrueba origen;
-    origen.Abreviatura = QStringLiteral("UNO");
-    origen.ClavesTexto = lector.Bit(archivos, 2);
-    TModuloPrueba comparar;
-    comparar.Abreviatura = QStringLiteral("DOS");
-    const bool compararESword8 = lector.Bit(archivos, 0);
-    comparar.ClavesTexto = !compararESword8 && lector.Bit(archivos, 1);
-    LeerFilas(lector, libros, origen);
-    LeerFilas(lector, libros, comparar);
-
+    TLector lector(bytes, tamano);
+    const TEntrada e = LeerEntrada(lector);
     static QTemporaryDir carpeta;
     const QString rutaOrigen = carpeta.filePath(QStringLiteral("origen.bblx"));
     const QString rutaComparar = carpeta.filePath(
-        compararESword8 ? QStringLiteral("comparar.bbl") : QStringLiteral("comparar.bblx"));
-    EscribirBblx(rutaOrigen, origen);
-    if (compararESword8)
-        EscribirBbl(rutaComparar, comparar);
+        e.CompararESword8 ? QStringLiteral("comparar.bbl") : QStringLiteral("comparar.bblx"));
+    EscribirBblx(rutaOrigen, e.Origen);
+    if (e.CompararESword8)
+        EscribirBbl(rutaComparar, e.Comparar);
     else
-        EscribirBblx(rutaComparar, comparar);
+        EscribirBblx(rutaComparar, e.Comparar);
     TPreguntasFalsas preguntas;
     TCompararBiblias biblias(preguntas);
     if (!biblias.AbrirBibliaOrigen(rutaOrigen, {}, false)
         || !biblias.AbrirBibliaComparar(rutaComparar, {}, false))
         Fallo(QStringLiteral("the modules did not open"));
 
-    TDatosComparacion datosCorrida;
-    datosCorrida.OrigenConApocrifos = conApocrifos;
-    for (const int libro : libros)
-        datosCorrida.Libros.append({ libro, true, NombreLibro(conApocrifos, libro) });
-    datosCorrida.Opciones = opciones;
-    datosCorrida.Captions = TCaptionsOpciones::Incorporados();
-    TVentanaFuzz ventana(int(origen.Versiculos.size() + comparar.Versiculos.size()) + 1);
-    const TResultadoComparacion resultado = EjecutarComparacion(biblias, datosCorrida, ventana);
+    TDatosComparacion datos;
+    datos.OrigenConApocrifos = e.ConApocrifos;
+    for (const int libro : e.Libros)
+        datos.Libros.append({ libro, true, NombreLibro(e.ConApocrifos, libro) });
+    datos.Opciones = e.Opciones;
+    datos.Captions = TCaptionsOpciones::Incorporados();
+    TVentanaFuzz ventana(int(e.Origen.Versiculos.size() + e.Comparar.Versiculos.size()) + 1);
+    const TResultadoComparacion resultado = EjecutarComparacion(biblias, datos, ventana);
     if (ventana.CancelarComparacion())
         Fallo(QStringLiteral("the run does not end: it began chapter after chapter"));
-
-    const TModeloCorrida modelo
-        = ModeloComparacion(origen, comparar, libros, conApocrifos, opciones);
-    for (qsizetype i = 0; i < qMax(resultado.Hallazgos.size(), modelo.Hallazgos.size()); ++i) {
-        const QString hallado
-            = i < resultado.Hallazgos.size() ? Describir(resultado.Hallazgos[i]) : QString();
-        const QString esperado
-            = i < modelo.Hallazgos.size() ? Describir(modelo.Hallazgos[i]) : QString();
-        if (hallado != esperado)
-            Fallo(QStringLiteral("finding %1: the run has \"%2\", the model \"%3\"")
-                      .arg(i)
-                      .arg(hallado, esperado));
-        const THallazgo& h = resultado.Hallazgos[i];
-        const QString linea
-            = LineaModelo(h, h.Inverso ? origen.Abreviatura : comparar.Abreviatura, conApocrifos);
-        if (ventana.Lineas.Linea(h.Linea) != linea)
-            Fallo(QStringLiteral("finding %1 is not on its report line \"%2\"").arg(i).arg(linea));
-    }
+    ComprobarHallazgos(e, resultado.Hallazgos, ventana.Lineas);
 
     const TLineasInforme conDetalle = LineasConDetalle(ventana.Lineas, resultado, biblias);
     qsizetype distintos = 0;
