@@ -1,7 +1,7 @@
 // A whole comparison of two small modules built from the input, in both directions when the
 // input asks, with its report and the word-diff details under each differing verse. The run
 // must end, fail on nothing, and find what the plain model of its rules finds, each finding
-// on its report line.
+// on its report line and each differing verse's texts read back from its detail.
 //
 // Input: option bits (existence, duplicates, content, percentage, blanks, both directions,
 // ignore markup, apocrypha); the percentage threshold; file bits (compared module as e-Sword
@@ -9,6 +9,7 @@
 // then for each module a count of runs of rows, each run: book (below 0xF0 one of the checked
 // books, else 0xF0 less than it), first chapter (two bytes), first verse, chapters, verses per
 // chapter, and a text (a length and that many tokens).
+#include "LecturaDetalle.h"
 #include "ModeloComparacion.h"
 #include "PreguntasFalsas.h"
 #include "cli/DetalleLinea.h"
@@ -48,7 +49,7 @@ const QStringList Piezas { u"luz"_qs, u"Dios"_qs, u"tierra"_qs, u"ñandú"_qs, u
     uR"(\up12 )"_qs, uR"(\up0 )"_qs, uR"(\super )"_qs, uR"(\nosupersub )"_qs, uR"(\line )"_qs,
     uR"(\par)"_qs, uR"(\'e1)"_qs, uR"(\u241?)"_qs, uR"(\\)"_qs, uR"(\{)"_qs, uR"(\)"_qs,
     uR"({\*\fldinst x})"_qs, u"[-"_qs, u"-]"_qs, u"{+"_qs, u"+}"_qs, u"\u00a0"_qs, u"\U0001F600"_qs,
-    u"."_qs };
+    u"."_qs, u"\r"_qs, u"\u2028"_qs };
 
 constexpr int MaximoFilas = 3000;
 
@@ -185,6 +186,39 @@ void ComprobarHallazgos(
     }
 }
 
+// The first row stored under the finding's verse: the one its detail shows.
+QString PrimerTexto(const TModuloPrueba& modulo, const THallazgo& h)
+{
+    for (const TVersiculoPrueba& v : modulo.Versiculos) {
+        if (v.Libro == h.Libro && v.Capitulo == h.Capitulo && v.Versiculo == h.Versiculo)
+            return v.Texto.toString();
+    }
+    return {};
+}
+
+// Under each differing verse one line, from which both texts are read back.
+void ComprobarDetalles(const TEntrada& e, const QVector<THallazgo>& hallazgos,
+    const TLineasInforme& lineas, const TLineasInforme& conDetalle)
+{
+    qsizetype detalles = 0;
+    for (const THallazgo& h : hallazgos) {
+        if (h.Tipo != TTipoHallazgo::VersiculoDistinto
+            && h.Tipo != TTipoHallazgo::DistintoEnPorcentaje)
+            continue;
+        ++detalles;
+        const QString detalle = conDetalle.Linea(h.Linea + detalles).toString();
+        const TModuloPrueba& recorrido = h.Inverso ? e.Comparar : e.Origen;
+        const TModuloPrueba& buscado = h.Inverso ? e.Origen : e.Comparar;
+        if (!detalle.startsWith(u"  ")
+            || TextosDeLinea(detalle.sliced(2))
+                != std::pair(PrimerTexto(recorrido, h), PrimerTexto(buscado, h)))
+            Fallo(QStringLiteral("the detail \"%1\" does not give back the texts of %2")
+                      .arg(detalle, Describir(h, e)));
+    }
+    if (conDetalle.Cantidad() != lineas.Cantidad() + detalles)
+        Fallo(QStringLiteral("not one detail line under each differing verse"));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t tamano)
@@ -218,12 +252,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t tamano)
         Fallo(QStringLiteral("the run does not end: it began chapter after chapter"));
     ComprobarHallazgos(e, resultado.Hallazgos, ventana.Lineas);
 
-    const TLineasInforme conDetalle = LineasConDetalle(ventana.Lineas, resultado, biblias);
-    qsizetype distintos = 0;
-    for (const THallazgo& h : resultado.Hallazgos)
-        distintos += h.Tipo == TTipoHallazgo::VersiculoDistinto
-            || h.Tipo == TTipoHallazgo::DistintoEnPorcentaje;
-    if (conDetalle.Cantidad() != ventana.Lineas.Cantidad() + distintos)
-        Fallo(QStringLiteral("not one detail line under each differing verse"));
+    ComprobarDetalles(e, resultado.Hallazgos, ventana.Lineas,
+        LineasConDetalle(ventana.Lineas, resultado, biblias));
     return 0;
 }

@@ -1,5 +1,5 @@
+#include "LecturaDetalle.h"
 #include "compare/DiferenciasPalabras.h"
-
 #include "texts/Constantes.h"
 
 #include <QRandomGenerator>
@@ -16,48 +16,6 @@ QString Lado(const QVector<TTramo>& tramos, TTipoTramo propio)
             texto += tramo.Texto;
     }
     return texto;
-}
-
-// Both texts read back from a word-diff line by its stated rules alone: outside a change
-// "[-" and "{+" open one, inside "-]" or "+}" closes it, and a backslash takes the next
-// character as it stands, "n", "r" and "u" with four hexadecimal digits standing for a line
-// break.
-std::pair<QString, QString> TextosDeLinea(const QString& linea)
-{
-    enum { Igual, Quitado, Agregado } estado = Igual;
-    QString antes;
-    QString despues;
-    for (qsizetype i = 0; i < linea.size(); ++i) {
-        const QStringView resto = QStringView(linea).sliced(i);
-        if (estado == Igual && (resto.startsWith(u"[-") || resto.startsWith(u"{+"))) {
-            estado = resto.front() == u'[' ? Quitado : Agregado;
-            ++i;
-            continue;
-        }
-        if ((estado == Quitado && resto.startsWith(u"-]"))
-            || (estado == Agregado && resto.startsWith(u"+}"))) {
-            estado = Igual;
-            ++i;
-            continue;
-        }
-        QChar caracter = linea.at(i);
-        if (caracter == u'\\') {
-            caracter = linea.at(++i);
-            if (caracter == u'n') {
-                caracter = u'\n';
-            } else if (caracter == u'r') {
-                caracter = u'\r';
-            } else if (caracter == u'u') {
-                caracter = QChar(linea.mid(i + 1, 4).toUShort(nullptr, 16));
-                i += 4;
-            }
-        }
-        if (estado != Agregado)
-            antes += caracter;
-        if (estado != Quitado)
-            despues += caracter;
-    }
-    return { antes, despues };
 }
 
 } // namespace
