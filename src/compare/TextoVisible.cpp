@@ -34,11 +34,12 @@ struct TUtf16 {
         return u < 0x1680 && u != 0x85 && u != 0xa0;
     }
 
-    // Units of the character that starts at `p`; a surrogate is no whitespace.
-    static qsizetype Caracter(const Unidad* p, const Unidad*, bool& espacio)
+    // Units of the character that starts at `p`, a surrogate pair being one; a surrogate is
+    // no whitespace.
+    static qsizetype Caracter(const Unidad* p, const Unidad* fin, bool& espacio)
     {
         espacio = EsEspacio(*p);
-        return 1;
+        return QChar::isHighSurrogate(*p) && fin - p > 1 && QChar::isLowSurrogate(p[1]) ? 2 : 1;
     }
 
     // A surrogate of its own is written as it stands.
@@ -285,7 +286,9 @@ template <typename Codigo> void TLectura<Codigo>::Escape()
         PalabraDeControl();
         return;
     }
-    Actual += 2;
+    // a control symbol is the backslash and one character, in whatever units it takes
+    bool espacio = false;
+    Actual += 1 + Codigo::Caracter(Actual + 1, Fin, espacio);
     if (EsMarca(simbolo)) {
         EscribirCaracter(static_cast<char16_t>(simbolo));
     } else if (simbolo == '~') {

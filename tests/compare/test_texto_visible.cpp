@@ -45,6 +45,8 @@ private slots:
         QTest::newRow("saltos y espacio duro")
             << uR"(uno\par dos\tab tres\~cuatro\-cinco)"_qs << u"uno dos tres cuatrocinco"_qs;
         QTest::newRow("llaves sueltas") << uR"(a}b{c)"_qs << u"abc"_qs;
+        QTest::newRow("simbolo de control fuera del plano basico")
+            << u"a\\\U0001D11Eb"_qs << u"ab"_qs;
         QTest::newRow("espacios") << u"  dos\t\tespacios \r\n y  más  "_qs
                                   << u"dos espacios y más"_qs;
         QTest::newRow("solo formato") << uR"(\cf6\up12 1\cf0\up0 \b\b0\line )"_qs << QString();
@@ -167,6 +169,11 @@ private slots:
         QTest::newRow("espacio en forma larga") << QByteArray("a\xc0\xa0" "b") << QByteArray("a b")
                                                 << false;
         QTest::newRow("secuencia cortada") << QByteArray("a\xc3") << QByteArray("a") << false;
+        // a control symbol takes its whole character, as the reading of the text does
+        QTest::newRow("simbolo de control no ASCII") << QByteArray("a\\\xc2\xa0" "b")
+                                                     << QByteArray("ab") << true;
+        QTest::newRow("simbolo de control de cuatro bytes")
+            << QByteArray("a\\\xf0\x9d\x84\x9e" "b") << QByteArray("ab") << true;
     }
 
     void bytes()
