@@ -32,7 +32,7 @@ QTextCharFormat FormatoTramo(TTipoTramo tipo)
 // The rows of one side, each in its own paragraph. At the verse level each row is marked
 // against the other side's first row: `propio` is what only this side has.
 void EscribirLado(QTextEdit* memo, const TLadoVersiculo& lado, const TLadoVersiculo& otro,
-    const THallazgo& hallazgo, TTipoTramo propio)
+    bool unVersiculo, TTipoTramo propio)
 {
     memo->clear();
     QTextCursor cursor(memo->document());
@@ -40,14 +40,13 @@ void EscribirLado(QTextEdit* memo, const TLadoVersiculo& lado, const TLadoVersic
         cursor.insertText(Formatear(Texto(Msj::NOEXISTEEN), { lado.Abreviatura }));
         return;
     }
-    const bool nivelVersiculo = hallazgo.Versiculo != 0;
-    const bool marcar = nivelVersiculo && !otro.Filas.isEmpty();
+    const bool marcar = unVersiculo && !otro.Filas.isEmpty();
     bool primera = true;
     for (const TFilaVersiculo& fila : lado.Filas) {
         if (!primera)
             cursor.insertBlock();
         primera = false;
-        if (!nivelVersiculo)
+        if (!unVersiculo)
             cursor.insertText(QStringLiteral("%1:%2 ").arg(fila.Capitulo).arg(fila.Versiculo));
         if (fila.Texto.isEmpty()) {
             cursor.insertText(Texto(Msj::VERSICULOENBLANCO));
@@ -128,8 +127,8 @@ void TFormVerVersiculo::Mostrar(qsizetype indice)
     LblOrigen->setText(Formatear(plantilla, { vista.Origen.Abreviatura, vista.Origen.Descripcion }));
     LblComparar->setText(
         Formatear(plantilla, { vista.Comparar.Abreviatura, vista.Comparar.Descripcion }));
-    EscribirLado(MmOrigen, vista.Origen, vista.Comparar, hallazgo, TTipoTramo::Quitado);
-    EscribirLado(MmComparar, vista.Comparar, vista.Origen, hallazgo, TTipoTramo::Agregado);
+    EscribirLado(MmOrigen, vista.Origen, vista.Comparar, vista.UnVersiculo, TTipoTramo::Quitado);
+    EscribirLado(MmComparar, vista.Comparar, vista.Origen, vista.UnVersiculo, TTipoTramo::Agregado);
 
     const bool hayAnterior = indice > 0;
     const bool haySiguiente = indice + 1 < Resultado.Hallazgos.size();

@@ -26,6 +26,13 @@ porcentaje (-e -d -i -b -a). -p N implica -i.
 Formato: con -f el contenido, los blancos y el porcentaje se comparan sobre el
 texto que ve el lector: sin códigos RTF (color, negrita, \line ...) ni las
 notas elevadas (\up, \super); un versículo que solo tiene formato está en blanco.
+Del mismo modo, --ignorar-mayusculas, --ignorar-puntuacion, --ignorar-acentos e
+--ignorar-tipografia (comillas, guiones, espacios) dejan fuera esas diferencias;
+se combinan entre sí y con -f.
+
+Desplazados: con --desplazados, un versículo que falta o es distinto se busca
+por su texto en el mismo libro de la otra biblia; si está en otro lugar, una
+línea dice dónde ("Malaquías 4:1-6 está en 3:19-24") en lugar de las de ese tramo.
 
 Libros: por número de e-Sword (1 Génesis ... 66 Apocalipsis, 67-78 apócrifos),
 como lista con rangos, p. ej. 1-5,19,40-66. Sin -l, todos los de la biblia origen.
@@ -124,6 +131,16 @@ TOpcionesLinea LeerOpcionesLinea(const QStringList& argumentos)
         QStringLiteral("Compara también en el otro sentido."));
     const QCommandLineOption formato({ QStringLiteral("f"), QStringLiteral("ignorar-formato") },
         QStringLiteral("Compara el texto sin formato (códigos RTF, notas)."));
+    const QCommandLineOption mayusculas(QStringLiteral("ignorar-mayusculas"),
+        QStringLiteral("No distingue mayúsculas de minúsculas."));
+    const QCommandLineOption puntuacion(QStringLiteral("ignorar-puntuacion"),
+        QStringLiteral("No tiene en cuenta la puntuación."));
+    const QCommandLineOption acentos(QStringLiteral("ignorar-acentos"),
+        QStringLiteral("No tiene en cuenta los acentos ni otras marcas."));
+    const QCommandLineOption tipografia(QStringLiteral("ignorar-tipografia"),
+        QStringLiteral("No tiene en cuenta comillas, guiones ni espacios tipográficos."));
+    const QCommandLineOption desplazados(QStringLiteral("desplazados"),
+        QStringLiteral("Dice dónde están los versículos que se movieron en su libro."));
     const QCommandLineOption libros({ QStringLiteral("l"), QStringLiteral("libros") },
         QStringLiteral("Libros a comparar, p. ej. 1-39,67."), QStringLiteral("LISTA"));
     const QCommandLineOption salida({ QStringLiteral("o"), QStringLiteral("salida") },
@@ -140,8 +157,9 @@ TOpcionesLinea LeerOpcionesLinea(const QStringList& argumentos)
         QStringLiteral("Archivo con la contraseña de COMPARAR."), QStringLiteral("ARCHIVO"));
     const QCommandLineOption idioma(QStringLiteral("idioma"),
         QStringLiteral("Archivo de idioma en lugar de quelvaro.ini."), QStringLiteral("ARCHIVO"));
-    lector.addOptions({ ayuda, version, existencia, duplicados, igualdad, porcentaje, blancos, ambos, formato,
-        libros, salida, detalle, formatoOrigen, formatoComparar, claveOrigen, claveComparar, idioma });
+    lector.addOptions({ ayuda, version, existencia, duplicados, igualdad, porcentaje, blancos, ambos,
+        formato, mayusculas, puntuacion, acentos, tipografia, desplazados, libros, salida, detalle,
+        formatoOrigen, formatoComparar, claveOrigen, claveComparar, idioma });
     lector.addPositionalArgument(
         QStringLiteral("ORIGEN"), QStringLiteral("Biblia que se compara."));
     lector.addPositionalArgument(
@@ -189,6 +207,9 @@ TOpcionesLinea LeerOpcionesLinea(const QStringList& argumentos)
     o.DetectarVersiculosBlanco = lector.isSet(blancos);
     o.InvertirComparacion = lector.isSet(ambos);
     o.IgnorarFormato = lector.isSet(formato);
+    o.Ignorar = { lector.isSet(mayusculas), lector.isSet(puntuacion), lector.isSet(acentos),
+        lector.isSet(tipografia) };
+    o.DetectarDesplazados = lector.isSet(desplazados);
     if (o.PorcentajeLargo) {
         o.TextoPorcentaje = lector.value(porcentaje);
         ValidarPorcentaje(o.TextoPorcentaje);

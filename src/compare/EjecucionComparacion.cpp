@@ -3,7 +3,8 @@
 #include "compare/InformeComparacion.h"
 #include "compare/PorcentajeLargo.h"
 #include "compare/SeleccionLibros.h"
-#include "compare/TextoVisibleDato.h"
+#include "compare/TextoComparado.h"
+#include "compare/VersiculosDesplazados.h"
 #include "modules/LecturaModulo.h"
 #include "modules/VersiculosGrupo.h"
 #include "texts/Constantes.h"
@@ -57,9 +58,12 @@ public:
         , Opciones(datos.Opciones)
         , Ventana(ventana)
         , Informe(ventana, datos, regional)
+        , Textos(Opciones.IgnorarFormato, Opciones.Ignorar)
         , CursorOrigen(biblias.VersiculosOrigen)
         , CursorComparar(biblias.VersiculosComparar)
     {
+        if (Opciones.DetectarDesplazados)
+            Desplazados.emplace(Textos, [this](const THallazgo& hallazgo) { EscribirLinea(hallazgo); });
     }
     ~TEjecucion() { Biblias.TerminarInstantanea(); } // also when the run failed
     TEjecucion(const TEjecucion&) = delete;
@@ -75,11 +79,10 @@ private:
     void Avanzar(TEstadoPasada& estado);
     bool LocalizarCapituloSiguiente(int libro, qint32 capitulo);
     void VerificarVersiculo(int libro, int capitulo, int versiculo);
-    qint64 LargoVersiculo(const TDato& texto) const;
-    bool VersiculoEnBlanco(const TDato& texto) const;
-    bool MismoContenido(const TDato& origen, const TDato& comparar) const;
     void Escribir(
         TTipoHallazgo tipo, int libro, int capitulo = 0, int versiculo = 0, double porcentaje = 0);
+    void EscribirLinea(const THallazgo& hallazgo);
+    void TerminarCapitulo();
     void MostrarLibroProcesando(int libro, int capitulo);
     void IntercambiarBiblias();
     void CerrarVersiculos();
@@ -93,11 +96,14 @@ private:
     const TOpcionesComparacion& Opciones;
     IVentanaComparacion& Ventana;
     TInformeComparacion Informe;
+    const TTextoComparado Textos;
     TBibliaConectada& CursorOrigen;
     TBibliaConectada& CursorComparar;
     // The open group's verses as the walk reads them.
     std::optional<TVersiculosGrupo> Origen; // walked
     std::optional<TVersiculosGrupo> Comparar; // searched
+    // Holds each chapter's findings to tell the verses that moved; none when not asked for.
+    std::optional<TVersiculosDesplazados> Desplazados;
     // That of the module compared against in this pass, read at the pass's first finding.
     std::optional<QString> Abreviatura;
     TLibrosSeleccionados Seleccion;
@@ -175,6 +181,8 @@ void TEjecucion::AbrirVersiculosGrupo(qsizetype grupo)
     };
     abrir(CursorOrigen, Origen, Biblias.RutaOrigen());
     abrir(CursorComparar, Comparar, Biblias.RutaComparar());
+    if (Desplazados)
+        Desplazados->AbrirGrupo(*Origen, *Comparar);
 }
 
 // One walk over every group; false when the user cancelled it.
@@ -193,6 +201,7 @@ bool TEjecucion::Pasada()
                 break;
             Avanzar(estado);
         }
+        TerminarCapitulo(); // while the group's verses are there to look in
     }
     return true;
 }
@@ -230,6 +239,7 @@ TPaso TEjecucion::ExaminarFila(const TNumerosLibro& librosGrupo, TEstadoPasada& 
 
     const int capitulo = Origen->Capitulo();
     if (libro != estado.LibroAnterior || capitulo != estado.CapituloAnterior) {
+        TerminarCapitulo();
         MostrarLibroProcesando(libro, capitulo);
         estado.CapituloPresente = false;
         Ventana.ProcesarEventos();
@@ -284,48 +294,46 @@ void TEjecucion::VerificarVersiculo(int libro, int capitulo, int versiculo)
     if (!Opciones.DetectarVersiculosBlanco && !Opciones.IgualdadVersiculos)
         return;
     const TDato textoComparar = Comparar->Texto();
-    if (Opciones.DetectarVersiculosBlanco && VersiculoEnBlanco(textoComparar))
+    if (Opciones.DetectarVersiculosBlanco && Textos.EnBlanco(textoComparar))
         Escribir(TTipoHallazgo::VersiculoEnBlanco, libro, capitulo, versiculo);
     if (!Opciones.IgualdadVersiculos)
         return;
     const TDato textoOrigen = Origen->Texto();
-    if (MismoContenido(textoOrigen, textoComparar))
+    if (Textos.Iguales(textoOrigen, textoComparar))
         return;
     if (!Opciones.PorcentajeLargo) {
         Escribir(TTipoHallazgo::VersiculoDistinto, libro, capitulo, versiculo);
         return;
     }
     const double porcentaje
-        = PorcentajeDiferenciaLargo(LargoVersiculo(textoOrigen), LargoVersiculo(textoComparar));
+        = PorcentajeDiferenciaLargo(Textos.Largo(textoOrigen), Textos.Largo(textoComparar));
     if (porcentaje >= UmbralPorcentaje(Opciones.TextoPorcentaje))
         Escribir(TTipoHallazgo::DistintoEnPorcentaje, libro, capitulo, versiculo, porcentaje);
-}
-
-// The checks look at the verse text as stored, or as a reader sees it.
-qint64 TEjecucion::LargoVersiculo(const TDato& texto) const
-{
-    return Opciones.IgnorarFormato ? CaracteresVisibles(texto) : texto.CantidadCaracteres();
-}
-
-bool TEjecucion::VersiculoEnBlanco(const TDato& texto) const
-{
-    return Opciones.IgnorarFormato ? !TieneTextoVisible(texto) : texto.TextoVacio();
-}
-
-bool TEjecucion::MismoContenido(const TDato& origen, const TDato& comparar) const
-{
-    return Opciones.IgnorarFormato ? MismoTextoVisible(origen, comparar)
-                                   : origen.MismoTexto(comparar);
 }
 
 void TEjecucion::Escribir(
     TTipoHallazgo tipo, int libro, int capitulo, int versiculo, double porcentaje)
 {
+    const THallazgo hallazgo { tipo, libro, capitulo, versiculo, porcentaje, Intercambiadas };
+    if (Desplazados)
+        Desplazados->Agregar(hallazgo);
+    else
+        EscribirLinea(hallazgo);
+}
+
+void TEjecucion::EscribirLinea(const THallazgo& hallazgo)
+{
     if (!Abreviatura)
         Abreviatura = LeerDetalle(Biblias.DetallesComparar, Biblias.RutaComparar(),
             QStringLiteral("Abbreviation"), &TValor::ComoTexto);
-    Informe.EscribirHallazgo(
-        { tipo, libro, capitulo, versiculo, porcentaje, Intercambiadas }, *Abreviatura);
+    Informe.EscribirHallazgo(hallazgo, *Abreviatura);
+}
+
+// The chapter's findings are all known.
+void TEjecucion::TerminarCapitulo()
+{
+    if (Desplazados)
+        Desplazados->TerminarCapitulo();
 }
 
 void TEjecucion::MostrarLibroProcesando(int libro, int capitulo)
@@ -355,6 +363,13 @@ void TEjecucion::CerrarVersiculos()
 // window shows; a failure while doing so is not reported over the one that stopped the run.
 void TEjecucion::DejarModulos() noexcept
 {
+    if (Desplazados) {
+        // what was found before the failure is written as found
+        try {
+            Desplazados->EscribirRetenidos();
+        } catch (const std::exception&) {
+        }
+    }
     try {
         CerrarVersiculos();
     } catch (const std::exception&) {

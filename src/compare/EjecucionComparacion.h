@@ -1,6 +1,7 @@
 #pragma once
 
 #include "compare/Hallazgos.h"
+#include "compare/Normalizacion.h"
 #include "modules/CompararBiblias.h"
 
 #include <QChar>
@@ -22,6 +23,9 @@ struct TOpcionesComparacion {
     bool DetectarVersiculosBlanco = false;
     bool InvertirComparacion = false;
     bool IgnorarFormato = false; // the checks look at the text a reader sees
+    TIgnorar Ignorar {}; // and, in it, not at these differences
+    // A missing or differing verse found elsewhere in its book is told where it is.
+    bool DetectarDesplazados = false;
     QString TextoPorcentaje = QStringLiteral("100"); // the percentage edit's text
 };
 

@@ -10,6 +10,7 @@ enum class TTipoHallazgo : quint8 {
     VersiculoEnBlanco,
     VersiculoDistinto,
     DistintoEnPorcentaje,
+    VersiculoDesplazado, // a run of verses that stands elsewhere in its book
 };
 
 // One finding, with the book, chapter and verse of the origin row that found it.
@@ -22,4 +23,9 @@ struct THallazgo {
     // Found in the reverse pass, where the module compared against was the origin.
     bool Inverso = false;
     int Linea = -1; // its line in the report, from 0
+    // Only for VersiculoDesplazado: the run's last verse, and where its first verse stands in
+    // the module compared against; the rest follow it verse by verse.
+    int UltimoVersiculo = 0;
+    int CapituloDestino = 0;
+    int VersiculoDestino = 0;
 };

@@ -29,6 +29,8 @@ const QString& MensajeHallazgo(TTipoHallazgo tipo)
         return Texto(Msj::ESDISTINTO);
     case TTipoHallazgo::DistintoEnPorcentaje:
         return Texto(Msj::ESDISTINTOENUNPORCENTUAL);
+    case TTipoHallazgo::VersiculoDesplazado:
+        return Texto(Msj::ESTAEN);
     }
     return Texto(Msj::ESDISTINTO);
 }
@@ -40,18 +42,29 @@ void AgregarNumero(QString& texto, int numero)
     texto.append(QLatin1StringView(digitos.data(), fin - digitos.data()));
 }
 
-// Appends "Génesis", "Génesis 1" or "Génesis 1:3", as far as the finding goes.
+// Appends "3:19" or, for a run of verses, "3:19-24".
+void AgregarVersiculos(QString& texto, int capitulo, int primero, int ultimo)
+{
+    AgregarNumero(texto, capitulo);
+    texto += u':';
+    AgregarNumero(texto, primero);
+    if (ultimo > primero) {
+        texto += u'-';
+        AgregarNumero(texto, ultimo);
+    }
+}
+
+// Appends "Génesis", "Génesis 1", "Génesis 1:3" or "Génesis 1:3-5", as far as the finding goes.
 void AgregarReferencia(QString& texto, bool conApocrifos, const THallazgo& hallazgo)
 {
     texto += NombreLibro(conApocrifos, hallazgo.Libro);
-    if (hallazgo.Tipo != TTipoHallazgo::LibroInexistente) {
-        texto += u' ';
+    if (hallazgo.Tipo == TTipoHallazgo::LibroInexistente)
+        return;
+    texto += u' ';
+    if (hallazgo.Tipo == TTipoHallazgo::CapituloInexistente)
         AgregarNumero(texto, hallazgo.Capitulo);
-        if (hallazgo.Tipo != TTipoHallazgo::CapituloInexistente) {
-            texto += u':';
-            AgregarNumero(texto, hallazgo.Versiculo);
-        }
-    }
+    else
+        AgregarVersiculos(texto, hallazgo.Capitulo, hallazgo.Versiculo, hallazgo.UltimoVersiculo);
 }
 
 } // namespace
@@ -108,8 +121,20 @@ void TInformeComparacion::EscribirEncabezadoInforme(
         AgregarLineaInforme(vineta + captions.DetectarVersiculosBlanco);
     if (opciones.InvertirComparacion)
         AgregarLineaInforme(vineta + captions.InvertirComparacion);
+    if (opciones.DetectarDesplazados)
+        AgregarLineaInforme(vineta + Texto(Msj::CHECKDETECTARDESPLAZADOS));
     if (opciones.IgnorarFormato)
         AgregarLineaInforme(vineta + Texto(Msj::TEXTOSINFORMATO));
+    const std::pair<bool, Msj> ignorados[] = {
+        { opciones.Ignorar.Mayusculas, Msj::TEXTOSINMAYUSCULAS },
+        { opciones.Ignorar.Puntuacion, Msj::TEXTOSINPUNTUACION },
+        { opciones.Ignorar.Acentos, Msj::TEXTOSINACENTOS },
+        { opciones.Ignorar.Tipografia, Msj::TEXTOSINTIPOGRAFIA },
+    };
+    for (const auto& [ignorado, texto] : ignorados) {
+        if (ignorado)
+            AgregarLineaInforme(vineta + Texto(texto));
+    }
     AgregarLineaInforme(QString());
 
     AgregarLineaInforme(Texto(Msj::NELOSSIGUIENTESLIBROS));
@@ -146,6 +171,13 @@ const QString& TInformeComparacion::LineaHallazgo(
     Linea += u": ";
     AgregarReferencia(Linea, Datos.OrigenConApocrifos, hallazgo);
     Linea += u' ';
+    if (hallazgo.Tipo == TTipoHallazgo::VersiculoDesplazado) {
+        QString destino;
+        AgregarVersiculos(destino, hallazgo.CapituloDestino, hallazgo.VersiculoDestino,
+            hallazgo.VersiculoDestino + hallazgo.UltimoVersiculo - hallazgo.Versiculo);
+        Linea += Formatear(MensajeHallazgo(hallazgo.Tipo), { destino });
+        return Linea;
+    }
     Linea += MensajeHallazgo(hallazgo.Tipo);
     if (hallazgo.Tipo == TTipoHallazgo::DistintoEnPorcentaje)
         Linea += u' ' + FormatoRegional::Porcentaje(hallazgo.Porcentaje, Regional) + u'%';

@@ -13,6 +13,11 @@ const QString ClavePorcentaje = QStringLiteral("PORCENTAJELARGO");
 const QString ClaveBlanco = QStringLiteral("VERSICULOSBLANCO");
 const QString ClaveInvertir = QStringLiteral("INVERTIRCOMPARACION");
 const QString ClaveIgnorarFormato = QStringLiteral("IGNORARFORMATO");
+const QString ClaveMayusculas = QStringLiteral("IGNORARMAYUSCULAS");
+const QString ClavePuntuacion = QStringLiteral("IGNORARPUNTUACION");
+const QString ClaveAcentos = QStringLiteral("IGNORARACENTOS");
+const QString ClaveTipografia = QStringLiteral("IGNORARTIPOGRAFIA");
+const QString ClaveDesplazados = QStringLiteral("DETECTARDESPLAZADOS");
 const QString ClaveMaximo = QStringLiteral("MAXPORCENTAJELARGO");
 
 } // namespace
@@ -29,6 +34,11 @@ TOpcionesGuardadas LeerOpcionesGuardadas(const TArchivoIni& archivo)
     o.DetectarVersiculosBlanco = archivo.LeerBooleano(Seccion, ClaveBlanco, true);
     o.InvertirComparacion = archivo.LeerBooleano(Seccion, ClaveInvertir, true);
     o.IgnorarFormato = archivo.LeerBooleano(Seccion, ClaveIgnorarFormato, false);
+    o.Ignorar.Mayusculas = archivo.LeerBooleano(Seccion, ClaveMayusculas, false);
+    o.Ignorar.Puntuacion = archivo.LeerBooleano(Seccion, ClavePuntuacion, false);
+    o.Ignorar.Acentos = archivo.LeerBooleano(Seccion, ClaveAcentos, false);
+    o.Ignorar.Tipografia = archivo.LeerBooleano(Seccion, ClaveTipografia, false);
+    o.DetectarDesplazados = archivo.LeerBooleano(Seccion, ClaveDesplazados, false);
     // the bound is kept in 16 bits, as the file has always been read
     guardadas.MaxPorcentajeLargo
         = static_cast<qint16>(archivo.LeerEntero(Seccion, ClaveMaximo, 100));
@@ -45,4 +55,9 @@ void GuardarOpciones(TArchivoIni& archivo, const TOpcionesComparacion& o)
     archivo.EscribirBooleano(Seccion, ClaveBlanco, o.DetectarVersiculosBlanco);
     archivo.EscribirBooleano(Seccion, ClaveInvertir, o.InvertirComparacion);
     archivo.EscribirBooleano(Seccion, ClaveIgnorarFormato, o.IgnorarFormato);
+    archivo.EscribirBooleano(Seccion, ClaveMayusculas, o.Ignorar.Mayusculas);
+    archivo.EscribirBooleano(Seccion, ClavePuntuacion, o.Ignorar.Puntuacion);
+    archivo.EscribirBooleano(Seccion, ClaveAcentos, o.Ignorar.Acentos);
+    archivo.EscribirBooleano(Seccion, ClaveTipografia, o.Ignorar.Tipografia);
+    archivo.EscribirBooleano(Seccion, ClaveDesplazados, o.DetectarDesplazados);
 }

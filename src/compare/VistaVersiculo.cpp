@@ -1,23 +1,34 @@
 #include "compare/VistaVersiculo.h"
 
 #include "compare/InformeComparacion.h"
-#include "compare/TextoVisible.h"
+#include "compare/TextoComparado.h"
 #include "modules/LecturaModulo.h"
 #include "texts/Constantes.h"
 #include "texts/Errores.h"
 
 namespace {
 
-// The rows as the run compared them: as stored, or as a reader sees them.
+// The rows of the finding's verse, chapter or book as the run compared them; for verses that
+// moved, those of the run in the walked module (`ranuraComparar` is the reverse pass's) or
+// where it stands in the other.
 QVector<TFilaVersiculo> Filas(TLecturaVersiculos& lectura, bool ranuraComparar,
-    const THallazgo& hallazgo, bool textoVisible)
+    const THallazgo& hallazgo, const TTextoComparado& textos)
 {
-    QVector<TFilaVersiculo> filas
-        = lectura.Filas(ranuraComparar, hallazgo.Libro, hallazgo.Capitulo, hallazgo.Versiculo);
-    if (textoVisible) {
-        for (TFilaVersiculo& fila : filas)
-            fila.Texto = TextoVisible(fila.Texto);
+    QVector<TFilaVersiculo> filas;
+    if (hallazgo.Tipo != TTipoHallazgo::VersiculoDesplazado) {
+        filas = lectura.Filas(ranuraComparar, hallazgo.Libro, hallazgo.Capitulo, hallazgo.Versiculo);
+    } else {
+        const bool recorrido = ranuraComparar == hallazgo.Inverso;
+        const int capitulo = recorrido ? hallazgo.Capitulo : hallazgo.CapituloDestino;
+        const int desde = recorrido ? hallazgo.Versiculo : hallazgo.VersiculoDestino;
+        const int hasta = desde + hallazgo.UltimoVersiculo - hallazgo.Versiculo;
+        filas = lectura.Filas(ranuraComparar, hallazgo.Libro, capitulo, 0);
+        filas.removeIf([&](const TFilaVersiculo& fila) {
+            return fila.Versiculo < desde || fila.Versiculo > hasta;
+        });
     }
+    for (TFilaVersiculo& fila : filas)
+        fila.Texto = textos.Texto(fila.Texto);
     return filas;
 }
 
@@ -47,9 +58,9 @@ std::pair<QVector<TFilaVersiculo>, QVector<TFilaVersiculo>> FilasHallazgo(
 {
     // After a run the slots hold the modules as the user chose them; the reverse pass
     // walked the module compared against.
-    const bool textoVisible = resultado.Opciones.IgnorarFormato;
-    QVector<TFilaVersiculo> origen = Filas(lectura, false, hallazgo, textoVisible);
-    QVector<TFilaVersiculo> comparar = Filas(lectura, true, hallazgo, textoVisible);
+    const TTextoComparado textos(resultado.Opciones.IgnorarFormato, resultado.Opciones.Ignorar);
+    QVector<TFilaVersiculo> origen = Filas(lectura, false, hallazgo, textos);
+    QVector<TFilaVersiculo> comparar = Filas(lectura, true, hallazgo, textos);
     if (hallazgo.Inverso)
         std::swap(origen, comparar);
     return { std::move(origen), std::move(comparar) };
@@ -64,6 +75,8 @@ TVistaVersiculo VistaVersiculo(TCompararBiblias& biblias, TLecturaVersiculos& le
     if (hallazgo.Inverso)
         std::swap(origen, comparar);
     std::tie(origen.Filas, comparar.Filas) = FilasHallazgo(lectura, resultado, hallazgo);
+    const bool unVersiculo
+        = hallazgo.Versiculo != 0 && hallazgo.Tipo != TTipoHallazgo::VersiculoDesplazado;
     return { ReferenciaHallazgo(resultado.OrigenConApocrifos, hallazgo), std::move(origen),
-        std::move(comparar) };
+        std::move(comparar), unVersiculo };
 }

@@ -15,6 +15,9 @@ struct TVistaVersiculo {
     QString Referencia; // "Génesis 1:3"
     TLadoVersiculo Origen;
     TLadoVersiculo Comparar;
+    // One verse on each side: its rows are marked word by word against each other. Otherwise
+    // each row is shown with its chapter and verse.
+    bool UnVersiculo = false;
 };
 
 // Whether the slots still hold the modules the run compared.

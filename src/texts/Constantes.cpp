@@ -86,6 +86,18 @@ constexpr std::array<Entrada, CantidadMensajes> Incorporados{{
      "El informe no se puede guardar en \"%s\": es una de las biblias abiertas.", "s"},
     {"OBJETONOESTABLA", "\"%s\" no es una tabla.", "s"},
     {"ERRORSALIDAESTANDAR", "No se puede escribir en la salida estándar: %s", "s"},
+    {"GRUPOIGNORAR", "Al comparar, ignorar"},
+    {"CHECKIGNORARMAYUSCULAS", "Mayúsculas y minúsculas"},
+    {"CHECKIGNORARPUNTUACION", "Puntuación"},
+    {"CHECKIGNORARACENTOS", "Acentos"},
+    {"CHECKIGNORARTIPOGRAFIA", "Tipografía (comillas, guiones, espacios)"},
+    {"CHECKDETECTARDESPLAZADOS", "Detectar versículos desplazados"},
+    {"TEXTOSINMAYUSCULAS", "Texto comparado sin distinguir mayúsculas de minúsculas"},
+    {"TEXTOSINPUNTUACION", "Texto comparado sin puntuación"},
+    {"TEXTOSINACENTOS", "Texto comparado sin acentos"},
+    {"TEXTOSINTIPOGRAFIA",
+     "Texto comparado sin diferencias tipográficas (comillas, guiones, espacios)"},
+    {"ESTAEN", "está en %s", "s"},
     {"TITULOVENTANA", "Versículo %s", "s"},
     {"LABELBIBLIA", "[%s] %s", "ss"},
     {"BOTONANTERIOR", "Anterior"},
@@ -128,7 +140,9 @@ QLatin1StringView Valores(Msj mensaje)
 QString Seccion(Msj mensaje)
 {
     if (mensaje == Msj::CHECKVERIFICARDISTNTOSLARGO || mensaje == Msj::LABELOMAS
-        || mensaje == Msj::CHECKIGNORARFORMATO)
+        || mensaje == Msj::CHECKIGNORARFORMATO
+        || (Indice(mensaje) >= Indice(Msj::GRUPOIGNORAR)
+            && Indice(mensaje) <= Indice(Msj::CHECKDETECTARDESPLAZADOS)))
         return SeccionComponentes;
     if (Indice(mensaje) >= Indice(Msj::TITULOVERSICULO))
         return SeccionVerVersiculo;

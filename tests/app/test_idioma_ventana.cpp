@@ -242,7 +242,10 @@ private slots:
                                     "EXISTENCIALIBRO=1\r\nVESICULOSDUPLICADOS=0\r\n"
                                     "IGUALDADVERSICULOS=0\r\nVERSICULOSDISTINTOSLARGO=0\r\n"
                                     "PORCENTAJELARGO=50\r\nVERSICULOSBLANCO=0\r\n"
-                                    "INVERTIRCOMPARACION=0\r\nIGNORARFORMATO=1\r\n\r\n"
+                                    "INVERTIRCOMPARACION=0\r\nIGNORARFORMATO=1\r\n"
+                                    "IGNORARMAYUSCULAS=0\r\nIGNORARPUNTUACION=0\r\n"
+                                    "IGNORARACENTOS=0\r\nIGNORARTIPOGRAFIA=0\r\n"
+                                    "DETECTARDESPLAZADOS=0\r\n\r\n"
                                     "[MENSAJES]\r\n"));
         Crear();
         QCOMPARE(Opciones(), u"1000001 50 200"_qs);

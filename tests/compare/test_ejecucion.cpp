@@ -79,7 +79,7 @@ void ColumnasContenido()
     QTest::addColumn<QStringList>("hallazgos");
 }
 
-void CompararContenido(bool ignorarFormato)
+void CompararContenido(bool ignorarFormato, const TIgnorar& ignorar = {})
 {
     QFETCH(QVariant, origen);
     QFETCH(QVariant, comparar);
@@ -88,7 +88,8 @@ void CompararContenido(bool ignorarFormato)
     TCorridaPrueba corrida;
     corrida.Origen.Versiculos = { V(1, 1, 1, origen) };
     corrida.Comparar.Versiculos = { V(1, 1, 1, comparar) };
-    corrida.Datos.Opciones = { false, false, true, !porcentaje.isEmpty(), true, false, ignorarFormato };
+    corrida.Datos.Opciones = { false, false, true, !porcentaje.isEmpty(), true, false, ignorarFormato,
+        ignorar };
     if (!porcentaje.isEmpty())
         corrida.Datos.Opciones.TextoPorcentaje = porcentaje;
     corrida.Marcar({ 1 });
@@ -297,6 +298,18 @@ private slots:
         QTest::newRow("sin formato") << TOpcionesComparacion { false, false, true, false, false,
             false, true } << QStringList { u"* "_qs + c.IgualdadVersiculos,
             u"* Texto comparado sin formato (códigos RTF, notas)"_qs };
+        QTest::newRow("sin acentos") << TOpcionesComparacion { false, false, true, false, false,
+            false, false, { false, false, true, false } } << QStringList { u"* "_qs + c.IgualdadVersiculos,
+            u"* Texto comparado sin acentos"_qs };
+        QTest::newRow("todas las reglas de texto y desplazados")
+            << TOpcionesComparacion { true, false, true, false, false, true, true,
+                   { true, true, true, true }, true }
+            << QStringList { u"* "_qs + c.ExistenciaLibCapVer, u"* "_qs + c.IgualdadVersiculos,
+                   u"* "_qs + c.InvertirComparacion, u"* Detectar versículos desplazados"_qs,
+                   u"* Texto comparado sin formato (códigos RTF, notas)"_qs,
+                   u"* Texto comparado sin distinguir mayúsculas de minúsculas"_qs,
+                   u"* Texto comparado sin puntuación"_qs, u"* Texto comparado sin acentos"_qs,
+                   u"* Texto comparado sin diferencias tipográficas (comillas, guiones, espacios)"_qs };
     }
 
     void encabezadoVerificaciones()
@@ -691,6 +704,65 @@ private slots:
     }
 
     void contenidoSinFormato() { CompararContenido(true); }
+
+    // The content check, the blank check and the percentage on the texts as compared.
+    void contenidoIgnorando_data()
+    {
+        ColumnasContenido();
+        QTest::addColumn<bool>("formato");
+        QTest::addColumn<TIgnorar>("ignorar");
+        const TIgnorar todas { true, true, true, true };
+        QTest::newRow("mayusculas") << QVariant(u"Y dijo Dios"_qs) << QVariant(u"Y DIJO DIOS"_qs)
+                                    << QString() << QStringList() << false << TIgnorar { true };
+        QTest::newRow("solo signos es blanco")
+            << QVariant(u"Selah."_qs) << QVariant(u"¶ —"_qs) << QString()
+            << QStringList { u"DOS: Génesis 1:1 está en blanco"_qs, u"DOS: Génesis 1:1 es distinto"_qs }
+            << false << TIgnorar { false, true };
+        QTest::newRow("solo signos no es blanco sin la regla")
+            << QVariant(u"Selah."_qs) << QVariant(u"¶ —"_qs) << QString()
+            << QStringList { u"DOS: Génesis 1:1 es distinto"_qs } << false << TIgnorar { true };
+        QTest::newRow("porcentaje sobre el texto comparado")
+            << QVariant(u"dijo: “Sea”"_qs) << QVariant(u"DIJO: «SEA LA LUZ»"_qs) << u"25"_qs
+            << QStringList { u"DOS: Génesis 1:1 es distinto en un 87.50%"_qs } << false
+            << TIgnorar { true, true };
+        QTest::newRow("porcentaje del texto guardado")
+            << QVariant(u"dijo: “Sea”"_qs) << QVariant(u"DIJO: «SEA LA LUZ»"_qs) << u"25"_qs
+            << QStringList { u"DOS: Génesis 1:1 es distinto en un 63.64%"_qs } << false << TIgnorar {};
+        QTest::newRow("formato y mayusculas")
+            << QVariant(uR"(\b\cf10 Salmo de David\b0\line Jehová es mi pastor)"_qs)
+            << QVariant(u"SALMO DE DAVID JEHOVÁ ES MI PASTOR"_qs) << QString() << QStringList()
+            << true << TIgnorar { true };
+        QTest::newRow("mayusculas sin formato: los codigos cuentan")
+            << QVariant(uR"(\b\cf10 Salmo de David\b0\line Jehová es mi pastor)"_qs)
+            << QVariant(u"SALMO DE DAVID JEHOVÁ ES MI PASTOR"_qs) << QString()
+            << QStringList { u"DOS: Génesis 1:1 es distinto"_qs } << false << TIgnorar { true };
+        QTest::newRow("formato, acentos y puntuacion")
+            << QVariant(uR"(Jesús lloró.\cf6\up12 4\cf0\up0 )"_qs) << QVariant(u"Jesus lloro"_qs)
+            << QString() << QStringList() << true << TIgnorar { false, true, true };
+        QTest::newRow("solo una nota y un punto es blanco")
+            << QVariant(u"Texto"_qs) << QVariant(uR"(.\cf6\up12 1\cf0\up0 )"_qs) << QString()
+            << QStringList { u"DOS: Génesis 1:1 está en blanco"_qs, u"DOS: Génesis 1:1 es distinto"_qs }
+            << true << TIgnorar { false, true };
+        QTest::newRow("tipografia") << QVariant(u"Dios\u00a0—\u00a0el “Señor”"_qs)
+                                    << QVariant(u"Dios - el \"Señor\" "_qs) << QString() << QStringList()
+                                    << false << TIgnorar { false, false, false, true };
+        QTest::newRow("una palabra distinta con todas")
+            << QVariant(u"Y vio Dios que era bueno."_qs) << QVariant(u"y vio dios que era malo"_qs)
+            << QString() << QStringList { u"DOS: Génesis 1:1 es distinto"_qs } << true << todas;
+        QTest::newRow("bytes que no son UTF-8 con todas")
+            << QVariant(QByteArray("m\xe1s")) << QVariant(QByteArray("M\xe9S")) << QString()
+            << QStringList { u"DOS: Génesis 1:1 es distinto"_qs } << false << todas;
+        QTest::newRow("los mismos bytes que no son UTF-8")
+            << QVariant(QByteArray("m\xe1s.")) << QVariant(QByteArray("M\xe1S")) << QString()
+            << QStringList() << false << todas;
+    }
+
+    void contenidoIgnorando()
+    {
+        QFETCH(bool, formato);
+        QFETCH(TIgnorar, ignorar);
+        CompararContenido(formato, ignorar);
+    }
 
     void separadorDecimalDelLugar()
     {

@@ -168,22 +168,26 @@ private slots:
     void opcionesLeidas_data()
     {
         QTest::addColumn<QString>("seccion");
-        QTest::addColumn<QString>("esperado"); // seven flags, the percentage text, the bound
-        QTest::newRow("archivo sin la seccion") << QString() << u"1100110 100 100"_qs;
+        QTest::addColumn<QString>("esperado"); // twelve flags, the percentage text, the bound
+        QTest::newRow("archivo sin la seccion") << QString() << u"110011000000 100 100"_qs;
         QTest::newRow("guardadas")
             << u"EXISTENCIALIBRO=1\nVESICULOSDUPLICADOS=0\nIGUALDADVERSICULOS=0\n"
                u"VERSICULOSDISTINTOSLARGO=0\nPORCENTAJELARGO=50\nVERSICULOSBLANCO=0\n"
-               u"INVERTIRCOMPARACION=0\nIGNORARFORMATO=1\n"_qs
-            << u"1000001 50 100"_qs;
+               u"INVERTIRCOMPARACION=0\nIGNORARFORMATO=1\nIGNORARMAYUSCULAS=1\n"
+               u"IGNORARPUNTUACION=0\nIGNORARACENTOS=1\nIGNORARTIPOGRAFIA=0\n"
+               u"DETECTARDESPLAZADOS=1\n"_qs
+            << u"100000110101 50 100"_qs;
+        QTest::newRow("cada regla de texto") << u"IGNORARPUNTUACION=1\nIGNORARTIPOGRAFIA=1\n"_qs
+                                             << u"110011001010 100 100"_qs;
         QTest::newRow("numeros y palabras")
             << u"EXISTENCIALIBRO=2\nVESICULOSDUPLICADOS=si\nIGUALDADVERSICULOS=$1\n"
                u"VERSICULOSDISTINTOSLARGO=0x1F\nVERSICULOSBLANCO=\nPORCENTAJELARGO=abc\n"
                u"MAXPORCENTAJELARGO=200\n"_qs
-            << u"1111110 abc 200"_qs;
+            << u"111111000000 abc 200"_qs;
         QTest::newRow("largo sin igualdad") << u"IGUALDADVERSICULOS=0\nVERSICULOSDISTINTOSLARGO=1\n"_qs
-                                            << u"1101110 100 100"_qs;
-        QTest::newRow("cota en 16 bits") << u"MAXPORCENTAJELARGO=70000\n"_qs << u"1100110 100 4464"_qs;
-        QTest::newRow("cota no numerica") << u"MAXPORCENTAJELARGO=mucho\n"_qs << u"1100110 100 100"_qs;
+                                            << u"110111000000 100 100"_qs;
+        QTest::newRow("cota en 16 bits") << u"MAXPORCENTAJELARGO=70000\n"_qs << u"110011000000 100 4464"_qs;
+        QTest::newRow("cota no numerica") << u"MAXPORCENTAJELARGO=mucho\n"_qs << u"110011000000 100 100"_qs;
     }
 
     void opcionesLeidas()
@@ -197,7 +201,8 @@ private slots:
         QString leido;
         for (bool b : {o.ExistenciaLibCapVer, o.VersiculosDuplicados, o.IgualdadVersiculos,
                        o.PorcentajeLargo, o.DetectarVersiculosBlanco, o.InvertirComparacion,
-                       o.IgnorarFormato})
+                       o.IgnorarFormato, o.Ignorar.Mayusculas, o.Ignorar.Puntuacion,
+                       o.Ignorar.Acentos, o.Ignorar.Tipografia, o.DetectarDesplazados})
             leido += b ? u'1' : u'0';
         leido += u' ' + o.TextoPorcentaje + u' ' + QString::number(g.MaxPorcentajeLargo);
         QCOMPARE(leido, esperado);
@@ -212,6 +217,8 @@ private slots:
         TOpcionesComparacion o;
         o.ExistenciaLibCapVer = true;
         o.TextoPorcentaje = u"no es numero"_qs;
+        o.Ignorar.Acentos = true;
+        o.DetectarDesplazados = true;
         {
             TArchivoIni ini(ruta);
             GuardarOpciones(ini, o);
@@ -224,12 +231,17 @@ private slots:
                             "PORCENTAJELARGO=no es numero\r\nEXISTENCIALIBRO=1\r\n"
                             "VESICULOSDUPLICADOS=0\r\nIGUALDADVERSICULOS=0\r\n"
                             "VERSICULOSDISTINTOSLARGO=0\r\nVERSICULOSBLANCO=0\r\n"
-                            "INVERTIRCOMPARACION=0\r\nIGNORARFORMATO=0\r\n\r\n"
+                            "INVERTIRCOMPARACION=0\r\nIGNORARFORMATO=0\r\n"
+                            "IGNORARMAYUSCULAS=0\r\nIGNORARPUNTUACION=0\r\n"
+                            "IGNORARACENTOS=1\r\nIGNORARTIPOGRAFIA=0\r\n"
+                            "DETECTARDESPLAZADOS=1\r\n\r\n"
                             "[MENSAJES]\r\nNOEXISTE=x\r\n"));
         const TOpcionesGuardadas releidas = LeerOpcionesGuardadas(TArchivoIni(ruta));
         QCOMPARE(releidas.Opciones.TextoPorcentaje, u"no es numero"_qs);
         QVERIFY(releidas.Opciones.ExistenciaLibCapVer);
         QVERIFY(!releidas.Opciones.InvertirComparacion);
+        QCOMPARE(releidas.Opciones.Ignorar, (TIgnorar { false, false, true, false }));
+        QVERIFY(releidas.Opciones.DetectarDesplazados);
         QCOMPARE(releidas.MaxPorcentajeLargo, qint16(150));
     }
 

@@ -88,12 +88,16 @@ private slots:
     void mensajesIncorporados()
     {
         Constantes::RestaurarTextosIncorporados();
-        QCOMPARE(Constantes::CantidadMensajes, 61);
+        QCOMPARE(Constantes::CantidadMensajes, 72);
         QCOMPARE(Constantes::Clave(Msj::CAPITULO), u"_CAPITULO_"_qs);
         QCOMPARE(Constantes::Texto(Msj::CAPITULO), QString::fromUtf8(", capítulo: "));
         QCOMPARE(Constantes::Seccion(Msj::NOEXISTE), u"MENSAJES"_qs);
         QCOMPARE(Constantes::Seccion(Msj::LABELOMAS), u"COMPONENTES FORMULARIO"_qs);
         QCOMPARE(Constantes::Seccion(Msj::BOTONSIGUIENTE), u"FORMULARIO VER VERSICULO"_qs);
+        QCOMPARE(Constantes::Seccion(Msj::GRUPOIGNORAR), u"COMPONENTES FORMULARIO"_qs);
+        QCOMPARE(Constantes::Seccion(Msj::CHECKDETECTARDESPLAZADOS), u"COMPONENTES FORMULARIO"_qs);
+        QCOMPARE(Constantes::Seccion(Msj::TEXTOSINMAYUSCULAS), u"MENSAJES"_qs);
+        QCOMPARE(Constantes::Seccion(Msj::ESTAEN), u"MENSAJES"_qs);
         QCOMPARE(Constantes::Clave(Msj::TITULOVERSICULO), u"TITULOVENTANA"_qs);
         QCOMPARE(Constantes::Texto(Msj::SECOMPAROLABIBLIA),
                  QString::fromUtf8("Se comparó la biblia: \"%s\""));

@@ -1,0 +1,128 @@
+#include "compare/TextoComparado.h"
+
+#include "compare/TextoVisible.h"
+#include "compare/TextoVisibleDato.h"
+
+namespace {
+
+bool Continuacion(QByteArrayView bytes, qsizetype i, uchar desde = 0x80, uchar hasta = 0xbf)
+{
+    if (i >= bytes.size())
+        return false;
+    const auto byte = static_cast<uchar>(bytes[i]);
+    return byte >= desde && byte <= hasta;
+}
+
+// Bytes of the well-formed UTF-8 sequence at `i` (the table of well-formed sequences of the
+// Unicode standard); 0 when none starts there.
+qsizetype Secuencia(QByteArrayView bytes, qsizetype i)
+{
+    const auto b = static_cast<uchar>(bytes[i]);
+    if (b < 0x80)
+        return 1;
+    if (b >= 0xc2 && b <= 0xdf)
+        return Continuacion(bytes, i + 1) ? 2 : 0;
+    if (b >= 0xe0 && b <= 0xef) {
+        const uchar desde = b == 0xe0 ? 0xa0 : 0x80;
+        const uchar hasta = b == 0xed ? 0x9f : 0xbf;
+        return Continuacion(bytes, i + 1, desde, hasta) && Continuacion(bytes, i + 2) ? 3 : 0;
+    }
+    if (b >= 0xf0 && b <= 0xf4) {
+        const uchar desde = b == 0xf0 ? 0x90 : 0x80;
+        const uchar hasta = b == 0xf4 ? 0x8f : 0xbf;
+        return Continuacion(bytes, i + 1, desde, hasta) && Continuacion(bytes, i + 2)
+                && Continuacion(bytes, i + 3)
+            ? 4
+            : 0;
+    }
+    return 0;
+}
+
+QString DecodificarSinPerdida(QByteArrayView utf8)
+{
+    QString texto;
+    texto.reserve(utf8.size());
+    qsizetype valido = 0; // where the stretch of well-formed text not yet decoded starts
+    for (qsizetype i = 0; i < utf8.size();) {
+        const qsizetype largo = Secuencia(utf8, i);
+        if (largo > 0) {
+            i += largo;
+            continue;
+        }
+        texto += QString::fromUtf8(utf8.sliced(valido, i - valido));
+        texto += QChar(static_cast<char16_t>(0xdc00 + static_cast<uchar>(utf8[i])));
+        valido = ++i;
+    }
+    texto += QString::fromUtf8(utf8.sliced(valido));
+    return texto;
+}
+
+} // namespace
+
+QString TextoSinPerdida(const TDato& dato)
+{
+    const std::optional<QByteArrayView> utf8 = dato.TextoUtf8();
+    if (utf8 && !utf8->isValidUtf8())
+        return DecodificarSinPerdida(*utf8);
+    return dato.ComoTexto();
+}
+
+bool TTextoComparado::EnBlanco(const TDato& texto) const
+{
+    if (!Ignorar.Alguno())
+        return IgnorarFormato ? !TieneTextoVisible(texto) : texto.TextoVacio();
+    if (texto.TextoVacio())
+        return true;
+    const std::optional<QByteArrayView> utf8 = texto.TextoUtf8();
+    if (!IgnorarFormato && utf8) {
+        // Nearly every verse starts with an ASCII character that stays.
+        bool ascii = true;
+        for (const char byte : *utf8) {
+            if (static_cast<uchar>(byte) >= 0x80) {
+                ascii = false;
+                break;
+            }
+            if (CaracterQueCuenta(static_cast<uchar>(byte), Ignorar))
+                return false;
+        }
+        if (ascii)
+            return true;
+    }
+    const QString leido = TextoSinPerdida(texto);
+    return !TieneContenido(IgnorarFormato ? TextoVisible(leido) : leido, Ignorar);
+}
+
+bool TTextoComparado::Iguales(const TDato& uno, const TDato& otro) const
+{
+    if (!Ignorar.Alguno())
+        return IgnorarFormato ? MismoTextoVisible(uno, otro) : uno.MismoTexto(otro);
+    // the same text reads the same
+    return uno.MismoTexto(otro) || Texto(uno) == Texto(otro);
+}
+
+qint64 TTextoComparado::Largo(const TDato& texto) const
+{
+    if (!Ignorar.Alguno())
+        return IgnorarFormato ? CaracteresVisibles(texto) : texto.CantidadCaracteres();
+    return CantidadCaracteres(Texto(texto));
+}
+
+size_t TTextoComparado::Huella(const TDato& texto) const
+{
+    if (IgnorarFormato || Ignorar.Alguno())
+        return qHash(Texto(texto));
+    // Stored texts are equal when their characters are: their UTF-8 forms are.
+    if (const std::optional<QByteArrayView> utf8 = texto.TextoUtf8())
+        return qHash(*utf8);
+    return qHash(QByteArrayView(texto.ComoTexto().toUtf8()));
+}
+
+QString TTextoComparado::Texto(const TDato& texto) const
+{
+    return Texto(TextoSinPerdida(texto));
+}
+
+QString TTextoComparado::Texto(const QString& texto) const
+{
+    return Normalizado(IgnorarFormato ? TextoVisible(texto) : texto, Ignorar);
+}
