@@ -1,7 +1,8 @@
 // The whole comparison on two full-size modules, side by side with sqlite3 doing the two
 // equivalent LEFT JOIN queries over the same files and with the floor; the same pair as
 // e-Sword 8 files; and a run whose every verse differs, to see that appending the report
-// lines stays linear; and what reading the text as a reader sees it costs.
+// lines stays linear; and what reading the text as a reader sees it, the rules of what a
+// comparison may ignore and the search for verses that moved cost.
 #include "ModuloPrueba.h"
 #include "ModuloSintetico.h"
 #include "PreguntasFalsas.h"
@@ -36,12 +37,37 @@ TOpcionesSintetico ConDiferencias()
     return opciones;
 }
 
+// Only wording: about fifty verses changed, spread over the books.
+TOpcionesSintetico SoloPalabras()
+{
+    TOpcionesSintetico opciones;
+    opciones.Abreviatura = QStringLiteral("PAL");
+    for (int libro = 1; libro <= 66; libro += 4) {
+        opciones.Cambiar.append({ libro, 1, 3 });
+        opciones.Cambiar.append({ libro, 2, 7 });
+        opciones.Cambiar.append({ libro, 1, 1 });
+    }
+    return opciones;
+}
+
+// Another versification in twenty chapters: twenty psalms count their titles as verse 1.
+TOpcionesSintetico ConTitulos()
+{
+    TOpcionesSintetico opciones;
+    opciones.Abreviatura = QStringLiteral("TIT");
+    for (int salmo = 3; salmo < 23; ++salmo)
+        opciones.ConTitulo.append({ 19, salmo, 0 });
+    return opciones;
+}
+
 struct TEntorno {
     QTemporaryDir Carpeta;
     QString Original = Carpeta.filePath(QStringLiteral("original.bblx"));
     QString Diferente = Carpeta.filePath(QStringLiteral("diferente.bblx"));
     QString Marcado = Carpeta.filePath(QStringLiteral("marcado.bblx")); // the original's words
     QString TodoDistinto = Carpeta.filePath(QStringLiteral("todo_distinto.bblx"));
+    QString Palabras = Carpeta.filePath(QStringLiteral("palabras.bblx"));
+    QString Titulos = Carpeta.filePath(QStringLiteral("titulos.bblx"));
     QString OriginalBbl = Carpeta.filePath(QStringLiteral("original.bbl"));
     QString DiferenteBbl = Carpeta.filePath(QStringLiteral("diferente.bbl"));
     QString Informe = Carpeta.filePath(QStringLiteral("informe.txt"));
@@ -60,6 +86,8 @@ struct TEntorno {
         todos.Abreviatura = QStringLiteral("TOD");
         todos.CambiarTodos = true;
         EscribirBblx(TodoDistinto, ModuloSintetico(todos));
+        EscribirBblx(Palabras, ModuloSintetico(SoloPalabras()));
+        EscribirBblx(Titulos, ModuloSintetico(ConTitulos()));
     }
 };
 
@@ -129,30 +157,67 @@ void BM_LineaContraSqlite3(benchmark::State& estado)
     estado.counters["sqlite3_sobre_piso"] = totalSqlite3 / totalPiso;
 }
 
-// The same pair of modules as e-Sword 8 files against the e-Sword 9 pair, both through the
-// command line, in turns; "proporcion" is the .bbl pair's time over the .bblx pair's.
-void BM_ParBblContraBblx(benchmark::State& estado)
+// Two command-line runs in turns, so that both see the machine in the same state; the
+// counters are each one's time and "proporcion", A's total over B's.
+void EnTurnos(benchmark::State& estado, const QStringList& a, const QStringList& b,
+    const std::string& nombreA, const std::string& nombreB)
 {
-    const QStringList bbl { QStringLiteral("-o"), Entorno().Informe, Entorno().OriginalBbl,
-        Entorno().DiferenteBbl };
-    const QStringList bblx { QStringLiteral("-o"), Entorno().Informe, Entorno().Original,
-        Entorno().Diferente };
-    double totalBbl = 0;
-    double totalBblx = 0;
+    double totalA = 0;
+    double totalB = 0;
     for (auto _ : estado) {
-        const double segundosBbl = Segundos(QStringLiteral(QUELVARO_CLI), bbl);
-        const double segundosBblx = Segundos(QStringLiteral(QUELVARO_CLI), bblx);
-        if (segundosBbl < 0 || segundosBblx < 0) {
+        const double segundosA = Segundos(QStringLiteral(QUELVARO_CLI), a);
+        const double segundosB = Segundos(QStringLiteral(QUELVARO_CLI), b);
+        if (segundosA < 0 || segundosB < 0) {
             estado.SkipWithError("a process failed");
             return;
         }
-        totalBbl += segundosBbl;
-        totalBblx += segundosBblx;
+        totalA += segundosA;
+        totalB += segundosB;
     }
     const auto iteraciones = static_cast<double>(estado.iterations());
-    estado.counters["bbl_ms"] = totalBbl * 1000 / iteraciones;
-    estado.counters["bblx_ms"] = totalBblx * 1000 / iteraciones;
-    estado.counters["proporcion"] = totalBbl / totalBblx;
+    estado.counters[nombreA + "_ms"] = totalA * 1000 / iteraciones;
+    estado.counters[nombreB + "_ms"] = totalB * 1000 / iteraciones;
+    estado.counters["proporcion"] = totalA / totalB;
+}
+
+// The same pair of modules as e-Sword 8 files against the e-Sword 9 pair, both through the
+// command line; "proporcion" is the .bbl pair's time over the .bblx pair's.
+void BM_ParBblContraBblx(benchmark::State& estado)
+{
+    EnTurnos(estado,
+        { QStringLiteral("-o"), Entorno().Informe, Entorno().OriginalBbl, Entorno().DiferenteBbl },
+        { QStringLiteral("-o"), Entorno().Informe, Entorno().Original, Entorno().Diferente },
+        "bbl", "bblx");
+}
+
+// Every check, both directions, with the four rules of what a comparison may ignore against
+// the same run without them. Argument 0: about fifty planted differences; 1: the origin
+// carries markup around the original's words and both runs read it with -f, so every
+// verse's bytes differ and every text is normalized.
+void BM_ReglasDeTexto(benchmark::State& estado)
+{
+    QStringList sin { QStringLiteral("-o"), Entorno().Informe };
+    if (estado.range(0))
+        sin += QStringList { QStringLiteral("-f"), Entorno().Marcado, Entorno().Diferente };
+    else
+        sin += QStringList { Entorno().Original, Entorno().Diferente };
+    const QStringList con = QStringList { QStringLiteral("--ignorar-mayusculas"),
+                                QStringLiteral("--ignorar-puntuacion"),
+                                QStringLiteral("--ignorar-acentos"),
+                                QStringLiteral("--ignorar-tipografia") }
+        + sin;
+    EnTurnos(estado, con, sin, "con_reglas", "sin_reglas");
+}
+
+// Every check, both directions, with the search for verses that moved against the same run
+// without it. Argument 0: twenty psalms counted with their titles; 1: about fifty verses
+// that differ only in wording.
+void BM_Desplazados(benchmark::State& estado)
+{
+    const QStringList sin { QStringLiteral("-o"), Entorno().Informe, Entorno().Original,
+        estado.range(0) ? Entorno().Palabras : Entorno().Titulos };
+    EnTurnos(estado, QStringList { QStringLiteral("--desplazados") } + sin, sin, "con_busqueda",
+        "sin_busqueda");
 }
 
 // The same command-line run inside this process, without starting a program. Arguments: the
@@ -227,6 +292,8 @@ void BM_TodosDistintos(benchmark::State& estado)
 
 BENCHMARK(BM_LineaContraSqlite3)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_ParBblContraBblx)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_ReglasDeTexto)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_Desplazados)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_CompararDesdeLinea)
     ->ArgNames({ "marcado", "f" })
     ->Args({ 0, 0 })

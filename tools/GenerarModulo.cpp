@@ -50,13 +50,16 @@ int main(int argc, char* argv[])
                                      QStringLiteral("clave"));
     const QCommandLineOption alargar(QStringLiteral("alargar"), QStringLiteral("Double verses' text."),
                                      QStringLiteral("clave"));
+    const QCommandLineOption conTitulo(QStringLiteral("con-titulo"),
+                                       QStringLiteral("Give chapters a title as verse 1, their verses one down."),
+                                       QStringLiteral("clave"));
     const QCommandLineOption solo(QStringLiteral("solo"), QStringLiteral("Write only this book (repeatable)."),
                                   QStringLiteral("libro"));
     const QCommandLineOption cambiarTodos(QStringLiteral("cambiar-todos"), QStringLiteral("Change every verse."));
     const QCommandLineOption conFormato(QStringLiteral("con-formato"),
                                         QStringLiteral("Wrap the text in e-Sword markup that a reader does not see."));
-    opciones.addOptions({solo, apocrifos, abreviatura, quitar, duplicar, enBlanco, cambiar, alargar, cambiarTodos,
-                         conFormato});
+    opciones.addOptions({solo, apocrifos, abreviatura, quitar, duplicar, enBlanco, cambiar, alargar, conTitulo,
+                         cambiarTodos, conFormato});
     opciones.process(aplicacion);
     if (opciones.positionalArguments().size() != 1)
         opciones.showHelp(2);
@@ -70,6 +73,7 @@ int main(int argc, char* argv[])
         sintetico.EnBlanco = Claves(opciones.values(enBlanco));
         sintetico.Cambiar = Claves(opciones.values(cambiar));
         sintetico.Alargar = Claves(opciones.values(alargar));
+        sintetico.ConTitulo = Claves(opciones.values(conTitulo));
         sintetico.CambiarTodos = opciones.isSet(cambiarTodos);
         sintetico.ConFormato = opciones.isSet(conFormato);
         for (const QString& libro : opciones.values(solo))

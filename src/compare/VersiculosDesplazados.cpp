@@ -189,7 +189,7 @@ std::optional<TVersiculosDesplazados::TLugar> TVersiculosDesplazados::Destino(
     const std::optional<TDato> texto = TextoLeible(*Origen);
     if (!texto || Textos.EnBlanco(*texto))
         return std::nullopt;
-    QVector<TLugar> lugares = IndiceLibro(libro).value(Textos.Huella(*texto));
+    QVector<TLugar> lugares = Lugares(libro, Textos.Huella(*texto));
     if (preferido && lugares.removeOne(*preferido))
         lugares.prepend(*preferido);
     for (const TLugar& otro : lugares) {
@@ -229,23 +229,29 @@ QVector<int> TVersiculosDesplazados::VersiculosCapitulo(int libro, int capitulo)
     return versiculos;
 }
 
-const QHash<size_t, QVector<TVersiculosDesplazados::TLugar>>& TVersiculosDesplazados::IndiceLibro(
-    int libro)
+QVector<TVersiculosDesplazados::TLugar> TVersiculosDesplazados::Lugares(int libro, size_t huella)
 {
-    if (LibroIndexado == libro)
-        return Indice;
-    Indice.clear();
-    LibroIndexado = libro;
-    if (!Comparar->LocalizarLibro(libro))
-        return Indice;
-    do {
-        const std::optional<TNumeros> numeros = NumerosLeibles(*Comparar);
-        if (!numeros)
-            continue;
-        if (numeros->Libro != libro)
-            break;
-        if (const std::optional<TDato> texto = TextoLeible(*Comparar))
-            Indice[Textos.Huella(*texto)].append({ numeros->Capitulo, numeros->Versiculo });
-    } while (Comparar->Siguiente());
-    return Indice;
+    if (LibroIndexado != libro) {
+        Indice.clear();
+        LibroIndexado = libro;
+        if (Comparar->LocalizarLibro(libro)) {
+            do {
+                const std::optional<TNumeros> numeros = NumerosLeibles(*Comparar);
+                if (!numeros)
+                    continue;
+                if (numeros->Libro != libro)
+                    break;
+                if (const std::optional<TDato> texto = TextoLeible(*Comparar))
+                    Indice.push_back({ Textos.Huella(*texto), { numeros->Capitulo, numeros->Versiculo } });
+            } while (Comparar->Siguiente());
+        }
+        std::stable_sort(Indice.begin(), Indice.end(),
+            [](const TEntrada& a, const TEntrada& b) { return a.Huella < b.Huella; });
+    }
+    const auto [desde, hasta] = std::equal_range(Indice.cbegin(), Indice.cend(), TEntrada { huella, {} },
+        [](const TEntrada& a, const TEntrada& b) { return a.Huella < b.Huella; });
+    QVector<TLugar> lugares;
+    for (auto entrada = desde; entrada != hasta; ++entrada)
+        lugares.append(entrada->Lugar);
+    return lugares;
 }

@@ -4,11 +4,11 @@
 #include "compare/TextoComparado.h"
 #include "modules/VersiculosGrupo.h"
 
-#include <QHash>
 #include <QVector>
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 // Holds the findings of one chapter back until the chapter is done; then each verse that is
 // missing or differs is looked for, by its text as compared, among the other module's verses
@@ -40,6 +40,10 @@ private:
         bool operator==(const TLugar&) const = default;
     };
     using TDestinos = QVector<std::optional<TLugar>>;
+    struct TEntrada {
+        size_t Huella = 0;
+        TLugar Lugar;
+    };
 
     void EscribirCapitulo(const QVector<THallazgo>& hallazgos);
     // One finding for each run of consecutive verses found elsewhere whose places follow
@@ -51,14 +55,15 @@ private:
         int libro, const TLugar& lugar, const std::optional<TLugar>& preferido);
     bool EnSuLugar(int libro, const TLugar& lugar, const TDato& texto);
     QVector<int> VersiculosCapitulo(int libro, int capitulo);
-    const QHash<size_t, QVector<TLugar>>& IndiceLibro(int libro);
+    // Where the other module's verses of the book hold a text of that print, in book order.
+    QVector<TLugar> Lugares(int libro, size_t huella);
 
     const TTextoComparado& Textos;
     TEscribir Escribir;
     std::optional<TVersiculosGrupo> Origen;
     std::optional<TVersiculosGrupo> Comparar;
     QVector<THallazgo> Retenidos;
-    // The other module's verses of one book by the print of their text, in book order.
+    // The other module's verses of one book, by the print of their text and then in book order.
     int LibroIndexado = 0;
-    QHash<size_t, QVector<TLugar>> Indice;
+    std::vector<TEntrada> Indice;
 };

@@ -155,6 +155,10 @@ TModuloPrueba ModuloSintetico(const TOpcionesSintetico& opciones)
             continue;
         const QVector<int> capitulos = VersiculosDeLibro(libro);
         for (int capitulo = 1; capitulo <= capitulos.size(); ++capitulo) {
+            const bool conTitulo = Coincide(opciones.ConTitulo, libro, capitulo, 0);
+            if (conTitulo)
+                modulo.Versiculos.append({ libro, capitulo, 1,
+                    QString::fromUtf8("Título del capítulo %1 del libro %2.").arg(capitulo).arg(libro) });
             for (int versiculo = 1; versiculo <= capitulos.at(capitulo - 1); ++versiculo) {
                 if (Coincide(opciones.Quitar, libro, capitulo, versiculo))
                     continue;
@@ -167,9 +171,10 @@ TModuloPrueba ModuloSintetico(const TOpcionesSintetico& opciones)
                     texto = ConFormato(texto, capitulo, versiculo);
                 if (Coincide(opciones.EnBlanco, libro, capitulo, versiculo))
                     texto = QStringLiteral("");
-                modulo.Versiculos.append({libro, capitulo, versiculo, texto});
+                const int numero = conTitulo ? versiculo + 1 : versiculo;
+                modulo.Versiculos.append({libro, capitulo, numero, texto});
                 if (Coincide(opciones.Duplicar, libro, capitulo, versiculo))
-                    modulo.Versiculos.append({libro, capitulo, versiculo, texto});
+                    modulo.Versiculos.append({libro, capitulo, numero, texto});
             }
         }
     }

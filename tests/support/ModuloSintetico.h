@@ -19,6 +19,9 @@ struct TOpcionesSintetico {
     QVector<TClaveVersiculo> EnBlanco;
     QVector<TClaveVersiculo> Cambiar;
     QVector<TClaveVersiculo> Alargar; // the text twice
+    // Chapters (or books) whose verse 1 is a title, their verses one number down, as the
+    // psalms of a Bible that counts their titles
+    QVector<TClaveVersiculo> ConTitulo;
     bool CambiarTodos = false;
     // e-Sword markup that a reader does not see: colour, bold, italics, raised note numbers
     bool ConFormato = false;
