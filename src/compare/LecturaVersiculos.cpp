@@ -2,15 +2,6 @@
 
 #include "texts/Errores.h"
 
-namespace {
-
-const QString CampoLibro = QStringLiteral("Book ID");
-const QString CampoCapitulo = QStringLiteral("Chapter");
-const QString CampoVersiculo = QStringLiteral("Verse");
-const QString CampoTexto = QStringLiteral("Scripture");
-
-} // namespace
-
 TLecturaVersiculos::TLecturaVersiculos(TCompararBiblias& biblias)
     : Biblias(biblias)
 {
@@ -29,42 +20,43 @@ TLecturaVersiculos::~TLecturaVersiculos()
 }
 
 // Reading one book instead of the whole module keeps the view quick to open.
-TBibliaConectada& TLecturaVersiculos::Cursor(bool ranuraComparar, int libro)
+TVersiculosGrupo& TLecturaVersiculos::Versiculos(bool ranuraComparar, int libro)
 {
     TBibliaConectada& cursor
         = ranuraComparar ? Biblias.VersiculosComparar : Biblias.VersiculosOrigen;
     int& abierto = ranuraComparar ? LibroComparar : LibroOrigen;
+    std::optional<TVersiculosGrupo>& versiculos
+        = ranuraComparar ? VersiculosComparar : VersiculosOrigen;
     if (abierto != libro) {
         abierto = 0;
+        versiculos.reset();
         cursor.FijarSQL({ QStringLiteral("select [Book ID],Chapter,Verse,Scripture from Bible "
                                          "where [Book ID] = %1 order by [Book ID],Chapter,Verse;")
                               .arg(libro) });
         cursor.Abrir();
         abierto = libro;
+        versiculos.emplace(cursor, ranuraComparar ? Biblias.RutaComparar() : Biblias.RutaOrigen());
     }
-    return cursor;
+    return *versiculos;
 }
 
 QVector<TFilaVersiculo> TLecturaVersiculos::Filas(
     bool ranuraComparar, int libro, int capitulo, int versiculo)
 {
-    TBibliaConectada& cursor = Cursor(ranuraComparar, libro);
-    const bool hallado = capitulo == 0 ? cursor.Localizar(QStringLiteral("BOOK ID"), libro)
-        : versiculo == 0
-        ? cursor.Localizar(QStringLiteral("BOOK ID;CHAPTER"), { libro, capitulo })
-        : cursor.Localizar(QStringLiteral("BOOK ID;CHAPTER;VERSE"), { libro, capitulo, versiculo });
+    TVersiculosGrupo& grupo = Versiculos(ranuraComparar, libro);
+    const bool hallado = capitulo == 0 ? grupo.LocalizarLibro(libro)
+        : versiculo == 0               ? grupo.LocalizarCapitulo(libro, capitulo)
+                                       : grupo.LocalizarVersiculo(libro, capitulo, versiculo);
     QVector<TFilaVersiculo> filas;
     if (!hallado)
         return filas;
     // The rows are in key order, so the matching ones follow the first.
-    for (; !cursor.FinDeDatos(); cursor.Siguiente()) {
-        TFilaVersiculo fila { cursor.Campo(CampoCapitulo).ComoEntero(),
-            cursor.Campo(CampoVersiculo).ComoEntero(), {} };
-        if (cursor.Campo(CampoLibro).ComoEntero() != libro
-            || (capitulo != 0 && fila.Capitulo != capitulo)
+    for (; !grupo.FinDeDatos(); grupo.Siguiente()) {
+        TFilaVersiculo fila { grupo.Capitulo(), grupo.Versiculo(), {} };
+        if (grupo.Libro() != libro || (capitulo != 0 && fila.Capitulo != capitulo)
             || (versiculo != 0 && fila.Versiculo != versiculo))
             break;
-        fila.Texto = cursor.Campo(CampoTexto).ComoTexto();
+        fila.Texto = grupo.Texto().ComoTexto();
         filas.append(fila);
     }
     return filas;

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "compare/EjecucionComparacion.h"
+#include "modules/VersiculosGrupo.h"
 
 #include <QString>
 #include <QVector>
+
+#include <optional>
 
 struct TFilaVersiculo {
     int Capitulo = 0;
@@ -26,9 +29,12 @@ public:
     QVector<TFilaVersiculo> Filas(bool ranuraComparar, int libro, int capitulo, int versiculo);
 
 private:
-    TBibliaConectada& Cursor(bool ranuraComparar, int libro);
+    // The rows of the book, found by their numbers as the walk finds them.
+    TVersiculosGrupo& Versiculos(bool ranuraComparar, int libro);
 
     TCompararBiblias& Biblias;
     int LibroOrigen = 0; // the book each slot's query holds; 0 while it is closed
     int LibroComparar = 0;
+    std::optional<TVersiculosGrupo> VersiculosOrigen;
+    std::optional<TVersiculosGrupo> VersiculosComparar;
 };

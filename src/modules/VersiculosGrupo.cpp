@@ -5,15 +5,19 @@
 
 #include <algorithm>
 #include <limits>
+#include <numeric>
 
 namespace {
 
-// The first `partes` numbers of a key, the others 0.
-std::array<qint32, 3> Prefijo(const std::array<qint32, 3>& numeros, int partes)
+// Whether the first `partes` numbers of a key come before, or are, those of another.
+bool Antes(const std::array<qint64, 3>& a, const std::array<qint64, 3>& b, int partes)
 {
-    std::array<qint32, 3> prefijo {};
-    std::copy_n(numeros.begin(), partes, prefijo.begin());
-    return prefijo;
+    return std::lexicographical_compare(a.begin(), a.begin() + partes, b.begin(), b.begin() + partes);
+}
+
+bool Igual(const std::array<qint64, 3>& a, const std::array<qint64, 3>& b, int partes)
+{
+    return std::equal(a.begin(), a.begin() + partes, b.begin());
 }
 
 } // namespace
@@ -28,31 +32,21 @@ TVersiculosGrupo::TVersiculosGrupo(const TBibliaConectada& cursor, QString ruta)
     , Posicion(Filas->CantidadFilas())
 {
     const qsizetype cantidad = Posicion.Filas();
-    TNumeros anterior { std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::min(),
-        std::numeric_limits<qint32>::min() };
-    for (qsizetype fila = 0; fila < cantidad && EnOrden; ++fila) {
-        const TClave clave = Clave(fila);
-        EnOrden = clave.Partes == 3 && clave.Numeros >= anterior;
-        anterior = clave.Numeros;
-    }
-    if (EnOrden)
+    std::vector<TClave> claves;
+    claves.reserve(cantidad);
+    for (qsizetype fila = 0; fila < cantidad; ++fila)
+        claves.push_back(Clave(fila));
+    if (std::is_sorted(claves.begin(), claves.end()))
         return;
-    for (qsizetype fila = 0; fila < cantidad; ++fila) {
-        const TClave clave = Clave(fila);
-        for (int partes = 1; partes <= clave.Partes; ++partes)
-            PrimerasFilas[partes - 1].emplace_back(Prefijo(clave.Numeros, partes), fila);
-    }
-    const auto porClave = [](const auto& a, const auto& b) { return a.first < b.first; };
-    const auto mismaClave = [](const auto& a, const auto& b) { return a.first == b.first; };
-    for (auto& primeras : PrimerasFilas) {
-        std::stable_sort(primeras.begin(), primeras.end(), porClave); // rows stay in order
-        primeras.erase(std::unique(primeras.begin(), primeras.end(), mismaClave), primeras.end());
-    }
+    Orden.resize(cantidad);
+    std::iota(Orden.begin(), Orden.end(), qsizetype(0));
+    std::stable_sort(Orden.begin(), Orden.end(),
+        [&claves](qsizetype a, qsizetype b) { return claves[a] < claves[b]; });
 }
 
 TDato TVersiculosGrupo::Dato(int columna) const
 {
-    return DatoDeFilas(*Filas, Posicion.Actual(), columna);
+    return DatoDeFilas(*Filas, FilaActual(), columna);
 }
 
 qint32 TVersiculosGrupo::EnteroConvertido(int columna) const
@@ -77,8 +71,8 @@ TDato TVersiculosGrupo::Texto() const
 
 void TVersiculosGrupo::FallaEnFila(int columna, const ErrorQuelvaro& error) const
 {
-    const QString fila = FilaEnMensaje(
-        *Filas, Posicion.Actual(), { ColumnaLibro, ColumnaCapitulo, ColumnaVersiculo });
+    const QString fila
+        = FilaEnMensaje(*Filas, FilaActual(), { ColumnaLibro, ColumnaCapitulo, ColumnaVersiculo });
     throw ErrorLecturaModulo(Ruta,
         RazonDato(QStringLiteral("Bible"), Filas->Columnas.at(columna), fila, error.mensaje()));
 }
@@ -86,6 +80,8 @@ void TVersiculosGrupo::FallaEnFila(int columna, const ErrorQuelvaro& error) cons
 TVersiculosGrupo::TClave TVersiculosGrupo::Clave(qsizetype fila) const
 {
     TClave clave;
+    clave.fill(std::numeric_limits<qint64>::min());
+    int parte = 0;
     for (const int columna : { ColumnaLibro, ColumnaCapitulo, ColumnaVersiculo }) {
         const TCelda& celda = Filas->Celda(fila, columna);
         std::optional<qint32> numero;
@@ -95,57 +91,46 @@ TVersiculosGrupo::TClave TVersiculosGrupo::Clave(qsizetype fila) const
             numero = DatoDeFilas(*Filas, fila, columna).EnteroConvertible();
         if (!numero)
             break;
-        clave.Numeros[clave.Partes++] = *numero;
+        clave[parte++] = *numero;
     }
     return clave;
 }
 
 bool TVersiculosGrupo::Localizar(const TNumeros& numeros, int partes)
 {
-    const std::optional<qsizetype> fila = Buscar(numeros, partes);
-    if (!fila)
+    const std::optional<qsizetype> lugar
+        = Buscar({ numeros[0], numeros[1], numeros[2] }, partes);
+    if (!lugar)
         return false;
-    Posicion.Ir(*fila);
+    Posicion.Ir(*lugar);
     return true;
 }
 
-bool TVersiculosGrupo::EsPrimera(qsizetype fila, const TNumeros& prefijo, int partes) const
+bool TVersiculosGrupo::EsPrimero(qsizetype lugar, const TClave& buscada, int partes) const
 {
-    const auto tiene = [&](qsizetype f) {
-        const TClave clave = Clave(f);
-        return clave.Partes >= partes && Prefijo(clave.Numeros, partes) == prefijo;
-    };
-    return tiene(fila) && (fila == 0 || !tiene(fila - 1));
+    return Igual(Clave(Fila(lugar)), buscada, partes)
+        && (lugar == 0 || !Igual(Clave(Fila(lugar - 1)), buscada, partes));
 }
 
-std::optional<qsizetype> TVersiculosGrupo::Buscar(const TNumeros& numeros, int partes) const
+std::optional<qsizetype> TVersiculosGrupo::Buscar(const TClave& buscada, int partes) const
 {
-    const TNumeros prefijo = Prefijo(numeros, partes);
-    if (!EnOrden) {
-        const auto& primeras = PrimerasFilas[partes - 1];
-        const auto hallada = std::lower_bound(primeras.begin(), primeras.end(), prefijo,
-            [](const auto& entrada, const TNumeros& buscado) { return entrada.first < buscado; });
-        if (hallada == primeras.end() || hallada->first != prefijo)
-            return std::nullopt;
-        return hallada->second;
-    }
-    // A walk in order asks for the row at the cursor or the one after it.
+    // A walk asks for the place at the cursor or the one after it.
     const qsizetype cantidad = Posicion.Filas();
     const qsizetype actual = Posicion.Actual();
     for (qsizetype cerca = actual; cerca <= actual + 1 && cerca < cantidad; ++cerca) {
-        if (EsPrimera(cerca, prefijo, partes))
+        if (EsPrimero(cerca, buscada, partes))
             return cerca;
     }
     qsizetype desde = 0;
     qsizetype hasta = cantidad;
     while (desde < hasta) {
         const qsizetype medio = desde + (hasta - desde) / 2;
-        if (Prefijo(Clave(medio).Numeros, partes) < prefijo)
+        if (Antes(Clave(Fila(medio)), buscada, partes))
             desde = medio + 1;
         else
             hasta = medio;
     }
-    if (desde == cantidad || Prefijo(Clave(desde).Numeros, partes) != prefijo)
+    if (desde == cantidad || !Igual(Clave(Fila(desde)), buscada, partes))
         return std::nullopt;
     return desde;
 }
