@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 
 #include <functional>
@@ -22,3 +23,10 @@ QString MensajeConPunto(const QString& mensaje);
 // The one guard around every event handler: an error that escapes `manejador` ends it and
 // is shown in the default error box; the application keeps running.
 void Protegido(const std::function<void()>& manejador);
+
+// Connects a signal to a handler that runs inside the error guard.
+template <typename Emisor, typename Senal, typename Manejador>
+void ConectarProtegido(Emisor* emisor, Senal senal, const QObject* contexto, Manejador manejador)
+{
+    QObject::connect(emisor, senal, contexto, [manejador] { Protegido(manejador); });
+}

@@ -2,15 +2,14 @@
 #include "app/Principal.h"
 
 #include "app/Dialogos.h"
+#include "app/PaginaInforme.h"
 
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTextCursor>
 
 using Constantes::Msj;
 using Constantes::Texto;
@@ -29,7 +28,7 @@ void TFormPrincipal::EstablecerComparando(bool comparando)
         GgProgreso->setValue(0);
         PgCntrlPrincipal->setCurrentIndex(PaginaLibros);
         HayDiferencias = false;
-        ComparandoBiblias = true;
+        Comparando = true;
         DesdeEventos.invalidate();
         return;
     }
@@ -39,13 +38,13 @@ void TFormPrincipal::EstablecerComparando(bool comparando)
     if (!HayDiferencias)
         Dialogos().Informacion(Texto(Msj::BIBLIASIGUALES));
     // Last, so that closing stays refused while the information box is open.
-    ComparandoBiblias = false;
+    Comparando = false;
 }
 
 void TFormPrincipal::AbandonarComparacion()
 {
     MostrarFinComparacion();
-    ComparandoBiblias = false;
+    Comparando = false;
 }
 
 void TFormPrincipal::FijarControlesComparando(bool comparando)
@@ -53,10 +52,9 @@ void TFormPrincipal::FijarControlesComparando(bool comparando)
     GgProgreso->setVisible(comparando);
     BtBtnCancelarComparacion->setVisible(comparando);
     CancelacionPedida = !comparando;
-    for (QWidget* control : {static_cast<QWidget*>(CmbdtBibiaOrigen),
-                             static_cast<QWidget*>(CmbdtBibliaComparar),
-                             static_cast<QWidget*>(BtBtnComparar),
-                             static_cast<QWidget*>(PgCntrlPrincipal)})
+    for (QWidget* control : { static_cast<QWidget*>(CmbdtBibiaOrigen),
+             static_cast<QWidget*>(CmbdtBibliaComparar), static_cast<QWidget*>(BtBtnComparar),
+             static_cast<QWidget*>(PgCntrlPrincipal) })
         control->setEnabled(!comparando);
 }
 
@@ -67,56 +65,21 @@ void TFormPrincipal::MostrarFinComparacion()
     LblLibroProcesando->clear();
     if (HayDiferencias)
         PgCntrlPrincipal->setCurrentIndex(PaginaInforme);
-    // The page first: a memo that gets its width after taking the lines lays out every one of
+    // The page first: a report that gets its width after taking the lines lays out every one of
     // them again.
-    VolcarInforme();
+    TbShtInformeResultados->MostrarLineas();
 }
 
 void TFormPrincipal::BtBtnCancelarComparacionClick() { CancelacionPedida = true; }
 
-void TFormPrincipal::AgregarLineaInforme(int libro, int capitulo, const QString& texto,
-                                         int versiculo)
+void TFormPrincipal::AgregarLineaInforme(
+    int libro, int capitulo, const QString& texto, int versiculo)
 {
-    Informe.Agregar(texto);
-    if (!ComparandoBiblias)
-        VolcarInforme();
+    TbShtInformeResultados->AgregarLinea(texto);
+    if (!Comparando)
+        TbShtInformeResultados->MostrarLineas();
     if (libro > 0 || capitulo > 0 || versiculo > 0)
         HayDiferencias = true;
-}
-
-// A run keeps the report page hidden and the page control disabled, so the memo takes a run's
-// lines at its end: filled during the run, it laid out each chapter's lines for a page nobody
-// could see. The lines go in some thousands at a time, so that no copy of the whole report is
-// made and the memo lays out its last lines only a few times.
-void TFormPrincipal::VolcarInforme()
-{
-    constexpr qsizetype LineasPorEdicion = 4096;
-    if (LineasEnMemo == Informe.Cantidad())
-        return;
-    // Each edit scrolls a memo that shows its last line, and a scroll paints at once.
-    MmInforme->setUpdatesEnabled(false);
-    QString tramo;
-    while (LineasEnMemo < Informe.Cantidad()) {
-        tramo.append(Informe.Linea(LineasEnMemo++));
-        if (LineasEnMemo % LineasPorEdicion != 0 && LineasEnMemo < Informe.Cantidad()) {
-            tramo.append(u'\n');
-            continue;
-        }
-        MmInforme->appendPlainText(tramo);
-        tramo.clear();
-    }
-    // While hidden the memo does not follow its last line: the caret at the end puts that line
-    // in view once it shows.
-    MmInforme->moveCursor(QTextCursor::End);
-    MmInforme->setUpdatesEnabled(true);
-}
-
-void TFormPrincipal::LimpiarInforme()
-{
-    Informe.Vaciar();
-    LineasEnMemo = 0;
-    UltimaComparacion = {};
-    MmInforme->clear();
 }
 
 void TFormPrincipal::MostrarLibroProcesando(const QString& texto)
@@ -125,7 +88,10 @@ void TFormPrincipal::MostrarLibroProcesando(const QString& texto)
 }
 
 // A bar whose maximum is 0 would show Qt's busy animation instead of an empty gauge.
-void TFormPrincipal::FijarMaximoProgreso(int maximo) { GgProgreso->setMaximum(std::max(maximo, 1)); }
+void TFormPrincipal::FijarMaximoProgreso(int maximo)
+{
+    GgProgreso->setMaximum(std::max(maximo, 1));
+}
 
 void TFormPrincipal::AvanzarProgreso() { GgProgreso->setValue(GgProgreso->value() + 1); }
 

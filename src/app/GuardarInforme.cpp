@@ -22,10 +22,8 @@ QStringList ModulosAbiertos(const TCompararBiblias* biblias)
 
 } // namespace
 
-void TFormPrincipal::BttnGuardarInformeClick() { GuardarInforme(); }
-
 // A failed write, or a file that is one of the open modules, raises: the old file stays as it
-// was, InformeGuardado keeps its value and the caller's handler ends.
+// was, the report counts as unsaved and the caller's handler ends.
 void TFormPrincipal::GuardarInforme()
 {
     if (!HayInforme())
@@ -33,10 +31,9 @@ void TFormPrincipal::GuardarInforme()
     const QString propuesto = Texto(Msj::TITULOINFORME) + u' ' +
                               Reloj().toString(QStringLiteral("[dd-MM-yyyy_HH-mm]")) +
                               QStringLiteral(".txt");
-    const QString ruta =
-        Dialogos().GuardarArchivo(propuesto, TituloGuardarInforme, FiltroGuardarInforme);
+    const QString ruta = Dialogos().GuardarArchivo(propuesto, TituloGuardar, FiltroGuardar);
     if (ruta.isEmpty())
         return;
-    GuardarLineasInforme(ruta, Informe, ModulosAbiertos(Biblias()));
-    InformeGuardado = true;
+    GuardarLineasInforme(ruta, LineasInforme(), ModulosAbiertos(Biblias()));
+    Guardado = true;
 }

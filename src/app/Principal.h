@@ -7,25 +7,23 @@
 
 #include <QDateTime>
 #include <QElapsedTimer>
-#include <QStringList>
-#include <QVector>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
 
-class QCheckBox;
 class QFrame;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QTabWidget;
+class TPaginaInforme;
+class TPaginaLibros;
+class TPaginaOpciones;
 
-// The main window: both module paths, the book page, the options, the report, and the
-// comparison run's running state.
+// The main window: both module paths with the modules they open, the three pages (books,
+// options, report), and the comparison run's running state.
 class TFormPrincipal : public QWidget, public IVentanaComparacion {
     Q_OBJECT
 public:
@@ -35,8 +33,8 @@ public:
     // What the run drives.
     void EstablecerComparando(bool comparando) override;
     void AbandonarComparacion() override;
-    void AgregarLineaInforme(int libro, int capitulo, const QString& texto,
-                             int versiculo) override;
+    void AgregarLineaInforme(
+        int libro, int capitulo, const QString& texto, int versiculo) override;
     void MostrarLibroProcesando(const QString& texto) override;
     void FijarMaximoProgreso(int maximo) override;
     void AvanzarProgreso() override;
@@ -51,49 +49,33 @@ public:
 
     // Everything a run reads from the controls.
     TDatosComparacion DatosComparacion() const;
-
     // The report's lines, one per text line, as they are saved.
-    const TLineasInforme& LineasInforme() const { return Informe; }
+    const TLineasInforme& LineasInforme() const;
     // The clock that dates the proposed report file name.
     void FijarReloj(std::function<QDateTime()> reloj) { Reloj = std::move(reloj); }
 
     TCompararBiblias* Biblias() const { return BibliasAbiertas.get(); }
-
-    // Window state read by the run and by the checks.
-    quint8 ListaLibrosEnUso = 0; // 0: ChckBxsLibrosCanonicos, 1: ChckBxsLibrosConApocrifos
-    bool OrigenConApocrifos = false;
-    bool ComparandoBiblias = false;
-    bool InformeGuardado = false;
-    bool HayDiferencias = false;
-    qint16 MaxPorcentajeLargo = 100;
-
-    // Titles and filters of the two file dialogs ("description|patterns|...").
-    QString TituloBuscarBiblia;
-    QString FiltroBuscarBiblia;
-    QString TituloGuardarInforme;
-    QString FiltroGuardarInforme;
+    bool OrigenConApocrifos() const { return ConApocrifos; }
+    bool ComparandoBiblias() const { return Comparando; }
+    // A report has been written to a file since the window was made.
+    bool InformeGuardado() const { return Guardado; }
+    quint8 ListaLibrosEnUso() const;
+    qint16 MaxPorcentajeLargo() const;
+    // Titles of the two file dialogs, as the language file may have replaced them.
+    const QString& TituloBuscarBiblia() const { return TituloBuscar; }
+    const QString& TituloGuardarInforme() const { return TituloGuardar; }
 
 protected:
     bool event(QEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
 
 private:
-    // Construction, one area of the window each.
     void CrearControles();
-    void CrearPaginaLibros();
-    void CrearPaginaOpciones();
-    void FijarCaptionsOpciones(const TCaptionsOpciones& captions);
-    void CrearPaginaInforme();
     void FijarOrdenTabulacion();
     void Conectar();
-    template <typename Emisor, typename Senal>
-    void Manejar(Emisor* emisor, Senal senal, void (TFormPrincipal::*manejador)());
 
     void CargarTextosYOpciones();
-    void FijarOpciones(const TOpcionesComparacion& opciones);
-    void TrnsprntBttnGuardarConfiguracionClick();
     void FormCreate();
-    void FormActivate();
     bool FormCloseQuery();
     void FormClose();
 
@@ -105,12 +87,7 @@ private:
     void MostrarBibliaOrigen();
     void MostrarBibliaComparar();
     void MostrarDetalles(TBibliaConectada& detalles, bool apocrifos, Constantes::Msj plantilla,
-                         QLabel* etiqueta, QLineEdit* campo);
-
-    void ChckBxIgualdadVersiculosClick();
-    void ChckBxPorcentajeLargoClick();
-    bool HayOpcionSeleccionada() const;
-    bool PorcentajeValido() const;
+        QLabel* etiqueta, QLineEdit* campo);
 
     void BtBtnCompararClick();
     bool RutasValidas();
@@ -119,36 +96,23 @@ private:
     void BtBtnCancelarComparacionClick();
     void FijarControlesComparando(bool comparando);
     void MostrarFinComparacion();
-    bool HayInforme() const { return !Informe.Vacias(); }
-    void LimpiarInforme();
-    void VolcarInforme();
-
-    void BttnGuardarInformeClick();
+    bool HayInforme() const { return !LineasInforme().Vacias(); }
     void GuardarInforme();
-
-    // The verse view of the finding shown in the memo's block; false when it holds none.
-    void ConectarVerHallazgo();
-    bool VerHallazgo(int bloque);
-
-    // The book page.
-    void ConstruirListaLibros(bool conApocrifos);
-    void LimpiarLibros();
-    void MarcarTestamento(const QString& letraTestamento, bool marcar);
-    void ChckBxAntiguoTestamentoClick();
-    void ChckBxNuevoTestamentoClick();
-    const QVector<QCheckBox*>& LibrosEnUso() const;
 
     IPreguntasBiblia& Preguntas;
     std::unique_ptr<TCompararBiblias> BibliasAbiertas;
     std::function<QDateTime()> Reloj = &QDateTime::currentDateTime;
-    TLineasInforme Informe;
-    qsizetype LineasEnMemo = 0; // the first report lines, those the memo holds
-    TResultadoComparacion UltimaComparacion; // the findings of the report shown
+    bool ConApocrifos = false;
+    bool Comparando = false;
+    bool Guardado = false;
+    bool HayDiferencias = false;
     bool CancelacionPedida = false;
     QElapsedTimer DesdeEventos; // since the run last let the window handle its events
-
-    QVector<QCheckBox*> ChckBxsLibrosCanonicos;
-    QVector<QCheckBox*> ChckBxsLibrosConApocrifos;
+    // Titles and filters of the two file dialogs ("description|patterns|...").
+    QString TituloBuscar;
+    QString FiltroBuscar;
+    QString TituloGuardar;
+    QString FiltroGuardar;
 
     QFrame* PnlGeneral;
     QLabel* LblBibliaOrigen;
@@ -156,31 +120,11 @@ private:
     QLabel* LblBibliaComparar;
     QLineEdit* CmbdtBibliaComparar;
     QTabWidget* PgCntrlPrincipal;
-    QWidget* TbShtSeleccionLibros;
-    QWidget* TbShtOpciones;
-    QWidget* TbShtInformeResultados;
+    TPaginaLibros* TbShtSeleccionLibros;
+    TPaginaOpciones* TbShtOpciones;
+    TPaginaInforme* TbShtInformeResultados;
     QPushButton* BtBtnComparar;
     QLabel* LblLibroProcesando;
     QProgressBar* GgProgreso;
     QPushButton* BtBtnCancelarComparacion;
-
-    QLabel* LblSeleccioneBibliaOrigen;
-    QCheckBox* ChckBxAntiguoTestamento;
-    QCheckBox* ChckBxNuevoTestamento;
-
-    QGroupBox* GrpBxVerificar;
-    QCheckBox* ChckBxExistenciaLibCapVer;
-    QCheckBox* ChckBxVersiculosDuplicados;
-    QCheckBox* ChckBxIgualdadVersiculos;
-    QCheckBox* ChckBxPorcentajeLargo;
-    QLineEdit* dtPorcentaje;
-    QLabel* LblOmas;
-    QCheckBox* ChckBxDetectarVersiculosBlanco;
-    QCheckBox* ChckBxInvertirComparacion;
-    QCheckBox* ChckBxIgnorarFormato;
-    QPushButton* TrnsprntBttnGuardarConfiguracion;
-
-    QPlainTextEdit* MmInforme;
-    QFrame* PnlBotonesInforme;
-    QPushButton* BttnGuardarInforme;
 };

@@ -4,9 +4,9 @@
 
 #include "app/Dialogos.h"
 #include "app/Funciones.h"
+#include "app/PaginaLibros.h"
 #include "texts/Formato.h"
 
-#include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,8 +43,7 @@ void TFormPrincipal::FijarRutasBiblias(const QString& origen, const QString& com
 // Setting the text fires the field's change handler, which opens the module.
 void TFormPrincipal::BuscarBiblia(QLineEdit* campo)
 {
-    const QString ruta =
-        Dialogos().AbrirArchivo(campo->text(), TituloBuscarBiblia, FiltroBuscarBiblia);
+    const QString ruta = Dialogos().AbrirArchivo(campo->text(), TituloBuscar, FiltroBuscar);
     if (!ruta.isEmpty())
         campo->setText(QDir::toNativeSeparators(ruta));
 }
@@ -54,7 +53,7 @@ void TFormPrincipal::CmbdtBibiaOrigenChange()
 {
     const QString ruta = CmbdtBibiaOrigen->text();
     if (!ExisteArchivo(ruta)) {
-        LimpiarLibros();
+        TbShtSeleccionLibros->LimpiarLibros();
         BibliasAbiertas->CerrarBibliaOrigen();
     } else if (BibliasAbiertas->AbrirBibliaOrigen(ruta, QString(), false)) {
         MostrarBibliaOrigen();
@@ -74,19 +73,19 @@ void TFormPrincipal::MostrarBibliaOrigen()
 {
     const bool exito = SinErrores([this] {
         TBibliaConectada& detalles = BibliasAbiertas->DetallesOrigen;
-        OrigenConApocrifos = detalles.Campo(QStringLiteral("Apocrypha")).ComoBooleano();
-        ConstruirListaLibros(OrigenConApocrifos);
-        MostrarDetalles(detalles, OrigenConApocrifos, Msj::BIBLIAORIGENDETALLE, LblBibliaOrigen,
+        ConApocrifos = detalles.Campo(QStringLiteral("Apocrypha")).ComoBooleano();
+        TbShtSeleccionLibros->ConstruirListaLibros(ConApocrifos, [this](int libro) {
+            return BibliasAbiertas->LibrosOrigen.Localizar(QStringLiteral("Book ID"), libro);
+        });
+        MostrarDetalles(detalles, ConApocrifos, Msj::BIBLIAORIGENDETALLE, LblBibliaOrigen,
                         CmbdtBibiaOrigen);
     });
     if (!exito) {
         LblBibliaOrigen->setText(Texto(Msj::BIBLIAORIGEN));
         CmbdtBibiaOrigen->setToolTip(QString());
-        LimpiarLibros();
+        TbShtSeleccionLibros->LimpiarLibros();
     }
-    LblSeleccioneBibliaOrigen->setVisible(!exito);
-    ChckBxAntiguoTestamento->setVisible(exito);
-    ChckBxNuevoTestamento->setVisible(exito);
+    TbShtSeleccionLibros->MostrarOrigen(exito);
 }
 
 void TFormPrincipal::MostrarBibliaComparar()

@@ -53,7 +53,7 @@ private slots:
         QVERIFY(Informe().contains(u"OT: Rut no existe"_qs));
         QVERIFY(Informe().last().startsWith(QString::fromUtf8("El proceso de comparación tardó: ")));
         QCOMPARE(Pagina(), 2);
-        QVERIFY(!Ventana()->ComparandoBiblias);
+        QVERIFY(!Ventana()->ComparandoBiblias());
         QVERIFY(Control<QLineEdit>("CmbdtBibiaOrigen")->isEnabled());
     }
 
@@ -116,7 +116,7 @@ private slots:
         QVERIFY(!informe.contains(QString::fromUtf8("No hubo diferencias en la comparación.")));
         QCOMPARE(Cajas().Cajas(), 0);
         QCOMPARE(Memo(), Informe());
-        QVERIFY(!Ventana()->ComparandoBiblias);
+        QVERIFY(!Ventana()->ComparandoBiblias());
     }
 
     // The window hears a run at its first chapter, also when the run starts right after another.
@@ -146,7 +146,7 @@ private slots:
         const QString iguales = QString::fromUtf8("No hubo diferencias en la comparación.");
         QVERIFY(!Informe().contains(iguales));
         QCOMPARE(Memo(), Informe());
-        QVERIFY(!Ventana()->ComparandoBiblias);
+        QVERIFY(!Ventana()->ComparandoBiblias());
         QVERIFY(Control<QPushButton>("BtBtnComparar")->isEnabled());
     }
 

@@ -62,7 +62,7 @@ class TestIdiomaVentana : public QObject, private TVentanaPrueba {
               "ChckBxIgnorarFormato"})
             estado += Control<QCheckBox>(nombre)->isChecked() ? u'1' : u'0';
         return estado + u' ' + Control<QLineEdit>("dtPorcentaje")->text() + u' '
-               + QString::number(Ventana()->MaxPorcentajeLargo);
+               + QString::number(Ventana()->MaxPorcentajeLargo());
     }
 
     // A module of one verse, typed into the origin's path field.
@@ -125,8 +125,8 @@ private slots:
         QCOMPARE(Control<QCheckBox>("ChckBxIgnorarFormato")->text(), u"Ignore formatting"_qs);
         QCOMPARE(Control<QPushButton>("BtBtnComparar")->text(), u"Compare"_qs);
         QCOMPARE(Control<QPushButton>("BtBtnCancelarComparacion")->toolTip(), u"Cancel it"_qs);
-        QCOMPARE(Ventana()->TituloBuscarBiblia, u"Find"_qs);
-        QCOMPARE(Ventana()->TituloGuardarInforme, u"Guardar informe de comparacion"_qs);
+        QCOMPARE(Ventana()->TituloBuscarBiblia(), u"Find"_qs);
+        QCOMPARE(Ventana()->TituloGuardarInforme(), u"Guardar informe de comparacion"_qs);
         QCOMPARE(Control<QLabel>("LblBibliaOrigen")->text(), u"Compare the Bible"_qs);
         QCOMPARE(Constantes::Texto(Msj::NOEXISTE), u"is missing"_qs);
         QCOMPARE(DatosLibro(LibrosConApocrifos(), 37).Nombre, u"Haggai"_qs);

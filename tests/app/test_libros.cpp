@@ -97,7 +97,7 @@ void TestLibros::listaCompleta()
 {
     QFETCH(bool, apocrifos);
     AbrirOrigen(Libros(1, apocrifos ? 78 : 66), apocrifos);
-    QCOMPARE(Ventana()->ListaLibrosEnUso, apocrifos ? 1 : 0);
+    QCOMPARE(Ventana()->ListaLibrosEnUso(), apocrifos ? 1 : 0);
     QCOMPARE(CajasLibros().size(), apocrifos ? 78 : 66);
     QFETCH(QString, nombre);
     QCheckBox* caja = Caja(nombre);

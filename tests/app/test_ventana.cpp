@@ -180,8 +180,8 @@ void TestVentana::ventanaFija()
     QCOMPARE(paginas->tabText(1), QStringLiteral("Opciones"));
     QCOMPARE(paginas->tabText(2), QStringLiteral("Informe de resultados"));
     QVERIFY(Control<QPlainTextEdit>("MmInforme")->isReadOnly());
-    QCOMPARE(Ventana()->MaxPorcentajeLargo, 100);
-    QVERIFY(!Ventana()->InformeGuardado);
+    QCOMPARE(Ventana()->MaxPorcentajeLargo(), 100);
+    QVERIFY(!Ventana()->InformeGuardado());
     const auto conTab = [](QWidget* control) {
         do
             control = control->nextInFocusChain();
@@ -471,13 +471,13 @@ void TestVentana::mostrarBibliaOrigen()
     QCOMPARE(Control<QLabel>("LblBibliaOrigen")->text(),
              QStringLiteral("Comparar la Biblia [KJVA] que contiene los apócrifos"));
     QCOMPARE(Control<QLineEdit>("CmbdtBibiaOrigen")->toolTip(), QStringLiteral("Biblia KJVA"));
-    QVERIFY(Ventana()->OrigenConApocrifos);
+    QVERIFY(Ventana()->OrigenConApocrifos());
     QVERIFY(Control<QLabel>("LblSeleccioneBibliaOrigen")->isHidden());
 
     Control<QLineEdit>("CmbdtBibiaOrigen")
         ->setText(EscribirBiblia(Carpeta().path(), QStringLiteral("b.bblx"), Libros(1, 66)));
     QCOMPARE(Control<QLabel>("LblBibliaOrigen")->text(), QStringLiteral("Comparar la Biblia [RV] "));
-    QVERIFY(!Ventana()->OrigenConApocrifos);
+    QVERIFY(!Ventana()->OrigenConApocrifos());
     QCOMPARE(Cajas().Cajas(), 0);
 }
 
@@ -580,7 +580,7 @@ void TestVentana::guardarInforme()
     QVERIFY(archivo.open(QIODevice::ReadOnly));
     QCOMPARE(archivo.readAll(),
              QByteArray("Informe\r\nG\xe9nesis 1:1 est\xe1 en blanco \x80\r\n\r\n"));
-    QVERIFY(Ventana()->InformeGuardado);
+    QVERIFY(Ventana()->InformeGuardado());
     QCOMPARE(Cajas().Errores, QStringList());
 }
 
@@ -591,7 +591,7 @@ void TestVentana::guardarInformeFallido()
     Control<QPushButton>("BttnGuardarInforme")->click();
     QCOMPARE(Cajas().Errores.size(), 1);
     QVERIFY(Cajas().Errores.first().endsWith(u'.'));
-    QVERIFY(!Ventana()->InformeGuardado);
+    QVERIFY(!Ventana()->InformeGuardado());
     QVERIFY(!QFile::exists(Carpeta().filePath(QStringLiteral("falta"))));
 }
 
@@ -613,7 +613,7 @@ void TestVentana::guardarInformeConserva()
         Control<QPushButton>("BttnGuardarInforme")->click();
     }
     QCOMPARE(Cajas().Errores.size(), 1);
-    QVERIFY(!Ventana()->InformeGuardado);
+    QVERIFY(!Ventana()->InformeGuardado());
     QVERIFY(viejo.open(QIODevice::ReadOnly));
     QCOMPARE(viejo.readAll(), QByteArray("viejo"));
     QCOMPARE(QDir(Carpeta().path()).entryList(QDir::Files), QStringList{QStringLiteral("informe.txt")});
@@ -663,7 +663,7 @@ void TestVentana::guardarInformeSobreBiblia()
     QVERIFY2(Cajas().Errores.first().startsWith(
                  Formatear(Texto(Msj::INFORMESOBREBIBLIA), {elegido})),
              qPrintable(Cajas().Errores.first()));
-    QVERIFY(!Ventana()->InformeGuardado);
+    QVERIFY(!Ventana()->InformeGuardado());
     QVERIFY(archivo.open(QIODevice::ReadOnly));
     QCOMPARE(archivo.readAll(), antes);
     QVERIFY(Ventana()->Biblias()->OrigenConectada() && Ventana()->Biblias()->CompararConectada());
@@ -680,7 +680,7 @@ void TestVentana::estadoComparando()
                                "PgCntrlPrincipal", "BttnGuardarInforme"})
         QVERIFY2(!Control<QWidget>(nombre)->isEnabled(), nombre);
     QCOMPARE(paginas->currentIndex(), 0);
-    QVERIFY(Ventana()->ComparandoBiblias);
+    QVERIFY(Ventana()->ComparandoBiblias());
     QVERIFY(!Ventana()->CancelarComparacion());
     Control<QPushButton>("BtBtnCancelarComparacion")->click();
     QVERIFY(Ventana()->CancelarComparacion());
@@ -691,7 +691,7 @@ void TestVentana::estadoComparando()
     QCOMPARE(Cajas().Cajas(), 0);
     QVERIFY(Control<QProgressBar>("GgProgreso")->isHidden());
     QVERIFY(Control<QWidget>("PgCntrlPrincipal")->isEnabled());
-    QVERIFY(!Ventana()->ComparandoBiblias);
+    QVERIFY(!Ventana()->ComparandoBiblias());
 
     paginas->setCurrentIndex(1);
     Ventana()->EstablecerComparando(true);

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "compare/EjecucionComparacion.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class TArchivoIni;
+
+// The options page: the checks a run makes, the length percentage with its bound, and the
+// button that saves them into the language file.
+class TPaginaOpciones : public QWidget {
+    Q_OBJECT
+public:
+    explicit TPaginaOpciones(QWidget* padre = nullptr);
+
+    TOpcionesComparacion Opciones() const;
+    // The captions of the checks as shown, for the report header.
+    TCaptionsOpciones Captions() const;
+
+    // True when one of the checks that make a run is on; the length option alone is none.
+    bool HayOpcionSeleccionada() const;
+    // The percentage a run would take: a whole number from 1 to the bound, or the length
+    // option off.
+    bool PorcentajeValido() const;
+    qint16 MaxPorcentajeLargo() const { return MaxPorcentaje; }
+
+    // The captions the language file gives.
+    void CargarTextos(const TArchivoIni& idioma);
+    // The saved options and the bound, then the captions made from the catalogue's templates,
+    // which the language file's messages may have replaced meanwhile.
+    void CargarOpciones(const TArchivoIni& idioma);
+    // Puts the percentage edit and its label after the drawn caption of the length option,
+    // whose length depends on the language file.
+    void ColocarPorcentaje();
+
+private:
+    void CrearGrupoVerificar();
+    void FijarCaptions(const TCaptionsOpciones& captions);
+    void FijarOpciones(const TOpcionesComparacion& opciones);
+    void ChckBxIgualdadVersiculosClick();
+    void ChckBxPorcentajeLargoClick();
+    void TrnsprntBttnGuardarConfiguracionClick();
+
+    qint16 MaxPorcentaje = 100;
+    QGroupBox* GrpBxVerificar;
+    QCheckBox* ChckBxExistenciaLibCapVer;
+    QCheckBox* ChckBxVersiculosDuplicados;
+    QCheckBox* ChckBxIgualdadVersiculos;
+    QCheckBox* ChckBxPorcentajeLargo;
+    QLineEdit* dtPorcentaje;
+    QLabel* LblOmas;
+    QCheckBox* ChckBxDetectarVersiculosBlanco;
+    QCheckBox* ChckBxInvertirComparacion;
+    QCheckBox* ChckBxIgnorarFormato;
+    QPushButton* TrnsprntBttnGuardarConfiguracion;
+};
