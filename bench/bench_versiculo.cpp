@@ -7,9 +7,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
-#include <QPlainTextEdit>
+#include <QListView>
 #include <QPushButton>
-#include <QTextBlock>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -32,17 +31,17 @@ struct TVentanaComparada {
 void BM_AbrirVersiculo(benchmark::State& estado)
 {
     static TVentanaComparada comparada;
-    auto* memo = comparada.Ventana.findChild<QPlainTextEdit*>(QStringLiteral("MmInforme"));
+    auto* lista = comparada.Ventana.findChild<QListView*>(QStringLiteral("MmInforme"));
     // A finding of Psalms in the reverse pass, three quarters down the report.
     const TLineasInforme& lineas = comparada.Ventana.LineasInforme();
-    int bloque = static_cast<int>(lineas.Cantidad() * 3 / 4);
-    while (bloque < lineas.Cantidad() && !lineas.Linea(bloque).contains(u"es distinto"))
-        ++bloque;
-    if (bloque >= lineas.Cantidad()) {
+    int fila = static_cast<int>(lineas.Cantidad() * 3 / 4);
+    while (fila < lineas.Cantidad() && !lineas.Linea(fila).contains(u"es distinto"))
+        ++fila;
+    if (fila >= lineas.Cantidad()) {
         estado.SkipWithError("no finding in the report");
         return;
     }
-    memo->setTextCursor(QTextCursor(memo->document()->findBlockByNumber(bloque)));
+    lista->setCurrentIndex(lista->model()->index(fila, 0));
     for (auto _ : estado) {
         QElapsedTimer reloj;
         double segundos = 0;
@@ -58,7 +57,7 @@ void BM_AbrirVersiculo(benchmark::State& estado)
         });
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         reloj.start();
-        QCoreApplication::sendEvent(memo, &enter);
+        QCoreApplication::sendEvent(lista, &enter);
         if (titulo.isEmpty()) {
             estado.SkipWithError("the verse view did not open");
             return;

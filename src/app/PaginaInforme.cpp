@@ -3,79 +3,50 @@
 #include "app/Aplicacion.h"
 #include "app/Controles.h"
 #include "app/Dialogos.h"
-#include "app/LineasMemo.h"
+#include "app/ModeloInforme.h"
 #include "app/TextosIdioma.h"
 #include "app/VerVersiculo.h"
 #include "compare/VistaVersiculo.h"
 #include "texts/Constantes.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QFrame>
 #include <QKeyEvent>
-#include <QMouseEvent>
-#include <QPlainTextEdit>
+#include <QListView>
 #include <QPushButton>
-#include <QTextBlock>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
-namespace {
-
-// Watches the memo for the two ways of opening a finding; both give the block under them.
-class TAperturaHallazgo : public QObject {
-public:
-    TAperturaHallazgo(QPlainTextEdit* memo, std::function<bool(int bloque)> abrir)
-        : QObject(memo)
-        , Memo(memo)
-        , Abrir(std::move(abrir))
-    {
-        memo->installEventFilter(this);
-        memo->viewport()->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override
-    {
-        // The event's type comes first: events still arrive while the memo is being destroyed,
-        // when its own members can no longer be called.
-        if (evento->type() == QEvent::MouseButtonDblClick && objeto == Memo->viewport()) {
-            const auto* raton = static_cast<QMouseEvent*>(evento);
-            return raton->button() == Qt::LeftButton
-                && Abrir(Memo->cursorForPosition(raton->position().toPoint()).blockNumber());
-        }
-        if (evento->type() == QEvent::KeyPress && objeto == Memo) {
-            const auto* tecla = static_cast<QKeyEvent*>(evento);
-            const bool enter = tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter;
-            return enter && (tecla->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier
-                && Abrir(Memo->textCursor().blockNumber());
-        }
-        return false;
-    }
-
-private:
-    QPlainTextEdit* Memo;
-    std::function<bool(int bloque)> Abrir;
-};
-
-} // namespace
+using Constantes::Msj;
+using Constantes::Texto;
 
 TPaginaInforme::TPaginaInforme(QWidget* padre)
     : QWidget(padre)
+    , Modelo(new TModeloInforme(Informe, this))
 {
     setObjectName(QStringLiteral("TbShtInformeResultados"));
-    MmInforme = new QPlainTextEdit(this);
+    MmInforme = new QListView(this);
     MmInforme->setObjectName(QStringLiteral("MmInforme"));
-    MmInforme->setReadOnly(true);
-    // nothing to undo in a report, and the history would hold a record per line
-    MmInforme->setUndoRedoEnabled(false);
-    // a read-only memo still moves through the report with the keys (Ctrl+Home, Ctrl+End)
-    MmInforme->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    MmInforme->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    MmInforme->setModel(Modelo);
+    // every row one line high: the list lays out a long report without measuring each line
+    MmInforme->setUniformItemSizes(true);
+    MmInforme->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    MmInforme->setSelectionMode(QAbstractItemView::ExtendedSelection);
     MmInforme->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MmInforme->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    MmInforme->setTextElideMode(Qt::ElideRight);
     QPalette paleta = MmInforme->palette();
     paleta.setColor(QPalette::Base, GrisClaro);
     MmInforme->setPalette(paleta);
+    auto* copiar = new QAction(Texto(Msj::COPIARLINEAS), MmInforme);
+    copiar->setObjectName(QStringLiteral("AccionCopiar"));
+    copiar->setShortcut(QKeySequence::Copy);
+    copiar->setShortcutContext(Qt::WidgetShortcut);
+    MmInforme->addAction(copiar);
+    MmInforme->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     PnlBotonesInforme = new QFrame(this);
     PnlBotonesInforme->setObjectName(QStringLiteral("PnlBotonesInforme"));
@@ -93,48 +64,51 @@ TPaginaInforme::TPaginaInforme(QWidget* padre)
 
     connect(BttnGuardarInforme, &QPushButton::clicked, this,
         &TPaginaInforme::GuardarInformePedido);
-    new TAperturaHallazgo(MmInforme, [this](int bloque) {
-        bool abierto = false;
-        Protegido([&] { abierto = VerHallazgo(bloque); });
-        return abierto;
+    ConectarProtegido(copiar, &QAction::triggered, this, [this] { CopiarSeleccion(); });
+    connect(MmInforme, &QListView::doubleClicked, this, [this](const QModelIndex& indice) {
+        Protegido([&] { VerHallazgo(indice.row()); });
     });
+    MmInforme->installEventFilter(this);
+}
+
+// Enter opens the finding of the current line; on any other line it does what it did. The
+// copy keys reach the list when it takes them before the shortcut does.
+bool TPaginaInforme::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (evento->type() == QEvent::KeyPress && objeto == MmInforme) {
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        if (tecla->matches(QKeySequence::Copy)) {
+            Protegido([this] { CopiarSeleccion(); });
+            return true;
+        }
+        const bool enter = tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter;
+        if (enter && (tecla->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier
+            && MmInforme->currentIndex().isValid()) {
+            bool abierto = false;
+            Protegido([&] { abierto = VerHallazgo(MmInforme->currentIndex().row()); });
+            return abierto;
+        }
+    }
+    return QWidget::eventFilter(objeto, evento);
 }
 
 void TPaginaInforme::AgregarLinea(QStringView linea) { Informe.Agregar(linea); }
 
-// A run keeps the report page hidden and the page control disabled, so the memo takes a run's
-// lines at its end: filled during the run, it laid out each chapter's lines for a page nobody
-// could see. The lines go in some thousands at a time, so that no copy of the whole report is
-// made and the memo lays out its last lines only a few times.
+// A run keeps the report page hidden and the page control disabled, so the list takes a run's
+// lines at its end, all at once.
 void TPaginaInforme::MostrarLineas()
 {
-    constexpr qsizetype LineasPorEdicion = 4096;
-    if (LineasEnMemo == Informe.Cantidad())
+    if (Modelo->rowCount() == Informe.Cantidad())
         return;
-    // Each edit scrolls a memo that shows its last line, and a scroll paints at once.
-    MmInforme->setUpdatesEnabled(false);
-    QString tramo;
-    while (LineasEnMemo < Informe.Cantidad()) {
-        tramo.append(Informe.Linea(LineasEnMemo++));
-        if (LineasEnMemo % LineasPorEdicion != 0 && LineasEnMemo < Informe.Cantidad()) {
-            tramo.append(u'\n');
-            continue;
-        }
-        MmInforme->appendPlainText(tramo);
-        tramo.clear();
-    }
-    // While hidden the memo does not follow its last line: the caret at the end puts that line
-    // in view once it shows.
-    MmInforme->moveCursor(QTextCursor::End);
-    MmInforme->setUpdatesEnabled(true);
+    Modelo->MostrarNuevas();
+    SeleccionarLinea(Informe.Cantidad() - 1);
 }
 
 void TPaginaInforme::Vaciar()
 {
+    Modelo->Vaciar();
     Informe.Vaciar();
-    LineasEnMemo = 0;
     Resultado = {};
-    MmInforme->clear();
 }
 
 void TPaginaInforme::FijarResultado(TResultadoComparacion resultado)
@@ -149,25 +123,48 @@ void TPaginaInforme::CargarTextos(const TArchivoIni& idioma)
     ReemplazarTexto(idioma, SeccionComponentes, "BOTONGUARDARINFORME", BttnGuardarInforme);
 }
 
-bool TPaginaInforme::VerHallazgo(int bloque)
+void TPaginaInforme::SeleccionarLinea(qsizetype linea)
 {
-    // Lines without breaks of their own are one block each.
-    const bool bloquePorLinea = MmInforme->blockCount() == Informe.Cantidad();
-    const qsizetype linea = bloquePorLinea ? bloque : LineaDeBloque(Informe, bloque);
+    const QModelIndex indice = Modelo->index(static_cast<int>(linea));
+    MmInforme->setCurrentIndex(indice);
+    MmInforme->scrollTo(indice);
+}
+
+void TPaginaInforme::CopiarSeleccion()
+{
+    QModelIndexList filas = MmInforme->selectionModel()->selectedRows();
+    if (filas.isEmpty())
+        return;
+    std::sort(filas.begin(), filas.end());
+    QStringList lineas;
+    for (const QModelIndex& fila : filas)
+        lineas.append(fila.data(TModeloInforme::LineaRol).toString());
+    QApplication::clipboard()->setText(lineas.join(u'\n'));
+}
+
+const THallazgo* TPaginaInforme::HallazgoDeLinea(qsizetype linea) const
+{
     const QVector<THallazgo>& hallazgos = Resultado.Hallazgos;
     const auto hallazgo = std::lower_bound(hallazgos.cbegin(), hallazgos.cend(), linea,
         [](const THallazgo& h, qsizetype l) { return h.Linea < l; });
-    if (!Biblias || hallazgo == hallazgos.cend() || hallazgo->Linea != linea)
+    if (hallazgo == hallazgos.cend() || hallazgo->Linea != linea)
+        return nullptr;
+    return &*hallazgo;
+}
+
+bool TPaginaInforme::VerHallazgo(qsizetype linea)
+{
+    const THallazgo* hallazgo = HallazgoDeLinea(linea);
+    if (!Biblias || !hallazgo)
         return false;
     if (!MismasBiblias(*Biblias, Resultado)) {
-        Dialogos().Advertencia(Constantes::Texto(Constantes::Msj::BIBLIASCAMBIARON));
+        Dialogos().Advertencia(Texto(Msj::BIBLIASCAMBIARON));
         return true;
     }
-    TFormVerVersiculo dialogo(*Biblias, Resultado, Informe, hallazgo - hallazgos.cbegin(), this);
+    TFormVerVersiculo dialogo(
+        *Biblias, Resultado, Informe, hallazgo - Resultado.Hallazgos.cbegin(), this);
     dialogo.exec();
     // the report stands on the finding last seen
-    const qsizetype vista = hallazgos.at(dialogo.HallazgoMostrado()).Linea;
-    const int bloqueVisto = bloquePorLinea ? int(vista) : BloqueDeLinea(Informe, vista);
-    MmInforme->setTextCursor(QTextCursor(MmInforme->document()->findBlockByNumber(bloqueVisto)));
+    SeleccionarLinea(Resultado.Hallazgos.at(dialogo.HallazgoMostrado()).Linea);
     return true;
 }

@@ -7,18 +7,20 @@
 #include <QWidget>
 
 class QFrame;
-class QPlainTextEdit;
+class QListView;
 class QPushButton;
 class TArchivoIni;
+class TModeloInforme;
 
-// The report page: the report of the last run, a way into the verses behind its findings,
-// and the button that saves it.
+// The report page: the report of the last run as a list of its lines, a way into the verses
+// behind its findings, and the button that saves it.
 class TPaginaInforme : public QWidget {
     Q_OBJECT
 public:
     explicit TPaginaInforme(QWidget* padre = nullptr);
 
-    // A line is kept as the run writes it, and shown once MostrarLineas is called.
+    // A line is kept as the run writes it, and shown once MostrarLineas is called, which puts
+    // the last line in view.
     void AgregarLinea(QStringView linea);
     void MostrarLineas();
     void Vaciar();
@@ -35,16 +37,24 @@ public:
 signals:
     void GuardarInformePedido();
 
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
 private:
-    // The verse view of the finding shown in the memo's block; false when it holds none.
-    bool VerHallazgo(int bloque);
+    // The finding written on the line, or nullptr.
+    const THallazgo* HallazgoDeLinea(qsizetype linea) const;
+    // The verse view of the finding on the line; false when the line holds none.
+    bool VerHallazgo(qsizetype linea);
+    void SeleccionarLinea(qsizetype linea);
+    // The selected lines, in report order, one text line each.
+    void CopiarSeleccion();
 
     TLineasInforme Informe;
-    qsizetype LineasEnMemo = 0; // the first report lines, those the memo holds
     TResultadoComparacion Resultado;
     TCompararBiblias* Biblias = nullptr;
 
-    QPlainTextEdit* MmInforme;
+    TModeloInforme* Modelo;
+    QListView* MmInforme;
     QFrame* PnlBotonesInforme;
     QPushButton* BttnGuardarInforme;
 };

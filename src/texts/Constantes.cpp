@@ -14,6 +14,7 @@ struct Entrada {
 const QString SeccionMensajes = QStringLiteral("MENSAJES");
 const QString SeccionComponentes = QStringLiteral("COMPONENTES FORMULARIO");
 const QString SeccionVerVersiculo = QStringLiteral("FORMULARIO VER VERSICULO");
+const QString SeccionInforme = QStringLiteral("FORMULARIO INFORME");
 
 constexpr std::array<Entrada, CantidadMensajes> Incorporados{{
     {"SELECCIONEBIBLIAVALIDAORIGEN", "Seleccione una biblia origen válida."},
@@ -106,6 +107,7 @@ constexpr std::array<Entrada, CantidadMensajes> Incorporados{{
     {"NOEXISTEEN", "(no existe en %s)", "s"},
     {"BIBLIASCAMBIARON", "Una de las biblias comparadas se cerró o cambió después de la "
                          "comparación. Compare de nuevo para ver sus versículos."},
+    {"COPIAR", "Copiar"},
 }};
 
 std::array<QString, CantidadMensajes> CrearTextos()
@@ -144,6 +146,8 @@ QString Seccion(Msj mensaje)
         || (Indice(mensaje) >= Indice(Msj::GRUPOIGNORAR)
             && Indice(mensaje) <= Indice(Msj::CHECKDETECTARDESPLAZADOS)))
         return SeccionComponentes;
+    if (Indice(mensaje) >= Indice(Msj::COPIARLINEAS))
+        return SeccionInforme;
     if (Indice(mensaje) >= Indice(Msj::TITULOVERSICULO))
         return SeccionVerVersiculo;
     return SeccionMensajes;

@@ -86,9 +86,11 @@ enum class Msj {
     VERSICULOENBLANCO,
     NOEXISTEEN,
     BIBLIASCAMBIARON,
+    // The report page, in its own section of the language file.
+    COPIARLINEAS,
 };
 
-constexpr int CantidadMensajes = static_cast<int>(Msj::BIBLIASCAMBIARON) + 1;
+constexpr int CantidadMensajes = static_cast<int>(Msj::COPIARLINEAS) + 1;
 
 const QString& Texto(Msj mensaje);
 void FijarTexto(Msj mensaje, const QString& texto);

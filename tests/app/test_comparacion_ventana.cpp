@@ -1,4 +1,4 @@
-// Whole comparisons through the window: the report in the memo, the page that ends up in
+// Whole comparisons through the window: the report in its list, the page that ends up in
 // front, the boxes, a cancel, and a report made with a language file.
 #include "BibliasPrueba.h"
 #include "VentanaPrueba.h"
@@ -10,11 +10,10 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
-#include <QTextBlock>
 #include <QTest>
 #include <QTimer>
 
@@ -32,9 +31,14 @@ class TestComparacionVentana : public QObject, private TVentanaPrueba {
         Control<QCheckBox>("ChckBxExistenciaLibCapVer")->setChecked(true);
     }
 
-    QStringList Memo() const
+    // The lines the report's list shows.
+    QStringList Lista() const
     {
-        return Control<QPlainTextEdit>("MmInforme")->toPlainText().split(u'\n');
+        const QAbstractItemModel* modelo = Control<QListView>("MmInforme")->model();
+        QStringList lineas;
+        for (int fila = 0; fila < modelo->rowCount(); ++fila)
+            lineas.append(modelo->index(fila, 0).data().toString());
+        return lineas;
     }
 
     int Pagina() const { return Control<QTabWidget>("PgCntrlPrincipal")->currentIndex(); }
@@ -49,7 +53,7 @@ private slots:
         Abrir();
         Control<QPushButton>("BtBtnComparar")->click();
         QVERIFY2(Cajas().Cajas() == 0, qPrintable((Cajas().Advertencias + Cajas().Errores).join(u"|"_qs)));
-        QCOMPARE(Memo(), Informe());
+        QCOMPARE(Lista(), Informe());
         QVERIFY(Informe().contains(u"OT: Rut no existe"_qs));
         QVERIFY(Informe().last().startsWith(QString::fromUtf8("El proceso de comparación tardó: ")));
         QCOMPARE(Pagina(), 2);
@@ -68,12 +72,12 @@ private slots:
         Control<QPushButton>("BtBtnComparar")->click();
         const QString iguales = QString::fromUtf8("No hubo diferencias en la comparación.");
         QCOMPARE(Cajas().Informaciones, QStringList{iguales});
-        QCOMPARE(Memo(), Informe());
-        QCOMPARE(Memo().at(Memo().size() - 3), iguales);
+        QCOMPARE(Lista(), Informe());
+        QCOMPARE(Lista().at(Lista().size() - 3), iguales);
         QCOMPARE(Pagina(), 0);
     }
 
-    // A report longer than the memo shows its last line after the run, elapsed time included.
+    // A report longer than the list shows its last line after the run, elapsed time included.
     void informeMuestraSuUltimaLinea()
     {
         Crear();
@@ -86,16 +90,14 @@ private slots:
         Control<QCheckBox>("ChckBxExistenciaLibCapVer")->setChecked(true);
         Control<QPushButton>("BtBtnComparar")->click();
         QCOMPARE(Pagina(), 2);
-        auto* memo = Control<QPlainTextEdit>("MmInforme");
-        QScrollBar* barra = memo->verticalScrollBar();
+        auto* lista = Control<QListView>("MmInforme");
+        QScrollBar* barra = lista->verticalScrollBar();
         QVERIFY(barra->maximum() > 0);
         QCOMPARE(barra->value(), barra->maximum());
-        const QTextBlock ultimaVisible
-            = memo->cursorForPosition(QPoint(4, memo->viewport()->height() - 4)).block();
-        QVERIFY(ultimaVisible.text().startsWith(QString::fromUtf8("El proceso de comparación tardó")));
-        QTextCursor fin(memo->document());
-        fin.movePosition(QTextCursor::End);
-        QVERIFY(memo->viewport()->rect().contains(memo->cursorRect(fin)));
+        const QModelIndex ultima = lista->model()->index(lista->model()->rowCount() - 1, 0);
+        QVERIFY(ultima.data().toString().startsWith(QString::fromUtf8("El proceso de comparación tardó")));
+        QVERIFY(lista->viewport()->rect().contains(lista->visualRect(ultima)));
+        QCOMPARE(lista->currentIndex(), ultima);
     }
 
     // Cancelled before any finding: the report ends with the cancel and the elapsed time, and
@@ -115,7 +117,7 @@ private slots:
         QVERIFY(informe.last().startsWith(QString::fromUtf8("El proceso de comparación tardó: ")));
         QVERIFY(!informe.contains(QString::fromUtf8("No hubo diferencias en la comparación.")));
         QCOMPARE(Cajas().Cajas(), 0);
-        QCOMPARE(Memo(), Informe());
+        QCOMPARE(Lista(), Informe());
         QVERIFY(!Ventana()->ComparandoBiblias());
     }
 
@@ -145,7 +147,7 @@ private slots:
         QVERIFY(Cajas().Informaciones.isEmpty());
         const QString iguales = QString::fromUtf8("No hubo diferencias en la comparación.");
         QVERIFY(!Informe().contains(iguales));
-        QCOMPARE(Memo(), Informe());
+        QCOMPARE(Lista(), Informe());
         QVERIFY(!Ventana()->ComparandoBiblias());
         QVERIFY(Control<QPushButton>("BtBtnComparar")->isEnabled());
     }

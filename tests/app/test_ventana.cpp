@@ -13,7 +13,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include <QClipboard>
+#include <QListView>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -51,7 +52,8 @@ private slots:
     void teclasAbrenBuscarBiblia_data();
     void teclasAbrenBuscarBiblia();
     void teclasRecorrenElInforme();
-    void informeLargoEnElMemo();
+    void informeLargoEnLaLista();
+    void copiarLineas();
 
     void mostrarBibliaOrigen();
     void mostrarBibliaOrigenSinApocrifosLegible();
@@ -179,7 +181,7 @@ void TestVentana::ventanaFija()
     QCOMPARE(paginas->tabText(0), QStringLiteral("Selección de libros"));
     QCOMPARE(paginas->tabText(1), QStringLiteral("Opciones"));
     QCOMPARE(paginas->tabText(2), QStringLiteral("Informe de resultados"));
-    QVERIFY(Control<QPlainTextEdit>("MmInforme")->isReadOnly());
+    QCOMPARE(Control<QListView>("MmInforme")->editTriggers(), QAbstractItemView::NoEditTriggers);
     QCOMPARE(Ventana()->MaxPorcentajeLargo(), 100);
     QVERIFY(!Ventana()->InformeGuardado());
     const auto conTab = [](QWidget* control) {
@@ -339,7 +341,7 @@ void TestVentana::informeSinGuardarAntesDeComparar()
     Comparar();
     QCOMPARE(Cajas().Preguntas, QStringList{Texto(Msj::NOGUARDOINFORMECOMPARAR)});
     QVERIFY(Cajas().NombresPropuestos.isEmpty());
-    QVERIFY(Control<QPlainTextEdit>("MmInforme")->toPlainText().isEmpty());
+    QCOMPARE(Control<QListView>("MmInforme")->model()->rowCount(), 0);
     QCOMPARE(Cajas().Errores, QStringList{Texto(Msj::ALGUNARUTAESINEXISTENTE)});
 }
 
@@ -426,26 +428,26 @@ void TestVentana::teclasRecorrenElInforme()
     Control<QTabWidget>("PgCntrlPrincipal")->setCurrentIndex(2);
     Ventana()->show();
     QVERIFY(QTest::qWaitForWindowActive(Ventana()));
-    auto* memo = Control<QPlainTextEdit>("MmInforme");
-    memo->setFocus();
-    QScrollBar* barra = memo->verticalScrollBar();
-    QTextCursor fin(memo->document());
-    fin.movePosition(QTextCursor::End);
-    const auto aLaVista = [memo](const QTextCursor& lugar) {
-        return memo->viewport()->rect().contains(memo->cursorRect(lugar));
+    auto* lista = Control<QListView>("MmInforme");
+    lista->setFocus();
+    QScrollBar* barra = lista->verticalScrollBar();
+    const auto aLaVista = [lista](int fila) {
+        return lista->viewport()->rect().contains(lista->visualRect(lista->model()->index(fila, 0)));
     };
-    QTest::keyClick(memo, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(lista, Qt::Key_Home, Qt::ControlModifier);
     QCOMPARE(barra->value(), 0);
-    QVERIFY(!aLaVista(fin));
-    QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
-    QVERIFY(aLaVista(fin));
-    QTest::keyClick(memo, Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(lista->currentIndex().row(), 0);
+    QVERIFY(!aLaVista(199));
+    QTest::keyClick(lista, Qt::Key_End, Qt::ControlModifier);
+    QVERIFY(aLaVista(199));
+    QCOMPARE(lista->currentIndex().row(), 199);
+    QTest::keyClick(lista, Qt::Key_Home, Qt::ControlModifier);
     QCOMPARE(barra->value(), 0);
 }
 
-// A run's lines reach the memo when the run ends, each line a block of its own however many
-// there are, blank ones included, with the caret after the last.
-void TestVentana::informeLargoEnElMemo()
+// A run's lines reach the list when the run ends, each line a row of its own however many
+// there are, blank ones included, the last one current and in view.
+void TestVentana::informeLargoEnLaLista()
 {
     Ventana()->show();
     QVERIFY(QTest::qWaitForWindowExposed(Ventana()));
@@ -456,11 +458,33 @@ void TestVentana::informeLargoEnElMemo()
     for (const QString& linea : lineas)
         Ventana()->AgregarLineaInforme(1, 1, linea, 1);
     Ventana()->EstablecerComparando(false);
-    auto* memo = Control<QPlainTextEdit>("MmInforme");
+    auto* lista = Control<QListView>("MmInforme");
     QCOMPARE(Control<QTabWidget>("PgCntrlPrincipal")->currentIndex(), 2);
-    QCOMPARE(memo->blockCount(), lineas.size());
-    QCOMPARE(memo->toPlainText(), lineas.join(u'\n'));
-    QVERIFY(memo->textCursor().atEnd());
+    QCOMPARE(lista->model()->rowCount(), lineas.size());
+    QStringList mostradas;
+    for (int fila = 0; fila < lista->model()->rowCount(); ++fila)
+        mostradas.append(lista->model()->index(fila, 0).data().toString());
+    QCOMPARE(mostradas, lineas);
+    QCOMPARE(lista->currentIndex().row(), lineas.size() - 1);
+    QVERIFY(lista->viewport()->rect().contains(lista->visualRect(lista->currentIndex())));
+}
+
+// Ctrl+C copies the selected lines as they stand, in report order, whatever order they were
+// selected in; a line with a break of its own shows on one row.
+void TestVentana::copiarLineas()
+{
+    const QStringList lineas { u"uno"_qs, u"dos\ntres"_qs, u"cuatro"_qs, u"cinco"_qs };
+    for (const QString& linea : lineas)
+        Ventana()->AgregarLineaInforme(0, 0, linea, 0);
+    auto* lista = Control<QListView>("MmInforme");
+    QCOMPARE(lista->model()->index(1, 0).data().toString(), u"dos tres"_qs);
+    QItemSelectionModel* seleccion = lista->selectionModel();
+    seleccion->clearSelection();
+    for (int fila : { 3, 1, 0 })
+        seleccion->select(lista->model()->index(fila, 0), QItemSelectionModel::Select);
+    QGuiApplication::clipboard()->clear();
+    QTest::keySequence(lista, QKeySequence::Copy);
+    QCOMPARE(QGuiApplication::clipboard()->text(), u"uno\ndos\ntres\ncinco"_qs);
 }
 
 void TestVentana::mostrarBibliaOrigen()

@@ -3,14 +3,13 @@
 #include "ModuloPrueba.h"
 #include "VentanaPrueba.h"
 
-#include "app/LineasMemo.h"
 #include "texts/Constantes.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
@@ -64,7 +63,7 @@ QString Marcado(QWidget* dialogo, const char* memo, bool tachado)
 class TestVersiculo : public QObject, private TVentanaPrueba {
     Q_OBJECT
 
-    QPlainTextEdit* Memo() const { return Control<QPlainTextEdit>("MmInforme"); }
+    QListView* Lista() const { return Control<QListView>("MmInforme"); }
 
     // UNO against DOS, every check but the percentage, both directions.
     void Comparar()
@@ -96,28 +95,31 @@ class TestVersiculo : public QObject, private TVentanaPrueba {
         Ventana()->show();
         QVERIFY(QTest::qWaitForWindowExposed(Ventana()));
         Control<QPushButton>("BtBtnComparar")->click();
+        QCoreApplication::processEvents(); // the report's list laid out, as a user finds it
         QVERIFY2(Cajas().Cajas() == 0, qPrintable((Cajas().Advertencias + Cajas().Errores + Cajas().Informaciones).join(u'|')));
     }
 
-    int Bloque(const QString& linea) const
+    int Fila(const QString& linea) const
     {
-        const int bloque = static_cast<int>(Informe().indexOf(linea));
-        Q_ASSERT(bloque >= 0);
-        return bloque;
+        const int fila = static_cast<int>(Informe().indexOf(linea));
+        Q_ASSERT(fila >= 0);
+        return fila;
     }
 
-    void DobleClic(int bloque) const
+    // A press, then the double click, as the mouse gives them.
+    void DobleClic(int fila) const
     {
-        QTextCursor cursor(Memo()->document()->findBlockByNumber(bloque));
-        Memo()->setTextCursor(cursor);
-        Memo()->ensureCursorVisible();
-        QTest::mouseDClick(Memo()->viewport(), Qt::LeftButton, {}, Memo()->cursorRect(cursor).center());
+        const QModelIndex indice = Lista()->model()->index(fila, 0);
+        Lista()->scrollTo(indice);
+        const QPoint centro = Lista()->visualRect(indice).center();
+        QTest::mouseClick(Lista()->viewport(), Qt::LeftButton, {}, centro);
+        QTest::mouseDClick(Lista()->viewport(), Qt::LeftButton, {}, centro);
     }
 
-    void Enter(int bloque) const
+    void Enter(int fila) const
     {
-        Memo()->setTextCursor(QTextCursor(Memo()->document()->findBlockByNumber(bloque)));
-        QTest::keyClick(Memo(), Qt::Key_Return);
+        Lista()->setCurrentIndex(Lista()->model()->index(fila, 0));
+        QTest::keyClick(Lista(), Qt::Key_Return);
     }
 
     // Opens the view with `abrir` and runs `accion` in it once its own loop runs; false when
@@ -193,7 +195,7 @@ private slots:
         TVistaMostrada vista;
         QString tachado;
         QString marcado;
-        QVERIFY(EnLaVista([&] { DobleClic(Bloque(linea)); },
+        QVERIFY(EnLaVista([&] { DobleClic(Fila(linea)); },
             [&](QWidget* dialogo) {
                 vista = Mostrada(dialogo);
                 tachado = Marcado(dialogo, "MmOrigen", true);
@@ -249,7 +251,7 @@ private slots:
         const QString& penultimo = hallazgos.at(hallazgos.size() - 2);
         QCOMPARE(vistos, (hallazgos + QStringList { penultimo, ultimo, ultimo, penultimo }));
         // the report then stands on the finding last seen
-        QCOMPARE(Memo()->textCursor().block().text(), penultimo);
+        QCOMPARE(Lista()->currentIndex().data().toString(), penultimo);
         QStringList esperados { u"01"_qs };
         for (qsizetype i = 2; i < hallazgos.size(); ++i)
             esperados.append(u"11"_qs);
@@ -259,7 +261,7 @@ private slots:
 
     void lineasQueNoSonHallazgos_data()
     {
-        QTest::addColumn<int>("bloque");
+        QTest::addColumn<int>("fila");
         QTest::newRow("título") << 0;
         QTest::newRow("en blanco del encabezado") << 1;
         QTest::newRow("duración") << -1;
@@ -267,42 +269,21 @@ private slots:
 
     void lineasQueNoSonHallazgos()
     {
-        QFETCH(int, bloque);
-        if (bloque < 0)
-            bloque = Memo()->blockCount() - 1;
-        QVERIFY(!EnLaVista([&] { DobleClic(bloque); }, [](QWidget*) {}));
-        QVERIFY(!EnLaVista([&] { Enter(bloque); }, [](QWidget*) {}));
+        QFETCH(int, fila);
+        if (fila < 0)
+            fila = Lista()->model()->rowCount() - 1;
+        QVERIFY(!EnLaVista([&] { DobleClic(fila); }, [](QWidget*) {}));
+        QVERIFY(!EnLaVista([&] { Enter(fila); }, [](QWidget*) {}));
         QCOMPARE(Cajas().Cajas(), 0);
     }
 
     void moduloCerradoDesdeLaComparacion()
     {
         Control<QLineEdit>("CmbdtBibliaComparar")->clear();
-        QVERIFY(!EnLaVista([&] { DobleClic(Bloque(u"DOS: Génesis 1:3 es distinto"_qs)); },
+        QVERIFY(!EnLaVista([&] { DobleClic(Fila(u"DOS: Génesis 1:3 es distinto"_qs)); },
             [](QWidget*) {}));
         QCOMPARE(Cajas().Advertencias,
             QStringList { Constantes::Texto(Constantes::Msj::BIBLIASCAMBIARON) });
-    }
-
-    // A report line holding line breaks takes several blocks of the memo.
-    void lineaDeBloque()
-    {
-        const QStringList lineas { u"uno"_qs, u"dos\ntres"_qs, u"cuatro\r\ncinco"_qs,
-            u"seis\rsiete"_qs, u"ocho\u2029nueve"_qs, u"diez"_qs };
-        TLineasInforme informe;
-        for (const QString& linea : lineas)
-            informe.Agregar(linea);
-        QPlainTextEdit memo;
-        memo.appendPlainText(lineas.join(u'\n'));
-        for (int bloque = 0; bloque < memo.blockCount(); ++bloque) {
-            const qsizetype linea = LineaDeBloque(informe, bloque);
-            QVERIFY2(linea >= 0 && lineas.at(linea).contains(memo.document()->findBlockByNumber(bloque).text()),
-                qPrintable(QString::number(bloque)));
-            QVERIFY(BloqueDeLinea(informe, linea) <= bloque);
-            QCOMPARE(LineaDeBloque(informe, BloqueDeLinea(informe, linea)), linea);
-        }
-        QCOMPARE(LineaDeBloque(informe, memo.blockCount() - 1), lineas.size() - 1);
-        QCOMPARE(LineaDeBloque(informe, memo.blockCount()), -1);
     }
 };
 
