@@ -1,5 +1,6 @@
 #include "app/PaginaInforme.h"
 
+#include "app/Anclas.h"
 #include "app/Aplicacion.h"
 #include "app/Controles.h"
 #include "app/Dialogos.h"
@@ -55,6 +56,7 @@ TPaginaInforme::TPaginaInforme(QWidget* padre)
     BttnGuardarInforme = Crear<QPushButton>(
         PnlBotonesInforme, QStringLiteral("BttnGuardarInforme"), QRect(596, 3, 123, 22));
     BttnGuardarInforme->setText(QStringLiteral("Guardar informe"));
+    Anclar(BttnGuardarInforme, Qt::RightEdge | Qt::TopEdge);
 
     auto* disposicion = new QVBoxLayout(this);
     disposicion->setContentsMargins(0, 0, 0, 0);
@@ -162,7 +164,7 @@ bool TPaginaInforme::VerHallazgo(qsizetype linea)
         return true;
     }
     TFormVerVersiculo dialogo(
-        *Biblias, Resultado, Informe, hallazgo - Resultado.Hallazgos.cbegin(), this);
+        *Biblias, Resultado, Informe, hallazgo - Resultado.Hallazgos.constData(), this);
     dialogo.exec();
     // the report stands on the finding last seen
     SeleccionarLinea(Resultado.Hallazgos.at(dialogo.HallazgoMostrado()).Linea);

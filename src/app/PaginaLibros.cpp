@@ -1,5 +1,6 @@
 #include "app/PaginaLibros.h"
 
+#include "app/Anclas.h"
 #include "app/Aplicacion.h"
 #include "app/Controles.h"
 #include "app/Funciones.h"
@@ -43,6 +44,7 @@ TPaginaLibros::TPaginaLibros(QWidget* padre)
     LblSeleccioneBibliaOrigen->setAlignment(Qt::AlignCenter);
     LblSeleccioneBibliaOrigen->setTextFormat(Qt::PlainText);
     PintarTexto(LblSeleccioneBibliaOrigen, Qt::red);
+    Anclar(LblSeleccioneBibliaOrigen, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge);
 
     ChckBxAntiguoTestamento = Crear<QCheckBox>(
         this, QStringLiteral("ChckBxAntiguoTestamento"), QRect(4, 4, 129, 17));
@@ -53,6 +55,7 @@ TPaginaLibros::TPaginaLibros(QWidget* padre)
     for (QCheckBox* conmutador : { ChckBxAntiguoTestamento, ChckBxNuevoTestamento }) {
         conmutador->setChecked(true);
         conmutador->hide();
+        AnclarProporcional(conmutador);
     }
     ConectarProtegido(ChckBxAntiguoTestamento, &QCheckBox::toggled, this,
         [this] { ChckBxAntiguoTestamentoClick(); });
@@ -112,6 +115,7 @@ void TPaginaLibros::ConstruirListaLibros(
         caja->setProperty(Etiqueta, libro);
         TColumnaLibros& columna = datos.Testamento == QStringLiteral("A") ? antiguo : nuevo;
         caja->setGeometry(columna.Izquierda, columna.Arriba + ArribaLista, AnchoCaja, AltoCaja);
+        AnclarProporcional(caja); // a wider page spreads the columns
         columna.Arriba += AltoCaja;
         if (++columna.Cantidad % LibrosPorColumna == 0) {
             columna.Arriba = 0;

@@ -1,5 +1,6 @@
 #include "app/PaginaOpciones.h"
 
+#include "app/Anclas.h"
 #include "app/Aplicacion.h"
 #include "app/Controles.h"
 #include "app/Funciones.h"
@@ -53,9 +54,12 @@ void TPaginaOpciones::CrearGrupoVerificar()
         "QGroupBox { border: 1px solid rgb(190, 190, 190); border-radius: 3px; margin-top: 7px; }"
         "QGroupBox::title { subcontrol-origin: margin; left: 6px; }"
         "QCheckBox { spacing: 2px; }"));
+    Anclar(GrpBxVerificar, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge);
     const auto opcion = [this](const QString& nombre, int izquierda, int arriba) {
-        return Crear<QCheckBox>(
+        auto* caja = Crear<QCheckBox>(
             GrpBxVerificar, nombre, QRect(izquierda, arriba, 700 - izquierda, 17));
+        Anclar(caja, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge);
+        return caja;
     };
     ChckBxExistenciaLibCapVer = opcion(QStringLiteral("ChckBxExistenciaLibCapVer"), 8, 15);
     ChckBxVersiculosDuplicados = opcion(QStringLiteral("ChckBxVersiculosDuplicados"), 8, 33);

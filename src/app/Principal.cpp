@@ -1,5 +1,6 @@
 #include "app/Principal.h"
 
+#include "app/Anclas.h"
 #include "app/Aplicacion.h"
 #include "app/Controles.h"
 #include "app/Dialogos.h"
@@ -7,6 +8,7 @@
 #include "app/PaginaInforme.h"
 #include "app/PaginaLibros.h"
 #include "app/PaginaOpciones.h"
+#include "app/Preferencias.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -20,17 +22,23 @@
 using Constantes::Msj;
 using Constantes::Texto;
 
+namespace {
+
+const QString ClaveVentana = QStringLiteral("Ventana");
+
+} // namespace
+
 TFormPrincipal::TFormPrincipal(IPreguntasBiblia& preguntas, QWidget* padre)
     : QWidget(padre,
           Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-              | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
-              | Qt::MSWindowsFixedSizeDialogHint)
+              | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)
     , Preguntas(preguntas)
 {
     CrearControles();
     FijarOrdenTabulacion();
     Conectar();
     FormCreate();
+    Preferencias::RestaurarTamano(this, ClaveVentana);
 }
 
 TFormPrincipal::~TFormPrincipal() = default;
@@ -42,7 +50,9 @@ void TFormPrincipal::CrearControles()
     setObjectName(QStringLiteral("FormPrincipal"));
     setWindowTitle(QStringLiteral("Quelvaro"));
     setFont(Calibri(12));
-    setFixedSize(745, 475);
+    // The layout is drawn for this size; a larger window widens the path fields and gives the
+    // pages the room.
+    AnclarVentana(this, QSize(745, 475));
     TituloBuscar = QStringLiteral("Buscar biblia");
     FiltroBuscar = QStringLiteral(
         "Biblias e-Sword (*.bbl, *.bblx)|*.bbl, *.bblx|Todos los archivos (*.*)|*.*");
@@ -105,6 +115,18 @@ void TFormPrincipal::CrearControles()
         QStringLiteral("Cancela el proceso comparación de biblias"));
     BtBtnCancelarComparacion->setFocusPolicy(Qt::NoFocus);
     BtBtnCancelarComparacion->hide();
+
+    const auto anclar = [](std::initializer_list<QWidget*> controles, Qt::Edges bordes) {
+        for (QWidget* control : controles)
+            Anclar(control, bordes);
+    };
+    const Qt::Edges lados = Qt::LeftEdge | Qt::RightEdge;
+    anclar({ PnlGeneral, PgCntrlPrincipal }, lados | Qt::TopEdge | Qt::BottomEdge);
+    anclar({ LblBibliaOrigen, CmbdtBibiaOrigen, LblBibliaComparar, CmbdtBibliaComparar },
+        lados | Qt::TopEdge);
+    anclar({ BtBtnComparar }, Qt::LeftEdge | Qt::BottomEdge);
+    anclar({ LblLibroProcesando, GgProgreso }, lados | Qt::BottomEdge);
+    anclar({ BtBtnCancelarComparacion }, Qt::RightEdge | Qt::BottomEdge);
 
     // Texts from a module or the language file are shown as they stand, never as markup.
     for (QLabel* etiqueta : findChildren<QLabel*>())
@@ -188,5 +210,7 @@ void TFormPrincipal::closeEvent(QCloseEvent* evento)
         if (cerrar)
             FormClose();
     });
+    if (cerrar)
+        Preferencias::GuardarTamano(this, ClaveVentana);
     evento->setAccepted(cerrar);
 }

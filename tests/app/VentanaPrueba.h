@@ -10,6 +10,7 @@
 #include "texts/Constantes.h"
 
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -24,7 +25,8 @@ T* ControlDe(const QWidget* padre, const char* nombre)
 }
 
 // What every test of the main window stands on: built-in texts, no language file beside the
-// executable, a fresh folder and dialog fakes for each test, and the window once made.
+// executable, a fresh folder, fresh user preferences and dialog fakes for each test, and the
+// window once made.
 // Test classes derive from it next to QObject and call Preparar() and Limpiar() from their
 // init() and cleanup().
 class TVentanaPrueba {
@@ -36,6 +38,8 @@ protected:
         FijarTituloAplicacion(QStringLiteral("Quelvaro"));
         QuitarArchivoIdioma();
         CarpetaTemporal = std::make_unique<QTemporaryDir>();
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+            CarpetaTemporal->filePath(QStringLiteral("preferencias")));
         CajasFalsas = std::make_unique<TDialogosFalsos>();
     }
 

@@ -33,7 +33,11 @@ private slots:
 
     void aspectoInicial_data();
     void aspectoInicial();
-    void ventanaFija();
+    void tamanoInicial();
+    void crecerConLaVentana_data();
+    void crecerConLaVentana();
+    void listaCreceConLaVentana();
+    void recuerdaElTamano();
     void porcentajeSigueAlTexto();
 
     void rutasVaciasAntesQueOpciones();
@@ -164,10 +168,11 @@ void TestVentana::aspectoInicial()
         QVERIFY(caja->isChecked() == nombre.contains(QStringLiteral("Testamento")));
 }
 
-void TestVentana::ventanaFija()
+void TestVentana::tamanoInicial()
 {
     QCOMPARE(Ventana()->size(), QSize(745, 475));
-    QCOMPARE(Ventana()->minimumSize(), Ventana()->maximumSize());
+    QCOMPARE(Ventana()->minimumSize(), QSize(745, 475));
+    QVERIFY(Ventana()->maximumSize().width() > 745 && Ventana()->maximumSize().height() > 475);
     QCOMPARE(Ventana()->windowTitle(), QStringLiteral("Quelvaro"));
     QCOMPARE(Ventana()->font().family(), QStringLiteral("Carlito"));
     QCOMPARE(Ventana()->font().pixelSize(), 12);
@@ -202,6 +207,85 @@ void TestVentana::ventanaFija()
         control = conTab(control);
         QCOMPARE(control->objectName(), QString::fromLatin1(siguiente));
     }
+}
+
+void TestVentana::crecerConLaVentana_data()
+{
+    QTest::addColumn<QString>("nombre");
+    QTest::addColumn<QRect>("lugar");
+    // 255 pixels wider and 225 higher than the default
+    QTest::newRow("panel") << "PnlGeneral" << QRect(0, 0, 1000, 700);
+    QTest::newRow("origen") << "LblBibliaOrigen" << QRect(8, 5, 987, 15);
+    QTest::newRow("ruta origen") << "CmbdtBibiaOrigen" << QRect(8, 22, 987, 21);
+    QTest::newRow("ruta comparar") << "CmbdtBibliaComparar" << QRect(8, 64, 987, 21);
+    QTest::newRow("páginas") << "PgCntrlPrincipal" << QRect(8, 88, 986, 574);
+    QTest::newRow("comparar botón") << "BtBtnComparar" << QRect(8, 668, 75, 25);
+    QTest::newRow("libro") << "LblLibroProcesando" << QRect(88, 670, 885, 14);
+    QTest::newRow("progreso") << "GgProgreso" << QRect(87, 684, 885, 9);
+    QTest::newRow("cancelar") << "BtBtnCancelarComparacion" << QRect(977, 677, 18, 18);
+    QTest::newRow("aviso") << "LblSeleccioneBibliaOrigen" << QRect(-1, 113, 979, 29);
+    QTest::newRow("nuevo") << "ChckBxNuevoTestamento" << QRect(426 + 255 * 426 / 745, 4, 129 + 255 * 129 / 745, 17);
+    QTest::newRow("grupo") << "GrpBxVerificar" << QRect(2, 0, 972, 147);
+    QTest::newRow("existencia") << "ChckBxExistenciaLibCapVer" << QRect(8, 15, 947, 17);
+    QTest::newRow("guardar configuración") << "TrnsprntBttnGuardarConfiguracion" << QRect(2, 150, 159, 24);
+    QTest::newRow("guardar informe") << "BttnGuardarInforme" << QRect(851, 3, 123, 22);
+}
+
+// A larger window widens the paths and gives the pages its room; back at the default size
+// every control stands where it started.
+void TestVentana::crecerConLaVentana()
+{
+    QFETCH(QString, nombre);
+    QWidget* control = Ventana()->findChild<QWidget*>(nombre);
+    QVERIFY(control);
+    const QRect inicial = control->geometry();
+    Ventana()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Ventana()));
+    Ventana()->resize(1000, 700);
+    QCoreApplication::processEvents();
+    QTEST(control->geometry(), "lugar");
+    Ventana()->resize(745, 475);
+    QCoreApplication::processEvents();
+    QCOMPARE(control->geometry(), inicial);
+}
+
+// The report's list takes the room a larger window gives; the book columns spread.
+void TestVentana::listaCreceConLaVentana()
+{
+    Control<QLineEdit>("CmbdtBibiaOrigen")
+        ->setText(EscribirBiblia(Carpeta().path(), QStringLiteral("rv.bblx"), Libros(1, 66)));
+    Ventana()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Ventana()));
+    auto* paginas = Control<QTabWidget>("PgCntrlPrincipal");
+    paginas->setCurrentIndex(2);
+    QCoreApplication::processEvents();
+    auto* lista = Control<QListView>("MmInforme");
+    const QSize antes = lista->size();
+    QCOMPARE(Control<QCheckBox>("ChckBxN57")->pos(), QPoint(576, 22));
+    Ventana()->resize(1045, 675);
+    QCoreApplication::processEvents();
+    QVERIFY2(lista->width() >= antes.width() + 150 && lista->height() >= antes.height() + 100,
+        qPrintable(QStringLiteral("%1x%2").arg(lista->width()).arg(lista->height())));
+    QCOMPARE(Control<QCheckBox>("ChckBxN57")->pos(), QPoint(576 + 300 * 576 / 745, 22));
+    QCOMPARE(Control<QCheckBox>("ChckBxA1")->pos(), QPoint(16 + 300 * 16 / 745, 22));
+}
+
+// Size and maximized state are the user's, kept from one window to the next, and never in
+// the language file.
+void TestVentana::recuerdaElTamano()
+{
+    Ventana()->show();
+    Ventana()->resize(780, 560); // within the offscreen screen, 800 x 600
+    Cajas().Respuestas.enqueue(false);
+    QVERIFY(Ventana()->close());
+    Crear();
+    QCOMPARE(Ventana()->size(), QSize(780, 560));
+    QVERIFY(!Ventana()->isMaximized());
+    Ventana()->showMaximized();
+    QVERIFY(Ventana()->close());
+    Crear();
+    QVERIFY(Ventana()->windowState() & Qt::WindowMaximized);
+    QVERIFY(!QFile::exists(RutaArchivoIdioma()));
 }
 
 void TestVentana::porcentajeSigueAlTexto()
