@@ -5,10 +5,12 @@
 #include "app/Controles.h"
 #include "app/Dialogos.h"
 #include "app/ModeloInforme.h"
+#include "app/PanelVersiculo.h"
 #include "app/TextosIdioma.h"
 #include "app/VerVersiculo.h"
 #include "compare/VistaVersiculo.h"
 #include "texts/Constantes.h"
+#include "texts/Errores.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,6 +19,7 @@
 #include <QKeyEvent>
 #include <QListView>
 #include <QPushButton>
+#include <QSplitter>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -58,10 +61,19 @@ TPaginaInforme::TPaginaInforme(QWidget* padre)
     BttnGuardarInforme->setText(QStringLiteral("Guardar informe"));
     Anclar(BttnGuardarInforme, Qt::RightEdge | Qt::TopEdge);
 
+    PnlVersiculo = new TPanelVersiculo(Qt::Horizontal);
+    auto* division = new QSplitter(Qt::Vertical, this);
+    division->setObjectName(QStringLiteral("SpltVersiculo"));
+    division->setChildrenCollapsible(false);
+    division->addWidget(MmInforme);
+    division->addWidget(PnlVersiculo);
+    division->setStretchFactor(0, 3);
+    division->setStretchFactor(1, 2);
+
     auto* disposicion = new QVBoxLayout(this);
     disposicion->setContentsMargins(0, 0, 0, 0);
     disposicion->setSpacing(0);
-    disposicion->addWidget(MmInforme);
+    disposicion->addWidget(division, 1);
     disposicion->addWidget(PnlBotonesInforme);
 
     connect(BttnGuardarInforme, &QPushButton::clicked, this,
@@ -71,6 +83,8 @@ TPaginaInforme::TPaginaInforme(QWidget* padre)
         Protegido([&] { VerHallazgo(indice.row()); });
     });
     MmInforme->installEventFilter(this);
+    connect(MmInforme->selectionModel(), &QItemSelectionModel::currentChanged, this,
+        [this] { MostrarVersiculoActual(); });
 }
 
 // Enter opens the finding of the current line; on any other line it does what it did. The
@@ -108,6 +122,7 @@ void TPaginaInforme::MostrarLineas()
 
 void TPaginaInforme::Vaciar()
 {
+    LecturaAbierta.reset();
     Modelo->Vaciar();
     Informe.Vaciar();
     Resultado = {};
@@ -116,9 +131,43 @@ void TPaginaInforme::Vaciar()
 void TPaginaInforme::FijarResultado(TResultadoComparacion resultado)
 {
     Resultado = std::move(resultado);
+    MostrarVersiculoActual();
 }
 
-void TPaginaInforme::FijarBiblias(TCompararBiblias* biblias) { Biblias = biblias; }
+void TPaginaInforme::FijarBiblias(TCompararBiblias* biblias)
+{
+    LecturaAbierta.reset();
+    Biblias = biblias;
+}
+
+TLecturaVersiculos& TPaginaInforme::Lectura()
+{
+    if (!LecturaAbierta)
+        LecturaAbierta.emplace(*Biblias);
+    return *LecturaAbierta;
+}
+
+// A module closed or opened again since the run, or a verse that cannot be read, is told in the
+// pane: a box at every move through the list would stand in the way.
+void TPaginaInforme::MostrarVersiculoActual()
+{
+    const QModelIndex actual = MmInforme->currentIndex();
+    const THallazgo* hallazgo = actual.isValid() ? HallazgoDeLinea(actual.row()) : nullptr;
+    if (!hallazgo || !Biblias) {
+        PnlVersiculo->MostrarAviso({});
+        return;
+    }
+    if (!MismasBiblias(*Biblias, Resultado)) {
+        PnlVersiculo->MostrarAviso(Texto(Msj::BIBLIASCAMBIARON));
+        return;
+    }
+    try {
+        PnlVersiculo->Mostrar(Informe.Linea(hallazgo->Linea).toString(),
+            VistaVersiculo(*Biblias, Lectura(), Resultado, *hallazgo), *hallazgo);
+    } catch (const std::exception& error) {
+        PnlVersiculo->MostrarAviso(MensajeConPunto(MensajeDeExcepcion(error)));
+    }
+}
 
 void TPaginaInforme::CargarTextos(const TArchivoIni& idioma)
 {
@@ -163,8 +212,8 @@ bool TPaginaInforme::VerHallazgo(qsizetype linea)
         Dialogos().Advertencia(Texto(Msj::BIBLIASCAMBIARON));
         return true;
     }
-    TFormVerVersiculo dialogo(
-        *Biblias, Resultado, Informe, hallazgo - Resultado.Hallazgos.constData(), this);
+    TFormVerVersiculo dialogo(*Biblias, Lectura(), Resultado, Informe,
+        hallazgo - Resultado.Hallazgos.constData(), this);
     dialogo.exec();
     // the report stands on the finding last seen
     SeleccionarLinea(Resultado.Hallazgos.at(dialogo.HallazgoMostrado()).Linea);

@@ -41,7 +41,9 @@ TFormPrincipal::TFormPrincipal(IPreguntasBiblia& preguntas, QWidget* padre)
     Preferencias::RestaurarTamano(this, ClaveVentana);
 }
 
-TFormPrincipal::~TFormPrincipal() = default;
+// The pages, children of the window, go after its members: the report page lets go of the
+// module slots first.
+TFormPrincipal::~TFormPrincipal() { TbShtInformeResultados->FijarBiblias(nullptr); }
 
 // Every caption and dialog text of the window is set here, once; the language file then
 // replaces them in CargarTextosYOpciones.

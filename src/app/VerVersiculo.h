@@ -4,24 +4,25 @@
 #include "compare/LecturaVersiculos.h"
 #include "compare/LineasInforme.h"
 
+class TPanelVersiculo;
 
-class QTextEdit;
-struct TLadoVersiculo;
-
-// The verse view: the texts behind one finding of the last run in both modules, the words
-// that only one has marked, and the way to the previous and next findings of the report.
+// The verse view: the verses behind one finding of the last run in both modules, the words
+// that only one has marked, and the way to the previous and next findings of the report. It
+// can be resized, and keeps its size for the user.
 class TFormVerVersiculo : public TFormMoldeFormulario {
     Q_OBJECT
 public:
     // `lineas` is the report the findings point into; `indice` the finding shown first.
-    TFormVerVersiculo(TCompararBiblias& biblias, const TResultadoComparacion& resultado,
-        const TLineasInforme& lineas, qsizetype indice, QWidget* padre = nullptr);
+    TFormVerVersiculo(TCompararBiblias& biblias, TLecturaVersiculos& lectura,
+        const TResultadoComparacion& resultado, const TLineasInforme& lineas, qsizetype indice,
+        QWidget* padre = nullptr);
 
     qsizetype HallazgoMostrado() const { return Indice; }
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
+    void done(int resultado) override;
 
 private:
     void Mostrar(qsizetype indice);
@@ -31,16 +32,12 @@ private:
     bool TeclaDePagina(const QKeyEvent* evento);
 
     TCompararBiblias& Biblias;
+    TLecturaVersiculos& Lectura;
     const TResultadoComparacion& Resultado;
     const TLineasInforme& Lineas;
-    TLecturaVersiculos Lectura;
     qsizetype Indice = 0;
 
-    QLabel* LblHallazgo;
-    QLabel* LblOrigen;
-    QTextEdit* MmOrigen;
-    QLabel* LblComparar;
-    QTextEdit* MmComparar;
+    TPanelVersiculo* PnlVersiculo;
     QPushButton* BttnAnterior;
     QPushButton* BttnSiguiente;
 };

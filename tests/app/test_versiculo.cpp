@@ -32,22 +32,26 @@ struct TVistaMostrada {
     bool Siguiente = false;
 };
 
-TVistaMostrada Mostrada(QWidget* dialogo)
+// What the view, or the report page's pane, shows; the pane has no buttons.
+TVistaMostrada Mostrada(QWidget* vista)
 {
-    return { dialogo->windowTitle(), ControlDe<QLabel>(dialogo, "LblHallazgo")->text(),
-        ControlDe<QLabel>(dialogo, "LblOrigen")->text(),
-        ControlDe<QTextEdit>(dialogo, "MmOrigen")->toPlainText(),
-        ControlDe<QLabel>(dialogo, "LblComparar")->text(),
-        ControlDe<QTextEdit>(dialogo, "MmComparar")->toPlainText(),
-        ControlDe<QPushButton>(dialogo, "BttnAnterior")->isEnabled(),
-        ControlDe<QPushButton>(dialogo, "BttnSiguiente")->isEnabled() };
+    const auto habilitado = [vista](const char* nombre) {
+        const auto* boton = vista->findChild<QPushButton*>(QString::fromLatin1(nombre));
+        return boton && boton->isEnabled();
+    };
+    return { vista->windowTitle(), ControlDe<QLabel>(vista, "LblHallazgo")->text(),
+        ControlDe<QLabel>(vista, "LblOrigen")->text(),
+        ControlDe<QTextEdit>(vista, "MmOrigen")->toPlainText(),
+        ControlDe<QLabel>(vista, "LblComparar")->text(),
+        ControlDe<QTextEdit>(vista, "MmComparar")->toPlainText(), habilitado("BttnAnterior"),
+        habilitado("BttnSiguiente") };
 }
 
 // The text of the memo's pieces drawn with a format: struck out or on a background.
-QString Marcado(QWidget* dialogo, const char* memo, bool tachado)
+QString Marcado(QWidget* vista, const char* memo, bool tachado)
 {
     QString marcado;
-    const QTextDocument* documento = ControlDe<QTextEdit>(dialogo, memo)->document();
+    const QTextDocument* documento = ControlDe<QTextEdit>(vista, memo)->document();
     for (QTextBlock bloque = documento->begin(); bloque.isValid(); bloque = bloque.next()) {
         for (auto trozo = bloque.begin(); !trozo.atEnd(); ++trozo) {
             const QTextCharFormat formato = trozo.fragment().charFormat();
@@ -275,6 +279,62 @@ private slots:
         QVERIFY(!EnLaVista([&] { DobleClic(fila); }, [](QWidget*) {}));
         QVERIFY(!EnLaVista([&] { Enter(fila); }, [](QWidget*) {}));
         QCOMPARE(Cajas().Cajas(), 0);
+    }
+
+    // The page's pane shows the finding of the current line as the arrow keys move through
+    // the report, with no box; a line that is no finding leaves it empty.
+    void panelSigueALaSeleccion()
+    {
+        QWidget* panel = Control<QWidget>("PnlVersiculo");
+        QVERIFY(Control<QWidget>("TbShtInformeResultados")->isAncestorOf(panel));
+        Lista()->setFocus();
+        Lista()->setCurrentIndex(Lista()->model()->index(Fila(u"DOS: Génesis 1:2 está en blanco"_qs), 0));
+        TVistaMostrada vista = Mostrada(panel);
+        QCOMPARE(vista.Hallazgo, u"DOS: Génesis 1:2 está en blanco"_qs);
+        QCOMPARE(vista.TextoOrigen, u"Y la tierra"_qs);
+        QCOMPARE(vista.TextoComparar, u"(en blanco)"_qs);
+        QTest::keyClick(Lista(), Qt::Key_Down);
+        QTest::keyClick(Lista(), Qt::Key_Down);
+        vista = Mostrada(panel);
+        QCOMPARE(vista.Hallazgo, u"DOS: Génesis 1:3 es distinto"_qs);
+        QCOMPARE(vista.TextoOrigen, u"Y dijo Dios: Sea la luz."_qs);
+        QCOMPARE(Marcado(panel, "MmOrigen", true), u"<Y dijo><la >"_qs);
+        QCOMPARE(vista.Comparar, u"[DOS] Biblia Dos"_qs);
+        QTest::keyClick(Lista(), Qt::Key_Home, Qt::ControlModifier);
+        vista = Mostrada(panel);
+        QCOMPARE(vista.Hallazgo, QString());
+        QCOMPARE(vista.TextoOrigen, QString());
+        QCOMPARE(Cajas().Cajas(), 0);
+    }
+
+    // A module closed since the run: the pane says so, and no box stands in the way.
+    void panelConModuloCerrado()
+    {
+        Control<QLineEdit>("CmbdtBibliaComparar")->clear();
+        Lista()->setCurrentIndex(Lista()->model()->index(Fila(u"DOS: Génesis 1:3 es distinto"_qs), 0));
+        const TVistaMostrada vista = Mostrada(Control<QWidget>("PnlVersiculo"));
+        QCOMPARE(vista.Hallazgo, Constantes::Texto(Constantes::Msj::BIBLIASCAMBIARON));
+        QCOMPARE(vista.TextoOrigen, QString());
+        QCOMPARE(Cajas().Cajas(), 0);
+    }
+
+    // The view grows with its window, and opens again at the size it was left.
+    void vistaRedimensionable()
+    {
+        QSize tamano;
+        int anchoTexto = 0;
+        QVERIFY(EnLaVista([&] { Enter(Fila(u"DOS: Génesis 2 no existe"_qs)); },
+            [&](QWidget* dialogo) {
+                QCOMPARE(dialogo->size(), QSize(600, 398));
+                const int antes = ControlDe<QTextEdit>(dialogo, "MmOrigen")->width();
+                dialogo->resize(760, 520);
+                QCoreApplication::processEvents();
+                anchoTexto = ControlDe<QTextEdit>(dialogo, "MmOrigen")->width() - antes;
+            }));
+        QCOMPARE(anchoTexto, 160);
+        QVERIFY(EnLaVista([&] { Enter(Fila(u"DOS: Génesis 2 no existe"_qs)); },
+            [&](QWidget* dialogo) { tamano = dialogo->size(); }));
+        QCOMPARE(tamano, QSize(760, 520));
     }
 
     void moduloCerradoDesdeLaComparacion()
