@@ -11,6 +11,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <optional>
 
 using Constantes::Msj;
@@ -30,10 +31,21 @@ QTextCharFormat FormatoTramo(TTipoTramo tipo)
     return formato;
 }
 
+// The row a finding is about, when a verse is stored more than once.
+QTextBlockFormat FormatoFilaHallazgo()
+{
+    QTextBlockFormat formato;
+    formato.setBackground(QColor(255, 243, 190));
+    return formato;
+}
+
 // The rows of one side, each in its own paragraph. At the verse level each row is marked
-// against the other side's first row: `propio` is what only this side has.
+// against the other side's row in the same place, or its last row when it has fewer, so that
+// a verse stored twice on both sides is seen row against row; `propio` is what only this side
+// has. When either side holds the verse more than once, row `marcada` (the one the finding is
+// about) stands out.
 void EscribirLado(QTextEdit* memo, const TLadoVersiculo& lado, const TLadoVersiculo& otro,
-    bool unVersiculo, TTipoTramo propio)
+    bool unVersiculo, TTipoTramo propio, qsizetype marcada)
 {
     memo->clear();
     QTextCursor cursor(memo->document());
@@ -42,11 +54,12 @@ void EscribirLado(QTextEdit* memo, const TLadoVersiculo& lado, const TLadoVersic
         return;
     }
     const bool marcar = unVersiculo && !otro.Filas.isEmpty();
-    bool primera = true;
-    for (const TFilaVersiculo& fila : lado.Filas) {
-        if (!primera)
+    const bool repetido = unVersiculo && (lado.Filas.size() > 1 || otro.Filas.size() > 1);
+    for (qsizetype i = 0; i < lado.Filas.size(); ++i) {
+        const TFilaVersiculo& fila = lado.Filas.at(i);
+        if (i > 0)
             cursor.insertBlock();
-        primera = false;
+        cursor.setBlockFormat(repetido && i == marcada ? FormatoFilaHallazgo() : QTextBlockFormat());
         if (!unVersiculo)
             cursor.insertText(QStringLiteral("%1:%2 ").arg(fila.Capitulo).arg(fila.Versiculo));
         if (fila.Texto.isEmpty()) {
@@ -55,7 +68,7 @@ void EscribirLado(QTextEdit* memo, const TLadoVersiculo& lado, const TLadoVersic
         }
         std::optional<QVector<TTramo>> tramos;
         if (marcar) {
-            const QString& otroTexto = otro.Filas.first().Texto;
+            const QString& otroTexto = otro.Filas.at(std::min(i, otro.Filas.size() - 1)).Texto;
             tramos = propio == TTipoTramo::Quitado ? DiferenciasPalabras(fila.Texto, otroTexto)
                                                    : DiferenciasPalabras(otroTexto, fila.Texto);
         }
@@ -136,8 +149,12 @@ void TPanelVersiculo::Mostrar(
     LblOrigen->setText(Formatear(plantilla, { vista.Origen.Abreviatura, vista.Origen.Descripcion }));
     LblComparar->setText(
         Formatear(plantilla, { vista.Comparar.Abreviatura, vista.Comparar.Descripcion }));
-    EscribirLado(MmOrigen, vista.Origen, vista.Comparar, vista.UnVersiculo, TTipoTramo::Quitado);
-    EscribirLado(MmComparar, vista.Comparar, vista.Origen, vista.UnVersiculo, TTipoTramo::Agregado);
+    // the finding is about a row of the module walked in its pass; its partner stands with it
+    const qsizetype marcada = hallazgo.Fila;
+    EscribirLado(
+        MmOrigen, vista.Origen, vista.Comparar, vista.UnVersiculo, TTipoTramo::Quitado, marcada);
+    EscribirLado(MmComparar, vista.Comparar, vista.Origen, vista.UnVersiculo, TTipoTramo::Agregado,
+        std::min(marcada, vista.Comparar.Filas.size() - 1));
 }
 
 void TPanelVersiculo::MostrarAviso(const QString& aviso)

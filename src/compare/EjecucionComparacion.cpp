@@ -43,8 +43,19 @@ int SiguienteLibroDelGrupo(const TNumerosLibro& libros, qint32 libroAnterior)
 struct TEstadoPasada {
     qint32 LibroAnterior = 0;
     qint32 CapituloAnterior = 0;
+    qint32 VersiculoAnterior = 0;
+    int Repeticion = 0; // of the verse's rows, the one examined, from 0
     bool LibroPresente = true;
     bool CapituloPresente = true;
+};
+
+// The origin row a finding is about: as far as its book, chapter and verse go, and which of
+// the rows stored under that verse it is.
+struct TFilaOrigen {
+    int Libro = 0;
+    int Capitulo = 0;
+    int Versiculo = 0;
+    int Repeticion = 0;
 };
 
 enum class TPaso { Avanzar, FinGrupo, Cancelado };
@@ -78,9 +89,8 @@ private:
     TPaso ExaminarFila(const TNumerosLibro& librosGrupo, TEstadoPasada& estado);
     void Avanzar(TEstadoPasada& estado);
     bool LocalizarCapituloSiguiente(int libro, qint32 capitulo);
-    void VerificarVersiculo(int libro, int capitulo, int versiculo);
-    void Escribir(
-        TTipoHallazgo tipo, int libro, int capitulo = 0, int versiculo = 0, double porcentaje = 0);
+    void VerificarVersiculo(const TFilaOrigen& fila);
+    void Escribir(TTipoHallazgo tipo, const TFilaOrigen& fila, double porcentaje = 0);
     void EscribirLinea(const THallazgo& hallazgo);
     void TerminarCapitulo();
     void MostrarLibroProcesando(int libro, int capitulo);
@@ -225,7 +235,7 @@ TPaso TEjecucion::ExaminarFila(const TNumerosLibro& librosGrupo, TEstadoPasada& 
         estado.CapituloPresente = true;
         if (!Comparar->LocalizarLibro(libro)) {
             if (Opciones.ExistenciaLibCapVer)
-                Escribir(TTipoHallazgo::LibroInexistente, libro);
+                Escribir(TTipoHallazgo::LibroInexistente, { libro });
             estado.LibroPresente = false;
             return TPaso::Avanzar;
         }
@@ -251,16 +261,22 @@ TPaso TEjecucion::ExaminarFila(const TNumerosLibro& librosGrupo, TEstadoPasada& 
 
     if (!estado.CapituloPresente && !Comparar->LocalizarCapitulo(libro, capitulo)) {
         if (Opciones.ExistenciaLibCapVer)
-            Escribir(TTipoHallazgo::CapituloInexistente, libro, capitulo);
+            Escribir(TTipoHallazgo::CapituloInexistente, { libro, capitulo });
         return TPaso::Avanzar;
     }
 
     estado.CapituloPresente = true;
     const int versiculo = Origen->Versiculo();
+    // the rows stored under one verse follow each other
+    estado.Repeticion = libro == estado.LibroAnterior && capitulo == estado.CapituloAnterior
+            && versiculo == estado.VersiculoAnterior
+        ? estado.Repeticion + 1
+        : 0;
+    const TFilaOrigen fila { libro, capitulo, versiculo, estado.Repeticion };
     if (Comparar->LocalizarVersiculo(libro, capitulo, versiculo))
-        VerificarVersiculo(libro, capitulo, versiculo);
+        VerificarVersiculo(fila);
     else if (Opciones.ExistenciaLibCapVer)
-        Escribir(TTipoHallazgo::VersiculoInexistente, libro, capitulo, versiculo);
+        Escribir(TTipoHallazgo::VersiculoInexistente, fila);
     return TPaso::Avanzar;
 }
 
@@ -268,6 +284,7 @@ void TEjecucion::Avanzar(TEstadoPasada& estado)
 {
     estado.LibroAnterior = Origen->Libro();
     estado.CapituloAnterior = Origen->Capitulo();
+    estado.VersiculoAnterior = Origen->Versiculo();
     Origen->Siguiente();
 }
 
@@ -279,15 +296,15 @@ bool TEjecucion::LocalizarCapituloSiguiente(int libro, qint32 capitulo)
 }
 
 // The compared module stands on the verse found for the origin row.
-void TEjecucion::VerificarVersiculo(int libro, int capitulo, int versiculo)
+void TEjecucion::VerificarVersiculo(const TFilaOrigen& fila)
 {
     if (Opciones.VersiculosDuplicados) {
         if (!Comparar->Siguiente()) {
             Comparar->Ultimo();
         } else {
-            if (Comparar->Libro() == libro && Comparar->Capitulo() == capitulo
-                && Comparar->Versiculo() == versiculo)
-                Escribir(TTipoHallazgo::VersiculoDuplicado, libro, capitulo, versiculo);
+            if (Comparar->Libro() == fila.Libro && Comparar->Capitulo() == fila.Capitulo
+                && Comparar->Versiculo() == fila.Versiculo)
+                Escribir(TTipoHallazgo::VersiculoDuplicado, fila);
             Comparar->Anterior();
         }
     }
@@ -295,26 +312,26 @@ void TEjecucion::VerificarVersiculo(int libro, int capitulo, int versiculo)
         return;
     const TDato textoComparar = Comparar->Texto();
     if (Opciones.DetectarVersiculosBlanco && Textos.EnBlanco(textoComparar))
-        Escribir(TTipoHallazgo::VersiculoEnBlanco, libro, capitulo, versiculo);
+        Escribir(TTipoHallazgo::VersiculoEnBlanco, fila);
     if (!Opciones.IgualdadVersiculos)
         return;
     const TDato textoOrigen = Origen->Texto();
     if (Textos.Iguales(textoOrigen, textoComparar))
         return;
     if (!Opciones.PorcentajeLargo) {
-        Escribir(TTipoHallazgo::VersiculoDistinto, libro, capitulo, versiculo);
+        Escribir(TTipoHallazgo::VersiculoDistinto, fila);
         return;
     }
     const double porcentaje
         = PorcentajeDiferenciaLargo(Textos.Largo(textoOrigen), Textos.Largo(textoComparar));
     if (porcentaje >= UmbralPorcentaje(Opciones.TextoPorcentaje))
-        Escribir(TTipoHallazgo::DistintoEnPorcentaje, libro, capitulo, versiculo, porcentaje);
+        Escribir(TTipoHallazgo::DistintoEnPorcentaje, fila, porcentaje);
 }
 
-void TEjecucion::Escribir(
-    TTipoHallazgo tipo, int libro, int capitulo, int versiculo, double porcentaje)
+void TEjecucion::Escribir(TTipoHallazgo tipo, const TFilaOrigen& fila, double porcentaje)
 {
-    const THallazgo hallazgo { tipo, libro, capitulo, versiculo, porcentaje, Intercambiadas };
+    THallazgo hallazgo { tipo, fila.Libro, fila.Capitulo, fila.Versiculo, porcentaje, Intercambiadas };
+    hallazgo.Fila = fila.Repeticion;
     if (Desplazados)
         Desplazados->Agregar(hallazgo);
     else

@@ -28,4 +28,7 @@ struct THallazgo {
     int UltimoVersiculo = 0;
     int CapituloDestino = 0;
     int VersiculoDestino = 0;
+    // Which of the rows stored under the verse in the module walked in its pass found it,
+    // from 0 in stored order; 0 for a book or a chapter.
+    int Fila = 0;
 };

@@ -69,23 +69,34 @@ class TestVersiculo : public QObject, private TVentanaPrueba {
 
     QListView* Lista() const { return Control<QListView>("MmInforme"); }
 
+    int Pares = 0;
+
     // UNO against DOS, every check but the percentage, both directions.
     void Comparar()
     {
+        CompararPar({ { 1, 1, 1, u"En el principio"_qs }, { 1, 1, 2, u"Y la tierra"_qs },
+                     { 1, 1, 3, u"Y dijo Dios: Sea la luz."_qs }, { 1, 1, 4, u"Y vio Dios"_qs },
+                     { 1, 2, 1, u"Fueron acabados"_qs }, { 1, 2, 2, u"Y acabó Dios"_qs } },
+            { { 1, 1, 1, u"En el principio"_qs }, { 1, 1, 1, u"En un principio"_qs },
+                { 1, 1, 2, u""_qs }, { 1, 1, 3, u"Dijo Dios: Sea luz."_qs },
+                { 1, 1, 5, u"Y fue la tarde"_qs } });
+    }
+
+    // A new window comparing modules of the given verses, in files of their own.
+    void CompararPar(const QVector<TVersiculoPrueba>& versiculosUno,
+        const QVector<TVersiculoPrueba>& versiculosDos)
+    {
+        ++Pares;
         TModuloPrueba uno;
         uno.Abreviatura = u"UNO"_qs;
         uno.Descripcion = u"Biblia Uno"_qs;
-        uno.Versiculos = { { 1, 1, 1, u"En el principio"_qs }, { 1, 1, 2, u"Y la tierra"_qs },
-            { 1, 1, 3, u"Y dijo Dios: Sea la luz."_qs }, { 1, 1, 4, u"Y vio Dios"_qs },
-            { 1, 2, 1, u"Fueron acabados"_qs }, { 1, 2, 2, u"Y acabó Dios"_qs } };
+        uno.Versiculos = versiculosUno;
         TModuloPrueba dos;
         dos.Abreviatura = u"DOS"_qs;
         dos.Descripcion = u"Biblia Dos"_qs;
-        dos.Versiculos = { { 1, 1, 1, u"En el principio"_qs }, { 1, 1, 1, u"En un principio"_qs },
-            { 1, 1, 2, u""_qs }, { 1, 1, 3, u"Dijo Dios: Sea luz."_qs },
-            { 1, 1, 5, u"Y fue la tarde"_qs } };
-        const QString rutaUno = Carpeta().filePath(u"uno.bblx"_qs);
-        const QString rutaDos = Carpeta().filePath(u"dos.bblx"_qs);
+        dos.Versiculos = versiculosDos;
+        const QString rutaUno = Carpeta().filePath(QStringLiteral("uno%1.bblx").arg(Pares));
+        const QString rutaDos = Carpeta().filePath(QStringLiteral("dos%1.bblx").arg(Pares));
         EscribirBblx(rutaUno, uno);
         EscribirBblx(rutaDos, dos);
         Crear();
@@ -305,6 +316,36 @@ private slots:
         QCOMPARE(vista.Hallazgo, QString());
         QCOMPARE(vista.TextoOrigen, QString());
         QCOMPARE(Cajas().Cajas(), 0);
+    }
+
+    // A verse stored twice on both sides is seen row against row, in stored order: the second
+    // rows, equal, are not marked; the row each finding is about stands out, with its partner.
+    void filasRepetidasFilaContraFila()
+    {
+        CompararPar({ { 1, 1, 1, u"uno dos"_qs }, { 1, 1, 1, u"tres cuatro"_qs } },
+            { { 1, 1, 1, u"uno DOS"_qs }, { 1, 1, 1, u"tres cuatro"_qs } });
+        const QString linea = u"DOS: Génesis 1:1 es distinto"_qs;
+        const int primera = Fila(linea);
+        QCOMPARE(Informe().at(primera + 2), linea); // the duplicate line stands between
+        QWidget* panel = Control<QWidget>("PnlVersiculo");
+        const auto filaMarcada = [panel](const char* memo) {
+            const QTextDocument* documento = ControlDe<QTextEdit>(panel, memo)->document();
+            QList<int> marcadas;
+            for (QTextBlock bloque = documento->begin(); bloque.isValid(); bloque = bloque.next()) {
+                if (bloque.blockFormat().hasProperty(QTextFormat::BackgroundBrush))
+                    marcadas.append(bloque.blockNumber());
+            }
+            return marcadas;
+        };
+        for (const int fila : { 0, 1 }) {
+            Lista()->setCurrentIndex(Lista()->model()->index(primera + 2 * fila, 0));
+            QCOMPARE(Mostrada(panel).TextoOrigen, u"uno dos\ntres cuatro"_qs);
+            QCOMPARE(Mostrada(panel).TextoComparar, u"uno DOS\ntres cuatro"_qs);
+            QCOMPARE(Marcado(panel, "MmOrigen", true), u"<dos>"_qs);
+            QCOMPARE(Marcado(panel, "MmComparar", false), u"<DOS>"_qs);
+            QCOMPARE(filaMarcada("MmOrigen"), QList<int> { fila });
+            QCOMPARE(filaMarcada("MmComparar"), QList<int> { fila });
+        }
     }
 
     // A module closed since the run: the pane says so, and no box stands in the way.

@@ -596,6 +596,29 @@ private slots:
         QCOMPARE(corrida.Ventana.Hallazgos(), hallazgos);
     }
 
+    // Each finding names which of the rows stored under its verse, in the module walked in its
+    // pass, found it: the verse view marks that row.
+    void filaDelVersiculoRepetido()
+    {
+        TCorridaPrueba corrida;
+        corrida.Origen.Versiculos = { V(1, 1, 1, u"a"_qs), V(1, 1, 1, u"b"_qs), V(1, 1, 1, u"c"_qs),
+            V(1, 1, 2, u"d"_qs), V(1, 1, 2, u"e"_qs) };
+        corrida.Comparar.Versiculos = { V(1, 1, 1, u"b"_qs), V(1, 1, 2, u"d"_qs), V(1, 1, 2, u"x"_qs) };
+        corrida.Datos.Opciones = { false, false, true, false, false, true };
+        corrida.Marcar({ 1 });
+        corrida.Ejecutar();
+        QStringList filas;
+        for (const THallazgo& hallazgo : corrida.Resultado.Hallazgos)
+            filas.append(QStringLiteral("%1:%2 %3 %4")
+                             .arg(hallazgo.Capitulo)
+                             .arg(hallazgo.Versiculo)
+                             .arg(hallazgo.Inverso ? u"inversa"_qs : u"directa"_qs)
+                             .arg(hallazgo.Fila));
+        QCOMPARE(filas,
+            (QStringList { u"1:1 directa 0"_qs, u"1:1 directa 2"_qs, u"1:2 directa 1"_qs,
+                u"1:1 inversa 0"_qs, u"1:2 inversa 1"_qs }));
+    }
+
     void contenido_data()
     {
         ColumnasContenido();
