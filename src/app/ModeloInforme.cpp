@@ -1,5 +1,7 @@
 #include "app/ModeloInforme.h"
 
+#include <algorithm>
+
 namespace {
 
 // A row is one line high: a break inside a report line is shown as a blank.
@@ -24,14 +26,16 @@ TModeloInforme::TModeloInforme(const TLineasInforme& lineas, QObject* padre)
 
 int TModeloInforme::rowCount(const QModelIndex& padre) const
 {
-    return padre.isValid() ? 0 : Mostradas;
+    if (padre.isValid())
+        return 0;
+    return Filtradas ? static_cast<int>(Filtradas->size()) : Mostradas;
 }
 
 QVariant TModeloInforme::data(const QModelIndex& indice, int rol) const
 {
-    if (!indice.isValid() || indice.row() >= Mostradas)
+    if (!indice.isValid() || indice.row() >= rowCount())
         return {};
-    const QStringView linea = Lineas.Linea(indice.row());
+    const QStringView linea = Lineas.Linea(LineaDeFila(indice.row()));
     switch (rol) {
     case Qt::DisplayRole:
         return EnUnaLinea(linea);
@@ -45,6 +49,13 @@ QVariant TModeloInforme::data(const QModelIndex& indice, int rol) const
 void TModeloInforme::MostrarNuevas()
 {
     const int cantidad = static_cast<int>(Lineas.Cantidad());
+    if (Filtradas) {
+        beginResetModel();
+        Filtradas.reset();
+        Mostradas = cantidad;
+        endResetModel();
+        return;
+    }
     if (cantidad <= Mostradas)
         return;
     beginInsertRows({}, Mostradas, cantidad - 1);
@@ -56,5 +67,28 @@ void TModeloInforme::Vaciar()
 {
     beginResetModel();
     Mostradas = 0;
+    Filtradas.reset();
     endResetModel();
+}
+
+void TModeloInforme::Filtrar(std::optional<QVector<qsizetype>> lineas)
+{
+    beginResetModel();
+    Filtradas = std::move(lineas);
+    endResetModel();
+}
+
+qsizetype TModeloInforme::LineaDeFila(int fila) const
+{
+    return Filtradas ? Filtradas->at(fila) : fila;
+}
+
+int TModeloInforme::FilaDeLinea(qsizetype linea) const
+{
+    if (!Filtradas)
+        return linea < Mostradas ? static_cast<int>(linea) : -1;
+    const auto lugar = std::lower_bound(Filtradas->cbegin(), Filtradas->cend(), linea);
+    return lugar != Filtradas->cend() && *lugar == linea
+        ? static_cast<int>(lugar - Filtradas->cbegin())
+        : -1;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "compare/EjecucionComparacion.h"
+#include "compare/FiltroInforme.h"
 #include "compare/LecturaVersiculos.h"
 #include "compare/LineasInforme.h"
 
@@ -10,21 +11,26 @@
 #include <optional>
 
 class QFrame;
+class QLabel;
+class QLineEdit;
 class QListView;
 class QPushButton;
 class TArchivoIni;
 class TModeloInforme;
 class TPanelVersiculo;
+class TTotalesInforme;
 
-// The report page: the report of the last run as a list of its lines, beside it the verses
-// behind the selected finding, and the button that saves the report.
+// The report page: the report of the last run as a list of its lines; beside it the counts
+// of its findings, which choose the findings to show, a search that shows only the lines that
+// hold a text, and a way to go to a reference; under it the verses behind the selected finding;
+// and the button that saves the report, which no choice of lines changes.
 class TPaginaInforme : public QWidget {
     Q_OBJECT
 public:
     explicit TPaginaInforme(QWidget* padre = nullptr);
 
     // A line is kept as the run writes it, and shown once MostrarLineas is called, which puts
-    // the last line in view.
+    // the last line in view and shows every line again.
     void AgregarLinea(QStringView linea);
     void MostrarLineas();
     void Vaciar();
@@ -37,6 +43,7 @@ public:
     // them while the page reads from them: Vaciar ends the reading.
     void FijarBiblias(TCompararBiblias* biblias);
 
+    // The captions the language file gives, and the catalogue's texts once it has replaced them.
     void CargarTextos(const TArchivoIni& idioma);
 
 signals:
@@ -46,24 +53,44 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    void CrearBusqueda();
+    void FijarTextos();
     // The finding written on the line, or nullptr.
     const THallazgo* HallazgoDeLinea(qsizetype linea) const;
+    qsizetype LineaActual() const;
     // The verse view of the finding on the line; false when the line holds none.
     bool VerHallazgo(qsizetype linea);
     void SeleccionarLinea(qsizetype linea);
+    // The selected lines, in report order, one text line each.
+    void CopiarSeleccion();
     // The verses of the finding on the current line, or why there are none.
     void MostrarVersiculoActual();
     TLecturaVersiculos& Lectura();
-    // The selected lines, in report order, one text line each.
-    void CopiarSeleccion();
+
+    // The lines the chosen findings and the search let through; the current line stays
+    // current when it is one of them.
+    void Filtrar();
+    void ElegirHallazgos(const TFiltroInforme& filtro);
+    void MostrarTodo();
+    // The next (or previous) line shown, round from the end to the start.
+    void PasarCoincidencia(int paso);
+    // The shown finding nearest the reference typed in "Ir a", in the current line's pass.
+    void IrAReferencia();
 
     TLineasInforme Informe;
     TResultadoComparacion Resultado;
+    TFiltroInforme Elegidos; // the findings the counts chose; its text is the search's
     TCompararBiblias* Biblias = nullptr;
     // Reads the verses from the slots' verse queries while no run uses them.
     std::optional<TLecturaVersiculos> LecturaAbierta;
 
     TModeloInforme* Modelo;
+    QLabel* LblBuscar;
+    QLineEdit* dtBuscar;
+    QLabel* LblIrA;
+    QLineEdit* dtIrA;
+    QPushButton* BttnMostrarTodo;
+    TTotalesInforme* TrvTotales;
     QListView* MmInforme;
     TPanelVersiculo* PnlVersiculo;
     QFrame* PnlBotonesInforme;

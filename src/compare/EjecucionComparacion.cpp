@@ -116,6 +116,7 @@ private:
     std::optional<TVersiculosDesplazados> Desplazados;
     // That of the module compared against in this pass, read at the pass's first finding.
     std::optional<QString> Abreviatura;
+    std::array<QString, 2> Abreviaturas; // each pass's, for the result
     TLibrosSeleccionados Seleccion;
     QDateTime Inicio;
     bool Comparando = false;
@@ -141,7 +142,7 @@ TResultadoComparacion TEjecucion::Ejecutar()
             Fallar(MensajeDeExcepcion(error));
     }
     return { Informe.Hallazgos(), Datos.OrigenConApocrifos, Opciones, Biblias.IdentidadOrigen(),
-        Biblias.IdentidadComparar(), Cancelada };
+        Biblias.IdentidadComparar(), Cancelada, Abreviaturas };
 }
 
 void TEjecucion::Correr()
@@ -340,9 +341,11 @@ void TEjecucion::Escribir(TTipoHallazgo tipo, const TFilaOrigen& fila, double po
 
 void TEjecucion::EscribirLinea(const THallazgo& hallazgo)
 {
-    if (!Abreviatura)
+    if (!Abreviatura) {
         Abreviatura = LeerDetalle(Biblias.DetallesComparar, Biblias.RutaComparar(),
             QStringLiteral("Abbreviation"), &TValor::ComoTexto);
+        Abreviaturas[Intercambiadas ? 1 : 0] = *Abreviatura;
+    }
     Informe.EscribirHallazgo(hallazgo, *Abreviatura);
 }
 

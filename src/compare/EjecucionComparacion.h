@@ -10,6 +10,7 @@
 #include <QString>
 #include <QVector>
 
+#include <array>
 #include <functional>
 
 class TArchivoIni;
@@ -103,6 +104,9 @@ struct TResultadoComparacion {
     TIdentidadModulo Origen; // what the slots held at its end
     TIdentidadModulo Comparar;
     bool Cancelada = false; // the user stopped it before its end
+    // The abbreviation each pass's findings begin with (that of the module compared against),
+    // [0] the first pass, [1] the reverse one; empty for a pass without findings.
+    std::array<QString, 2> Abreviaturas;
 };
 
 // Walks the selected books of the origin module against the other module and writes the

@@ -108,6 +108,23 @@ constexpr std::array<Entrada, CantidadMensajes> Incorporados{{
     {"BIBLIASCAMBIARON", "Una de las biblias comparadas se cerró o cambió después de la "
                          "comparación. Compare de nuevo para ver sus versículos."},
     {"COPIAR", "Copiar"},
+    {"LABELBUSCAR", "Buscar:"},
+    {"LABELIRA", "Ir a:"},
+    {"BOTONMOSTRARTODO", "Mostrar todo"},
+    {"COLUMNAHALLAZGOS", "Hallazgos"},
+    {"TODOSLOSHALLAZGOS", "Todos"},
+    {"PORTIPO", "Por tipo"},
+    {"PORLIBRO", "Por libro"},
+    {"LIBROSINEXISTENTES", "Libros que no existen"},
+    {"CAPITULOSINEXISTENTES", "Capítulos que no existen"},
+    {"VERSICULOSINEXISTENTES", "Versículos que no existen"},
+    {"VERSICULOSDUPLICADOS", "Versículos duplicados"},
+    {"VERSICULOSENBLANCO", "Versículos en blanco"},
+    {"VERSICULOSDISTINTOS", "Versículos distintos"},
+    {"DISTINTOSENSULARGO", "Distintos en su largo"},
+    {"VERSICULOSDESPLAZADOS", "Versículos que están en otro lugar"},
+    {"REFERENCIANOVALIDA", "No se reconoce la referencia \"%s\". Escríbala como en el informe, "
+                           "por ejemplo Juan 3:16.", "s"},
 }};
 
 std::array<QString, CantidadMensajes> CrearTextos()

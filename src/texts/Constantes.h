@@ -88,9 +88,26 @@ enum class Msj {
     BIBLIASCAMBIARON,
     // The report page, in its own section of the language file.
     COPIARLINEAS,
+    LABELBUSCAR,
+    LABELIRA,
+    BOTONMOSTRARTODO,
+    COLUMNAHALLAZGOS,
+    TODOSLOSHALLAZGOS,
+    PORTIPO,
+    PORLIBRO,
+    // the kinds of finding, in the order of TTipoHallazgo
+    TIPOLIBROINEXISTENTE,
+    TIPOCAPITULOINEXISTENTE,
+    TIPOVERSICULOINEXISTENTE,
+    TIPOVERSICULODUPLICADO,
+    TIPOVERSICULOENBLANCO,
+    TIPOVERSICULODISTINTO,
+    TIPODISTINTOENPORCENTAJE,
+    TIPOVERSICULODESPLAZADO,
+    REFERENCIANOVALIDA,
 };
 
-constexpr int CantidadMensajes = static_cast<int>(Msj::COPIARLINEAS) + 1;
+constexpr int CantidadMensajes = static_cast<int>(Msj::REFERENCIANOVALIDA) + 1;
 
 const QString& Texto(Msj mensaje);
 void FijarTexto(Msj mensaje, const QString& texto);
