@@ -1,6 +1,7 @@
 // "Comparar": the input checks in their fixed order, and the call of the run.
 #include "app/Principal.h"
 
+#include "app/CampoRuta.h"
 #include "app/Dialogos.h"
 #include "app/Funciones.h"
 #include "app/PaginaInforme.h"
@@ -30,6 +31,7 @@ QString NombreArchivo(const QString& ruta)
 
 void TFormPrincipal::BtBtnCompararClick()
 {
+    AbrirRutasPendientes();
     if (HayInforme() && !Guardado && Dialogos().Confirmar(Texto(Msj::NOGUARDOINFORMECOMPARAR)))
         GuardarInforme();
     // Before any check: a refused comparison still leaves the report empty.

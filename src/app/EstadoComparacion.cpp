@@ -1,14 +1,15 @@
 // The running state and what the comparison run drives in the window.
 #include "app/Principal.h"
 
+#include "app/CampoRuta.h"
 #include "app/Dialogos.h"
 #include "app/PaginaInforme.h"
 
 #include <QCoreApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabWidget>
 
 using Constantes::Msj;
@@ -47,10 +48,13 @@ void TFormPrincipal::AbandonarComparacion()
     Comparando = false;
 }
 
+// While a run goes on, Escape and the Tab key reach the cancel button, the only control left.
 void TFormPrincipal::FijarControlesComparando(bool comparando)
 {
     GgProgreso->setVisible(comparando);
     BtBtnCancelarComparacion->setVisible(comparando);
+    BtBtnCancelarComparacion->setFocusPolicy(comparando ? Qt::TabFocus : Qt::NoFocus);
+    AtajoCancelar->setEnabled(comparando);
     CancelacionPedida = !comparando;
     for (QWidget* control : { static_cast<QWidget*>(CmbdtBibiaOrigen),
              static_cast<QWidget*>(CmbdtBibliaComparar), static_cast<QWidget*>(BtBtnComparar),

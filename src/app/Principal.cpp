@@ -2,6 +2,7 @@
 
 #include "app/Anclas.h"
 #include "app/Aplicacion.h"
+#include "app/CampoRuta.h"
 #include "app/Controles.h"
 #include "app/Dialogos.h"
 #include "app/Funciones.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStyle>
 #include <QTabWidget>
 
@@ -68,23 +70,15 @@ void TFormPrincipal::CrearControles()
     LblBibliaOrigen
         = Crear<QLabel>(PnlGeneral, QStringLiteral("LblBibliaOrigen"), QRect(8, 5, 732, 15));
     LblBibliaOrigen->setText(Texto(Msj::BIBLIAORIGEN));
-    CmbdtBibiaOrigen = Crear<QLineEdit>(
+    CmbdtBibiaOrigen = Crear<TCampoRuta>(
         PnlGeneral, QStringLiteral("CmbdtBibiaOrigen"), QRect(8, 22, 732, 21));
     LblBibliaComparar
         = Crear<QLabel>(PnlGeneral, QStringLiteral("LblBibliaComparar"), QRect(8, 46, 732, 15));
     LblBibliaComparar->setText(Texto(Msj::BIBLIACOMPARAR));
-    CmbdtBibliaComparar = Crear<QLineEdit>(
+    CmbdtBibliaComparar = Crear<TCampoRuta>(
         PnlGeneral, QStringLiteral("CmbdtBibliaComparar"), QRect(8, 64, 732, 21));
     for (QLabel* etiqueta : { LblBibliaOrigen, LblBibliaComparar })
         PintarTexto(etiqueta, Qt::blue);
-    for (QLineEdit* campo : { CmbdtBibiaOrigen, CmbdtBibliaComparar }) {
-        QAction* buscar = campo->addAction(
-            style()->standardIcon(QStyle::SP_DirOpenIcon), QLineEdit::TrailingPosition);
-        buscar->setObjectName(QStringLiteral("BotonBuscar"));
-        // the keys of a Windows combo box open the browse dialog from the keyboard
-        buscar->setShortcuts({ QKeySequence(Qt::Key_F4), QKeySequence(Qt::ALT | Qt::Key_Down) });
-        buscar->setShortcutContext(Qt::WidgetShortcut);
-    }
 
     PgCntrlPrincipal = Crear<QTabWidget>(
         PnlGeneral, QStringLiteral("PgCntrlPrincipal"), QRect(8, 88, 731, 349));
@@ -117,6 +111,8 @@ void TFormPrincipal::CrearControles()
         QStringLiteral("Cancela el proceso comparación de biblias"));
     BtBtnCancelarComparacion->setFocusPolicy(Qt::NoFocus);
     BtBtnCancelarComparacion->hide();
+    AtajoCancelar = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    AtajoCancelar->setEnabled(false);
 
     const auto anclar = [](std::initializer_list<QWidget*> controles, Qt::Edges bordes) {
         for (QWidget* control : controles)
@@ -145,14 +141,18 @@ void TFormPrincipal::FijarOrdenTabulacion()
 
 void TFormPrincipal::Conectar()
 {
-    ConectarProtegido(CmbdtBibiaOrigen->findChild<QAction*>(QStringLiteral("BotonBuscar")),
-        &QAction::triggered, this, [this] { CmbdtBibiaOrigenButtonClick(); });
-    ConectarProtegido(CmbdtBibliaComparar->findChild<QAction*>(QStringLiteral("BotonBuscar")),
-        &QAction::triggered, this, [this] { CmbdtBibliaCompararButtonClick(); });
-    ConectarProtegido(CmbdtBibiaOrigen, &QLineEdit::textChanged, this,
-        [this] { CmbdtBibiaOrigenChange(); });
-    ConectarProtegido(CmbdtBibliaComparar, &QLineEdit::textChanged, this,
+    ConectarProtegido(CmbdtBibiaOrigen, &TCampoRuta::BuscarPedido, this,
+        [this] { CmbdtBibiaOrigenButtonClick(); });
+    ConectarProtegido(CmbdtBibliaComparar, &TCampoRuta::BuscarPedido, this,
+        [this] { CmbdtBibliaCompararButtonClick(); });
+    ConectarProtegido(
+        CmbdtBibiaOrigen, &TCampoRuta::AbrirPedido, this, [this] { CmbdtBibiaOrigenChange(); });
+    ConectarProtegido(CmbdtBibliaComparar, &TCampoRuta::AbrirPedido, this,
         [this] { CmbdtBibliaCompararChange(); });
+    for (TCampoRuta* campo : { CmbdtBibiaOrigen, CmbdtBibliaComparar })
+        ConectarProtegido(campo, &QLineEdit::returnPressed, this, [this] { RutaConfirmada(); });
+    ConectarProtegido(
+        AtajoCancelar, &QShortcut::activated, this, [this] { BtBtnCancelarComparacionClick(); });
     ConectarProtegido(BtBtnComparar, &QPushButton::clicked, this, [this] { BtBtnCompararClick(); });
     ConectarProtegido(BtBtnCancelarComparacion, &QPushButton::clicked, this,
         [this] { BtBtnCancelarComparacionClick(); });

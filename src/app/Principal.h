@@ -15,6 +15,8 @@
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QShortcut;
+class TCampoRuta;
 class QProgressBar;
 class QPushButton;
 class QTabWidget;
@@ -84,6 +86,10 @@ private:
     void BuscarBiblia(QLineEdit* campo);
     void CmbdtBibiaOrigenChange();
     void CmbdtBibliaCompararChange();
+    // Enter in a path field: what typing left waiting opens, then a comparison starts when
+    // both paths are given.
+    void RutaConfirmada();
+    void AbrirRutasPendientes();
     void MostrarBibliaOrigen();
     void MostrarBibliaComparar();
     void MostrarDetalles(TBibliaConectada& detalles, bool apocrifos, Constantes::Msj plantilla,
@@ -116,9 +122,9 @@ private:
 
     QFrame* PnlGeneral;
     QLabel* LblBibliaOrigen;
-    QLineEdit* CmbdtBibiaOrigen;
+    TCampoRuta* CmbdtBibiaOrigen;
     QLabel* LblBibliaComparar;
-    QLineEdit* CmbdtBibliaComparar;
+    TCampoRuta* CmbdtBibliaComparar;
     QTabWidget* PgCntrlPrincipal;
     TPaginaLibros* TbShtSeleccionLibros;
     TPaginaOpciones* TbShtOpciones;
@@ -127,4 +133,5 @@ private:
     QLabel* LblLibroProcesando;
     QProgressBar* GgProgreso;
     QPushButton* BtBtnCancelarComparacion;
+    QShortcut* AtajoCancelar; // Escape, while a run goes on
 };

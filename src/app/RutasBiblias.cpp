@@ -2,9 +2,11 @@
 // each open module is.
 #include "app/Principal.h"
 
+#include "app/CampoRuta.h"
 #include "app/Dialogos.h"
 #include "app/Funciones.h"
 #include "app/PaginaLibros.h"
+#include "app/Preferencias.h"
 #include "texts/Formato.h"
 
 #include <QDir>
@@ -33,17 +35,20 @@ void TFormPrincipal::CmbdtBibiaOrigenButtonClick() { BuscarBiblia(CmbdtBibiaOrig
 
 void TFormPrincipal::CmbdtBibliaCompararButtonClick() { BuscarBiblia(CmbdtBibliaComparar); }
 
-// Paths given to the program fill the fields as typed ones: each change opens its module.
+// Paths given to the program open their modules at once, as chosen ones do.
 void TFormPrincipal::FijarRutasBiblias(const QString& origen, const QString& comparar)
 {
     CmbdtBibiaOrigen->setText(origen);
     CmbdtBibliaComparar->setText(comparar);
 }
 
-// Setting the text fires the field's change handler, which opens the module.
+// Setting the text fires the field's change handler, which opens the module. An empty field
+// browses from the folder of the module opened last.
 void TFormPrincipal::BuscarBiblia(QLineEdit* campo)
 {
-    const QString ruta = Dialogos().AbrirArchivo(campo->text(), TituloBuscar, FiltroBuscar);
+    const QString inicio
+        = campo->text().isEmpty() ? Preferencias::CarpetaReciente() : campo->text();
+    const QString ruta = Dialogos().AbrirArchivo(inicio, TituloBuscar, FiltroBuscar);
     if (!ruta.isEmpty())
         campo->setText(QDir::toNativeSeparators(ruta));
 }
@@ -56,6 +61,7 @@ void TFormPrincipal::CmbdtBibiaOrigenChange()
         TbShtSeleccionLibros->LimpiarLibros();
         BibliasAbiertas->CerrarBibliaOrigen();
     } else if (BibliasAbiertas->AbrirBibliaOrigen(ruta, QString(), false)) {
+        Preferencias::AgregarRutaReciente(ruta);
         MostrarBibliaOrigen();
     }
 }
@@ -65,8 +71,23 @@ void TFormPrincipal::CmbdtBibliaCompararChange()
     const QString ruta = CmbdtBibliaComparar->text();
     if (!ExisteArchivo(ruta))
         BibliasAbiertas->CerrarBibliaComparar();
-    else if (BibliasAbiertas->AbrirBibliaComparar(ruta, QString(), false))
+    else if (BibliasAbiertas->AbrirBibliaComparar(ruta, QString(), false)) {
+        Preferencias::AgregarRutaReciente(ruta);
         MostrarBibliaComparar();
+    }
+}
+
+void TFormPrincipal::AbrirRutasPendientes()
+{
+    CmbdtBibiaOrigen->AbrirPendiente();
+    CmbdtBibliaComparar->AbrirPendiente();
+}
+
+void TFormPrincipal::RutaConfirmada()
+{
+    AbrirRutasPendientes();
+    if (!CmbdtBibiaOrigen->text().isEmpty() && !CmbdtBibliaComparar->text().isEmpty())
+        BtBtnCompararClick();
 }
 
 void TFormPrincipal::MostrarBibliaOrigen()

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QClipboard>
 #include <QListView>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -65,6 +66,13 @@ private slots:
     void buscarBiblia();
     void rutasDeLineaDeOrdenes_data();
     void rutasDeLineaDeOrdenes();
+
+    void rutasRecientes();
+    void buscarDesdeLaUltimaCarpeta();
+    void escapeCancelaLaComparacion();
+    void enterEnUnaRutaCompara();
+    void tecleoAbreAlDetenerse_data();
+    void tecleoAbreAlDetenerse();
 
     void guardarInforme();
     void guardarInformeFallido();
@@ -670,6 +678,118 @@ void TestVentana::buscarBiblia()
     QCOMPARE(Cajas().Inicios, (QStringList{QStringLiteral("/inicio"), QStringLiteral("/inicio")}));
     QCOMPARE(campo->text(), QDir::toNativeSeparators(ruta)); // as the user writes a path
     QVERIFY(Ventana()->Biblias()->OrigenConectada());
+}
+
+// Each path field lists the modules opened last, newest first, ten at most; one chosen opens
+// at once.
+void TestVentana::rutasRecientes()
+{
+    QStringList rutas;
+    for (int modulo = 1; modulo <= 11; ++modulo) {
+        rutas.prepend(EscribirBiblia(Carpeta().path(), QStringLiteral("m%1.bblx").arg(modulo),
+            Libros(1, 2), false, QStringLiteral("M%1").arg(modulo)));
+        Control<QLineEdit>(modulo % 2 ? "CmbdtBibiaOrigen" : "CmbdtBibliaComparar")->setText(rutas.first());
+    }
+    Control<QLineEdit>("CmbdtBibiaOrigen")->setText(rutas.at(3)); // again: first once more
+    rutas.move(3, 0);
+    Crear();
+    auto* campo = Control<QLineEdit>("CmbdtBibliaComparar");
+    campo->findChild<QAction*>(QStringLiteral("BotonRecientes"))->trigger();
+    auto* menu = campo->findChild<QMenu*>(QStringLiteral("MnRecientes"));
+    QVERIFY(menu && menu->isVisible());
+    QStringList ofrecidas;
+    for (const QAction* entrada : menu->actions())
+        ofrecidas.append(entrada->data().toString());
+    QCOMPARE(ofrecidas, rutas.mid(0, 10));
+    menu->actions().at(2)->trigger();
+    menu->close();
+    QCOMPARE(campo->text(), rutas.at(2));
+    QVERIFY(Ventana()->Biblias()->CompararConectada());
+    QCOMPARE(Cajas().Cajas(), 0);
+}
+
+void TestVentana::buscarDesdeLaUltimaCarpeta()
+{
+    const QString carpeta = Carpeta().filePath(QStringLiteral("biblias"));
+    Control<QLineEdit>("CmbdtBibiaOrigen")
+        ->setText(EscribirBiblia(carpeta, QStringLiteral("a.bblx"), Libros(1, 2)));
+    Crear();
+    Control<QLineEdit>("CmbdtBibliaComparar")->findChild<QAction*>(QStringLiteral("BotonBuscar"))->trigger();
+    QCOMPARE(Cajas().Inicios, QStringList { carpeta });
+}
+
+// Escape cancels a run as the cancel button does, and the Tab key reaches that button while
+// the run goes on, and only then.
+void TestVentana::escapeCancelaLaComparacion()
+{
+    Ventana()->show();
+    QVERIFY(QTest::qWaitForWindowActive(Ventana()));
+    auto* cancelar = Control<QPushButton>("BtBtnCancelarComparacion");
+    QTest::keyClick(Ventana(), Qt::Key_Escape);
+    Ventana()->EstablecerComparando(true);
+    QVERIFY(!Ventana()->CancelarComparacion());
+    QVERIFY(cancelar->focusPolicy() & Qt::TabFocus);
+    QTest::keyClick(Ventana(), Qt::Key_Escape);
+    QVERIFY(Ventana()->CancelarComparacion());
+    Ventana()->EstablecerComparando(false);
+    QCOMPARE(cancelar->focusPolicy(), Qt::NoFocus);
+}
+
+// Enter in a path field compares once both paths are given.
+void TestVentana::enterEnUnaRutaCompara()
+{
+    Ventana()->show();
+    QVERIFY(QTest::qWaitForWindowActive(Ventana()));
+    auto* origen = Control<QLineEdit>("CmbdtBibiaOrigen");
+    origen->setText(EscribirBiblia(Carpeta().path(), QStringLiteral("rv.bblx"), Libros(1, 66)));
+    Control<QCheckBox>("ChckBxExistenciaLibCapVer")->setChecked(true);
+    origen->setFocus();
+    QTest::keyClick(origen, Qt::Key_Return);
+    QVERIFY(Informe().isEmpty());
+    QCOMPARE(Cajas().Cajas(), 0);
+    auto* comparar = Control<QLineEdit>("CmbdtBibliaComparar");
+    comparar->setText(EscribirBiblia(Carpeta().path(), QStringLiteral("nvi.bblx"), Libros(1, 66),
+        false, QStringLiteral("NVI")));
+    comparar->setFocus();
+    QTest::keyClick(comparar, Qt::Key_Enter);
+    QVERIFY(Informe().contains(Texto(Msj::BIBLIASIGUALES)));
+    QCOMPARE(Cajas().Informaciones, QStringList { Texto(Msj::BIBLIASIGUALES) });
+}
+
+void TestVentana::tecleoAbreAlDetenerse_data()
+{
+    QTest::addColumn<QString>("despues"); // what the user does after typing
+    QTest::newRow("espera") << "";
+    QTest::newRow("Enter") << "Enter";
+    QTest::newRow("sale del campo") << "Tab";
+}
+
+// Typing "x.bblx" passes over "x.bbl", which exists and is no module: only the whole path
+// opens, once the typing stops, on Enter, or on leaving the field.
+void TestVentana::tecleoAbreAlDetenerse()
+{
+    QFile basura(Carpeta().filePath(QStringLiteral("x.bbl")));
+    QVERIFY(basura.open(QIODevice::WriteOnly));
+    basura.write("esto no es una biblia");
+    basura.close();
+    const QString ruta = EscribirBiblia(Carpeta().path(), QStringLiteral("x.bblx"), Libros(1, 66));
+    Ventana()->show();
+    QVERIFY(QTest::qWaitForWindowActive(Ventana()));
+    auto* campo = Control<QLineEdit>("CmbdtBibiaOrigen");
+    campo->setFocus();
+    QTest::keyClicks(campo, ruta);
+    QVERIFY(!Ventana()->Biblias()->OrigenConectada());
+    QFETCH(QString, despues);
+    if (despues == u"Enter"_qs)
+        QTest::keyClick(campo, Qt::Key_Return);
+    else if (despues == u"Tab"_qs)
+        QTest::keyClick(campo, Qt::Key_Tab);
+    if (despues.isEmpty())
+        QTRY_VERIFY(Ventana()->Biblias()->OrigenConectada());
+    else
+        QVERIFY(Ventana()->Biblias()->OrigenConectada());
+    QVERIFY(Ventana()->findChild<QCheckBox*>(QStringLiteral("ChckBxA1")));
+    QCOMPARE(Cajas().Cajas(), 0);
 }
 
 void TestVentana::guardarInforme()

@@ -351,7 +351,7 @@ private slots:
     // A module closed since the run: the pane says so, and no box stands in the way.
     void panelConModuloCerrado()
     {
-        Control<QLineEdit>("CmbdtBibliaComparar")->clear();
+        Control<QLineEdit>("CmbdtBibliaComparar")->setText(QString());
         Lista()->setCurrentIndex(Lista()->model()->index(Fila(u"DOS: Génesis 1:3 es distinto"_qs), 0));
         const TVistaMostrada vista = Mostrada(Control<QWidget>("PnlVersiculo"));
         QCOMPARE(vista.Hallazgo, Constantes::Texto(Constantes::Msj::BIBLIASCAMBIARON));
@@ -380,7 +380,7 @@ private slots:
 
     void moduloCerradoDesdeLaComparacion()
     {
-        Control<QLineEdit>("CmbdtBibliaComparar")->clear();
+        Control<QLineEdit>("CmbdtBibliaComparar")->setText(QString());
         QVERIFY(!EnLaVista([&] { DobleClic(Fila(u"DOS: Génesis 1:3 es distinto"_qs)); },
             [](QWidget*) {}));
         QCOMPARE(Cajas().Advertencias,
