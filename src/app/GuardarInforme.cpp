@@ -1,8 +1,11 @@
-// Saving the report as a Windows-1252 text file.
+// Saving the report as a text file: Windows-1252, or UTF-8 when it holds characters that code
+// page lacks and the user so chooses.
 #include "app/Principal.h"
 
 #include "app/Dialogos.h"
 #include "compare/ArchivoInforme.h"
+#include "texts/Formato.h"
+#include "texts/Windows1252.h"
 
 using Constantes::Msj;
 using Constantes::Texto;
@@ -20,6 +23,20 @@ QStringList ModulosAbiertos(const TCompararBiblias* biblias)
     return rutas;
 }
 
+// Windows-1252 unless the report holds a character it lacks, and the user would rather keep it.
+TCodificacionInforme CodificacionElegida(const TLineasInforme& lineas)
+{
+    for (qsizetype i = 0; i < lineas.Cantidad(); ++i) {
+        const QString ausente = Windows1252::PrimerCaracterAusente(lineas.Linea(i));
+        if (ausente.isEmpty())
+            continue;
+        return Dialogos().Confirmar(Formatear(Texto(Msj::GUARDARCOMOUTF8), { ausente }))
+            ? TCodificacionInforme::Utf8ConBom
+            : TCodificacionInforme::Windows1252;
+    }
+    return TCodificacionInforme::Windows1252;
+}
+
 } // namespace
 
 // A failed write, or a file that is one of the open modules, raises: the old file stays as it
@@ -34,6 +51,7 @@ void TFormPrincipal::GuardarInforme()
     const QString ruta = Dialogos().GuardarArchivo(propuesto, TituloGuardar, FiltroGuardar);
     if (ruta.isEmpty())
         return;
-    GuardarLineasInforme(ruta, LineasInforme(), ModulosAbiertos(Biblias()));
+    GuardarLineasInforme(ruta, LineasInforme(), ModulosAbiertos(Biblias()),
+        CodificacionElegida(LineasInforme()));
     Guardado = true;
 }

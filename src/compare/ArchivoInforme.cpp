@@ -32,8 +32,11 @@ void ComprobarDestinoInforme(const QString& ruta, const QStringList& biblias)
     }
 }
 
-TEscrituraInforme::TEscrituraInforme(const QString& ruta, const QStringList& biblias)
+TEscrituraInforme::TEscrituraInforme(
+    const QString& ruta, const QStringList& biblias, TCodificacionInforme codificacion)
     : Ruta(ruta)
+    , Utf8(codificacion == TCodificacionInforme::Utf8ConBom)
+    , FinLinea("\r\n")
 {
     ComprobarDestinoInforme(ruta, biblias);
     if (SeEscribeEnSuLugar(ruta))
@@ -46,6 +49,8 @@ TEscrituraInforme::TEscrituraInforme(const QString& ruta, const QStringList& bib
     if (!Archivo->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         Fallar();
     Pendiente.reserve(BytesPorEscritura + 2);
+    if (Utf8)
+        Pendiente += "\xEF\xBB\xBF";
 }
 
 TEscrituraInforme::TEscrituraInforme(QIODevice& salida)
@@ -56,9 +61,9 @@ TEscrituraInforme::TEscrituraInforme(QIODevice& salida)
 
 void TEscrituraInforme::Agregar(QStringView linea)
 {
-    if (!Archivo) { // standard output
+    if (Utf8) {
         Pendiente += linea.toUtf8();
-        Pendiente += '\n';
+        Pendiente += FinLinea;
     } else {
         // a byte for every character at most, and the line end
         const qsizetype antes = Pendiente.size();
@@ -102,19 +107,37 @@ void TEscrituraInforme::Abandonar()
         Fallar();
 }
 
+// Why the file could not be written, in the user's words where the cause is a common one.
+QString TEscrituraInforme::Razon() const
+{
+    using Constantes::Msj;
+    const QFileInfo destino(Ruta);
+    if (destino.isDir())
+        return Constantes::Texto(Msj::DESTINOESCARPETA);
+    if (!QFileInfo(destino.absolutePath()).isDir())
+        return Constantes::Texto(Msj::CARPETAINEXISTENTE);
+    if (Fallo)
+        return Constantes::Texto(Msj::ESCRITURAINCOMPLETA);
+    if (!Archivo->isOpen()
+        && (!QFileInfo(destino.absolutePath()).isWritable()
+            || (destino.exists() && !destino.isWritable())))
+        return Constantes::Texto(Msj::SINPERMISOESCRITURA);
+    return Archivo->errorString();
+}
+
 void TEscrituraInforme::Fallar()
 {
     if (!Archivo)
         throw ErrorQuelvaro(Formatear(
             Constantes::Texto(Constantes::Msj::ERRORSALIDAESTANDAR), { Destino->errorString() }));
     throw ErrorQuelvaro(
-        QStringLiteral("Cannot create file \"%1\". %2").arg(Ruta, Archivo->errorString()));
+        Formatear(Constantes::Texto(Constantes::Msj::NOSEPUEDEGUARDARINFORME), { Ruta, Razon() }));
 }
 
-void GuardarLineasInforme(
-    const QString& ruta, const TLineasInforme& lineas, const QStringList& biblias)
+void GuardarLineasInforme(const QString& ruta, const TLineasInforme& lineas,
+    const QStringList& biblias, TCodificacionInforme codificacion)
 {
-    TEscrituraInforme escritura(ruta, biblias);
+    TEscrituraInforme escritura(ruta, biblias, codificacion);
     for (qsizetype i = 0; i < lineas.Cantidad(); ++i)
         escritura.Agregar(lineas.Linea(i));
     escritura.Guardar();

@@ -14,15 +14,21 @@
 // modules), whatever link or other name leads there.
 void ComprobarDestinoInforme(const QString& ruta, const QStringList& biblias);
 
+// How a report file holds its text: as the window saves it, Windows-1252 with no byte-order
+// mark, a character the code page lacks written as "?"; or, when the user so chooses for such
+// characters, UTF-8 after a byte-order mark, so that Windows programs read it as UTF-8.
+enum class TCodificacionInforme { Windows1252, Utf8ConBom };
+
 // Writes a report line by line while a run is still writing it, in pieces. A report file is
-// written as the window saves it: Windows-1252, CR LF after every line, no byte-order mark. A
+// written with CR LF after every line, in the encoding chosen. A
 // regular file (or a new one) is written beside its place and replaces any file there only in
 // Guardar, once the whole text is in it: an existing file stays as it was when the report is
 // abandoned or a write fails. A device or a pipe cannot be replaced and is written in place.
 class TEscrituraInforme {
 public:
     // Fails when the file cannot be created, or is one of `biblias`.
-    TEscrituraInforme(const QString& ruta, const QStringList& biblias);
+    TEscrituraInforme(const QString& ruta, const QStringList& biblias,
+        TCodificacionInforme codificacion = TCodificacionInforme::Windows1252);
     // `salida`, already open (standard output): UTF-8, a line feed after every line.
     explicit TEscrituraInforme(QIODevice& salida);
 
@@ -38,14 +44,17 @@ public:
 
 private:
     void Volcar();
+    QString Razon() const;
     [[noreturn]] void Fallar();
 
     QString Ruta;
     std::unique_ptr<QFileDevice> Archivo; // a QSaveFile, a QFile written in place, or none
     QIODevice* Destino = nullptr; // Archivo, or standard output
+    bool Utf8 = true;
+    QByteArray FinLinea = "\n";
     QByteArray Pendiente;
     bool Fallo = false;
 };
 
-void GuardarLineasInforme(
-    const QString& ruta, const TLineasInforme& lineas, const QStringList& biblias);
+void GuardarLineasInforme(const QString& ruta, const TLineasInforme& lineas,
+    const QStringList& biblias, TCodificacionInforme codificacion = TCodificacionInforme::Windows1252);

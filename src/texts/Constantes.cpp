@@ -87,6 +87,11 @@ constexpr std::array<Entrada, CantidadMensajes> Incorporados{{
      "El informe no se puede guardar en \"%s\": es una de las biblias abiertas.", "s"},
     {"OBJETONOESTABLA", "\"%s\" no es una tabla.", "s"},
     {"ERRORSALIDAESTANDAR", "No se puede escribir en la salida estándar: %s", "s"},
+    {"NOSEPUEDEGUARDARINFORME", "No se pudo guardar el informe en \"%s\": %s", "ss"},
+    {"CARPETAINEXISTENTE", "la carpeta no existe"},
+    {"DESTINOESCARPETA", "es una carpeta"},
+    {"SINPERMISOESCRITURA", "no hay permiso para escribir allí"},
+    {"ESCRITURAINCOMPLETA", "no se pudo escribir todo el texto; puede que el disco esté lleno"},
     {"GRUPOIGNORAR", "Al comparar, ignorar"},
     {"CHECKIGNORARMAYUSCULAS", "Mayúsculas y minúsculas"},
     {"CHECKIGNORARPUNTUACION", "Puntuación"},
@@ -125,6 +130,10 @@ constexpr std::array<Entrada, CantidadMensajes> Incorporados{{
     {"VERSICULOSDESPLAZADOS", "Versículos que están en otro lugar"},
     {"REFERENCIANOVALIDA", "No se reconoce la referencia \"%s\". Escríbala como en el informe, "
                            "por ejemplo Juan 3:16.", "s"},
+    {"GUARDARCOMOUTF8", "El informe tiene caracteres que un archivo de texto de Windows "
+                        "(Windows-1252) no puede guardar, como \"%s\".\n\n¿Desea guardarlo "
+                        "como UTF-8, que los guarda todos? Si responde No, cada uno de ellos se "
+                        "guardará como \"?\".", "s"},
 }};
 
 std::array<QString, CantidadMensajes> CrearTextos()

@@ -66,6 +66,11 @@ enum class Msj {
     INFORMESOBREBIBLIA,
     OBJETONOESTABLA,
     ERRORSALIDAESTANDAR,
+    NOSEPUEDEGUARDARINFORME,
+    CARPETAINEXISTENTE,
+    DESTINOESCARPETA,
+    SINPERMISOESCRITURA,
+    ESCRITURAINCOMPLETA,
     // what a comparison may ignore, and the verses that moved
     GRUPOIGNORAR,
     CHECKIGNORARMAYUSCULAS,
@@ -105,9 +110,10 @@ enum class Msj {
     TIPODISTINTOENPORCENTAJE,
     TIPOVERSICULODESPLAZADO,
     REFERENCIANOVALIDA,
+    GUARDARCOMOUTF8,
 };
 
-constexpr int CantidadMensajes = static_cast<int>(Msj::REFERENCIANOVALIDA) + 1;
+constexpr int CantidadMensajes = static_cast<int>(Msj::GUARDARCOMOUTF8) + 1;
 
 const QString& Texto(Msj mensaje);
 void FijarTexto(Msj mensaje, const QString& texto);

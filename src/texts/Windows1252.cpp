@@ -67,6 +67,19 @@ qsizetype CodificarEn(QStringView texto, char* destino)
     return destino - inicio;
 }
 
+QString PrimerCaracterAusente(QStringView texto)
+{
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const char16_t unidad = texto.at(i).unicode();
+        if (unidad < 0x80 || TablaCodificacion()[unidad] != '?')
+            continue;
+        const bool par = QChar::isHighSurrogate(unidad) && i + 1 < texto.size()
+            && texto.at(i + 1).isLowSurrogate();
+        return texto.mid(i, par ? 2 : 1).toString();
+    }
+    return {};
+}
+
 QByteArray Codificar(QStringView texto)
 {
     QByteArray bytes(texto.size(), Qt::Uninitialized);

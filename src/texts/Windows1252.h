@@ -15,5 +15,7 @@ QByteArray Codificar(QStringView texto);
 qsizetype CodificarEn(QStringView texto, char* destino);
 // The character of one byte.
 QChar Caracter(unsigned char byte);
+// The first character of the text that the code page lacks, or an empty text.
+QString PrimerCaracterAusente(QStringView texto);
 
 } // namespace Windows1252

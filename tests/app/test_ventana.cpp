@@ -6,6 +6,7 @@
 #include "app/Funciones.h"
 #include "texts/Constantes.h"
 #include "texts/Errores.h"
+#include "texts/Windows1252.h"
 #include "texts/Formato.h"
 
 #include <QCheckBox>
@@ -75,6 +76,8 @@ private slots:
     void tecleoAbreAlDetenerse();
 
     void guardarInforme();
+    void guardarInformeUtf8_data();
+    void guardarInformeUtf8();
     void guardarInformeFallido();
     void guardarInformeConserva();
     void guardarInformeSobreBiblia_data();
@@ -810,15 +813,57 @@ void TestVentana::guardarInforme()
              QByteArray("Informe\r\nG\xe9nesis 1:1 est\xe1 en blanco \x80\r\n\r\n"));
     QVERIFY(Ventana()->InformeGuardado());
     QCOMPARE(Cajas().Errores, QStringList());
+    QVERIFY(Cajas().Preguntas.isEmpty()); // every character has its byte
 }
 
+void TestVentana::guardarInformeUtf8_data()
+{
+    QTest::addColumn<bool>("utf8");
+    QTest::newRow("UTF-8") << true;
+    QTest::newRow("Windows-1252") << false;
+}
+
+// A report holding a character Windows-1252 lacks asks how to save it: as UTF-8 after a
+// byte-order mark, which reads back equal, or as Windows-1252 with "?" in its place.
+void TestVentana::guardarInformeUtf8()
+{
+    const QStringList lineas { QStringLiteral("Se comparó la biblia: \"Biblia Ω griega\""),
+        QStringLiteral("€ ñ"), QString() };
+    for (const QString& linea : lineas)
+        Ventana()->AgregarLineaInforme(0, 0, linea, 0);
+    const QString ruta = Carpeta().filePath(QStringLiteral("informe.txt"));
+    Cajas().ArchivosGuardados.enqueue(ruta);
+    QFETCH(bool, utf8);
+    Cajas().Respuestas.enqueue(utf8);
+    Control<QPushButton>("BttnGuardarInforme")->click();
+    QCOMPARE(Cajas().Preguntas.size(), 1);
+    QVERIFY(Cajas().Preguntas.first().contains(QStringLiteral("\"Ω\"")));
+    QFile archivo(ruta);
+    QVERIFY(archivo.open(QIODevice::ReadOnly));
+    const QByteArray bytes = archivo.readAll();
+    const QString texto = lineas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    if (utf8) {
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+        QCOMPARE(QString::fromUtf8(bytes.mid(3)), texto);
+    } else {
+        QCOMPARE(bytes, Windows1252::Codificar(texto));
+        QVERIFY(bytes.contains("Biblia ? griega"));
+    }
+    QVERIFY(Ventana()->InformeGuardado());
+}
+
+// The reasons of a failed save are told in Spanish.
 void TestVentana::guardarInformeFallido()
 {
     Ventana()->AgregarLineaInforme(0, 0, QStringLiteral("Informe"), 0);
-    Cajas().ArchivosGuardados.enqueue(Carpeta().filePath(QStringLiteral("falta/informe.txt")));
+    const QString ruta = Carpeta().filePath(QStringLiteral("falta/informe.txt"));
+    Cajas().ArchivosGuardados.enqueue(ruta);
+    Cajas().ArchivosGuardados.enqueue(Carpeta().path());
     Control<QPushButton>("BttnGuardarInforme")->click();
-    QCOMPARE(Cajas().Errores.size(), 1);
-    QVERIFY(Cajas().Errores.first().endsWith(u'.'));
+    Control<QPushButton>("BttnGuardarInforme")->click();
+    QCOMPARE(Cajas().Errores,
+        (QStringList { QStringLiteral("No se pudo guardar el informe en \"%1\": la carpeta no existe.").arg(ruta),
+            QStringLiteral("No se pudo guardar el informe en \"%1\": es una carpeta.").arg(Carpeta().path()) }));
     QVERIFY(!Ventana()->InformeGuardado());
     QVERIFY(!QFile::exists(Carpeta().filePath(QStringLiteral("falta"))));
 }

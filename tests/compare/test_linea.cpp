@@ -512,7 +512,8 @@ private slots:
         const QString ruta = Carpeta.filePath(u"no-existe/informe.txt"_qs);
         const TSalida salida = Correr({ u"-o"_qs, ruta, Uno, Dos });
         QCOMPARE(salida.Estado, ConError);
-        QVERIFY2(salida.Errores.startsWith(u"Cannot create file \"%1\". "_qs.arg(ruta).toUtf8()),
+        QVERIFY2(salida.Errores.startsWith(
+                     u"No se pudo guardar el informe en \"%1\": la carpeta no existe"_qs.arg(ruta).toUtf8()),
             salida.Errores.constData());
         QVERIFY(salida.Salida.isEmpty());
         QVERIFY(!QFileInfo::exists(ruta));

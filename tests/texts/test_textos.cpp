@@ -88,7 +88,7 @@ private slots:
     void mensajesIncorporados()
     {
         Constantes::RestaurarTextosIncorporados();
-        QCOMPARE(Constantes::CantidadMensajes, 89);
+        QCOMPARE(Constantes::CantidadMensajes, 95);
         QCOMPARE(Constantes::Clave(Msj::CAPITULO), u"_CAPITULO_"_qs);
         QCOMPARE(Constantes::Texto(Msj::CAPITULO), QString::fromUtf8(", capítulo: "));
         QCOMPARE(Constantes::Seccion(Msj::NOEXISTE), u"MENSAJES"_qs);
@@ -149,6 +149,26 @@ private slots:
         QCOMPARE(bytes, QByteArray("G\xe9nesis \x93\x80\x94 \xf1"));
         QCOMPARE(Windows1252::Decodificar(bytes), texto);
         QCOMPARE(Windows1252::Codificar(QString::fromUtf8("Мир")), QByteArray("???"));
+    }
+
+    void caracterAusente_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("ausente");
+        QTest::newRow("todo del código") << QString::fromUtf8("Génesis “€” ñ ?") << QString();
+        QTest::newRow("griego") << QString::fromUtf8("Biblia Ω griega") << QString::fromUtf8("Ω");
+        QTest::newRow("el primero") << QString::fromUtf8("é Мир") << QString::fromUtf8("М");
+        QTest::newRow("fuera del plano básico")
+            << QString::fromUtf8("a 𝔄 b") << QString::fromUtf8("𝔄");
+        QTest::newRow("suplente suelto") << (u"a"_qs + QChar(0xD800)) << QString(QChar(0xD800));
+        QTest::newRow("vacío") << QString() << QString();
+    }
+
+    // The character a report cannot keep in Windows-1252: the one written as "?".
+    void caracterAusente()
+    {
+        QFETCH(QString, texto);
+        QTEST(Windows1252::PrimerCaracterAusente(texto), "ausente");
     }
 
     // Every byte is one character and comes back as itself; the five bytes the code page
