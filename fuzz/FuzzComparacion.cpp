@@ -15,6 +15,7 @@
 #include "cli/DetalleLinea.h"
 #include "compare/InformeComparacion.h"
 #include "compare/LineasInforme.h"
+#include "compare/TextoVisible.h"
 #include "modules/LibrosBiblia.h"
 #include "texts/Constantes.h"
 
@@ -186,12 +187,13 @@ void ComprobarHallazgos(
     }
 }
 
-// The first row stored under the finding's verse: the one its detail shows.
-QString PrimerTexto(const TModuloPrueba& modulo, const THallazgo& h)
+// The first row stored under the finding's verse, as the run read it: what its detail shows.
+QString PrimerTexto(const TModuloPrueba& modulo, const THallazgo& h, const TEntrada& e)
 {
     for (const TVersiculoPrueba& v : modulo.Versiculos) {
         if (v.Libro == h.Libro && v.Capitulo == h.Capitulo && v.Versiculo == h.Versiculo)
-            return v.Texto.toString();
+            return e.Opciones.IgnorarFormato ? TextoVisible(v.Texto.toString())
+                                             : v.Texto.toString();
     }
     return {};
 }
@@ -211,7 +213,7 @@ void ComprobarDetalles(const TEntrada& e, const QVector<THallazgo>& hallazgos,
         const TModuloPrueba& buscado = h.Inverso ? e.Origen : e.Comparar;
         if (!detalle.startsWith(u"  ")
             || TextosDeLinea(detalle.sliced(2))
-                != std::pair(PrimerTexto(recorrido, h), PrimerTexto(buscado, h)))
+                != std::pair(PrimerTexto(recorrido, h, e), PrimerTexto(buscado, h, e)))
             Fallo(QStringLiteral("the detail \"%1\" does not give back the texts of %2")
                       .arg(detalle, Describir(h, e)));
     }
