@@ -148,6 +148,14 @@ private slots:
         QVERIFY(f.IgnorarFormato && f.ExistenciaLibCapVer && f.InvertirComparacion);
         const TOpcionesComparacion fi = Leer({ u"--ignorar-formato"_qs, u"-i"_qs, Uno, Dos }).Opciones;
         QVERIFY(fi.IgnorarFormato && fi.IgualdadVersiculos && !fi.ExistenciaLibCapVer);
+        // so do the rules of what may be ignored, and the search for verses that moved
+        const TOpcionesComparacion reglas
+            = Leer({ u"--ignorar-acentos"_qs, u"--ignorar-tipografia"_qs, u"--desplazados"_qs, Uno, Dos })
+                  .Opciones;
+        QCOMPARE(reglas.Ignorar, (TIgnorar { false, false, true, true }));
+        QVERIFY(reglas.DetectarDesplazados && reglas.ExistenciaLibCapVer && reglas.InvertirComparacion);
+        QCOMPARE(o.Ignorar, TIgnorar {});
+        QVERIFY(!o.DetectarDesplazados);
 
         const TOpcionesComparacion p = Leer({ u"-p"_qs, u"20"_qs, Uno, Dos }).Opciones;
         QVERIFY(p.IgualdadVersiculos && p.PorcentajeLargo);
@@ -478,6 +486,15 @@ private slots:
             << QStringList { u"-f"_qs }
             << uR"(\ldblquote Luz\rdblquote  {\field{\*\fldinst HYPERLINK x}{\fldrslt Juan}})"_qs
             << u"“Luz” Juan"_qs << QStringList { u"No hubo diferencias en la comparación."_qs };
+        // the words are marked on the texts as compared
+        QTest::newRow("mayusculas y puntuacion")
+            << QStringList { u"--ignorar-mayusculas"_qs, u"--ignorar-puntuacion"_qs }
+            << u"Y dijo Dios: «Sea la luz»."_qs << u"y dijo DIOS, sea luz"_qs
+            << QStringList { distinto, u"  y dijo dios sea [-la -]luz"_qs };
+        QTest::newRow("tipografia con formato")
+            << QStringList { u"-f"_qs, u"--ignorar-tipografia"_qs }
+            << uR"(\ldblquote Luz\rdblquote\~\emdash  y)"_qs << u"\"Luz\" -- y"_qs
+            << QStringList { u"No hubo diferencias en la comparación."_qs };
     }
 
     void detalleDeUnVersiculo()
@@ -504,6 +521,31 @@ private slots:
         const qsizetype desde = lineas.indexOf(u"Se encontró:"_qs) + 2;
         QVERIFY(desde > 1);
         QCOMPARE(lineas.mid(desde, lineas.indexOf(QString(), desde) - desde), hallazgos);
+    }
+
+    // A run of verses that moved is one line, with no detail under it.
+    void desplazadosSinDetalle()
+    {
+        TModuloPrueba origen;
+        origen.Abreviatura = u"UNO"_qs;
+        origen.Versiculos = { { 1, 1, 1, u"a"_qs }, { 1, 1, 2, u"b"_qs }, { 1, 1, 3, u"c"_qs } };
+        TModuloPrueba comparar = origen;
+        comparar.Abreviatura = u"DOS"_qs;
+        comparar.Versiculos = { { 1, 1, 1, u"x"_qs }, { 1, 1, 2, u"a"_qs }, { 1, 1, 3, u"b"_qs },
+            { 1, 1, 4, u"c"_qs } };
+        const QString rutaOrigen = Carpeta.filePath(u"desplazado-uno.bblx"_qs);
+        const QString rutaComparar = Carpeta.filePath(u"desplazado-dos.bblx"_qs);
+        EscribirBblx(rutaOrigen, origen);
+        EscribirBblx(rutaComparar, comparar);
+
+        const TSalida salida = Correr({ u"-D"_qs, u"--desplazados"_qs, rutaOrigen, rutaComparar });
+        QCOMPARE(salida.Estado, ConDiferencias);
+        const QStringList lineas = QString::fromUtf8(salida.Salida).split(u'\n');
+        const qsizetype desde = lineas.indexOf(u"Se encontró:"_qs) + 2;
+        QCOMPARE(lineas.mid(desde, lineas.indexOf(QString(), desde) - desde),
+            (QStringList { u"DOS: Génesis 1:1-3 está en 1:2-4"_qs, u"UNO: Génesis 1:1 es distinto"_qs,
+                u"  [-x-]{+a+}"_qs, u"UNO: Génesis 1:2-4 está en 1:1-3"_qs }));
+        QVERIFY(lineas.contains(u"* Detectar versículos desplazados"_qs));
     }
 
     // The report file is created before the run, so a path that cannot take it fails at once.
