@@ -107,6 +107,7 @@ public:
         o = { Probable(75), Probable(50), Probable(60), Probable(30), Probable(50), Probable(70),
             Probable(30) };
         o.TextoPorcentaje = QString::number(QVector<int> { 1, 5, 25, 50, 100 }.at(Entre(0, 4)));
+        o.Ignorar = { Probable(30), Probable(30), Probable(30), Probable(30) };
         return par;
     }
 
@@ -135,16 +136,23 @@ private:
         return palabras.join(u' ');
     }
 
-    // Another word, the same words in other markup or letter case, or a blank more.
+    // Another word, or the same words in other markup, letter case, punctuation, accents or
+    // typography, or with a blank more.
     QString Cambiado(const QString& texto)
     {
-        switch (Entre(0, 3)) {
+        switch (Entre(0, 6)) {
         case 0:
             return Texto();
         case 1:
             return Uno(Formatos) + texto;
         case 2:
             return texto.toUpper();
+        case 3:
+            return u"¡"_qs + texto + u"!"_qs;
+        case 4:
+            return texto.normalized(QString::NormalizationForm_D);
+        case 5:
+            return QString(texto).replace(u' ', u'\u00a0') + u" —"_qs;
         default:
             return texto + u' ';
         }
@@ -285,7 +293,7 @@ QString DescribirPar(const TPar& par)
     const TOpcionesComparacion& o = par.Opciones;
     return QStringLiteral(
         "libros %1%2; opciones existencia %3 duplicados %4 igualdad %5 porcentaje %6 (%7) "
-        "blancos %8 ambos %9 sin formato %10\n%11: %12\n%13%14%15: %16")
+        "blancos %8 ambos %9 sin formato %10 ignorar %17\n%11: %12\n%13%14%15: %16")
         .arg(Lista(par.Libros))
         .arg(par.ConApocrifos ? u" (con apócrifos)"_qs : QString())
         .arg(o.ExistenciaLibCapVer)
@@ -299,7 +307,9 @@ QString DescribirPar(const TPar& par)
         .arg(par.Origen.Abreviatura, Filas(par.Origen), par.Comparar.Abreviatura)
         .arg(par.CompararESword8 ? u" (.bbl)"_qs : QString())
         .arg(par.Comparar.ClavesTexto ? u" (claves de texto)"_qs : QString())
-        .arg(Filas(par.Comparar));
+        .arg(Filas(par.Comparar))
+        .arg(QString::number(o.Ignorar.Mayusculas) + QString::number(o.Ignorar.Puntuacion)
+            + QString::number(o.Ignorar.Acentos) + QString::number(o.Ignorar.Tipografia));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "ModeloComparacion.h"
 
+#include "compare/Normalizacion.h"
 #include "compare/TextoVisible.h"
 #include "modules/LibrosBiblia.h"
 
@@ -166,7 +167,7 @@ private:
 
     QString Leido(const QString& texto) const
     {
-        return Opciones.IgnorarFormato ? TextoVisible(texto) : texto;
+        return Normalizado(Opciones.IgnorarFormato ? TextoVisible(texto) : texto, Opciones.Ignorar);
     }
 
     // How much longer the other text is, in percent of this one's characters.
