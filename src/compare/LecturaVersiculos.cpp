@@ -40,21 +40,39 @@ TVersiculosGrupo& TLecturaVersiculos::Versiculos(bool ranuraComparar, int libro)
     return *versiculos;
 }
 
-QVector<TFilaVersiculo> TLecturaVersiculos::Filas(
+QVector<TFilaVersiculo> TLecturaVersiculos::FilasLibro(bool ranuraComparar, int libro)
+{
+    return Filas(ranuraComparar, TAlcance::Libro, libro, 0, 0);
+}
+
+QVector<TFilaVersiculo> TLecturaVersiculos::FilasCapitulo(
+    bool ranuraComparar, int libro, int capitulo)
+{
+    return Filas(ranuraComparar, TAlcance::Capitulo, libro, capitulo, 0);
+}
+
+QVector<TFilaVersiculo> TLecturaVersiculos::FilasVersiculo(
     bool ranuraComparar, int libro, int capitulo, int versiculo)
 {
+    return Filas(ranuraComparar, TAlcance::Versiculo, libro, capitulo, versiculo);
+}
+
+QVector<TFilaVersiculo> TLecturaVersiculos::Filas(
+    bool ranuraComparar, TAlcance alcance, int libro, int capitulo, int versiculo)
+{
     TVersiculosGrupo& grupo = Versiculos(ranuraComparar, libro);
-    const bool hallado = capitulo == 0 ? grupo.LocalizarLibro(libro)
-        : versiculo == 0               ? grupo.LocalizarCapitulo(libro, capitulo)
-                                       : grupo.LocalizarVersiculo(libro, capitulo, versiculo);
+    const bool hallado = alcance == TAlcance::Libro ? grupo.LocalizarLibro(libro)
+        : alcance == TAlcance::Capitulo ? grupo.LocalizarCapitulo(libro, capitulo)
+                                        : grupo.LocalizarVersiculo(libro, capitulo, versiculo);
     QVector<TFilaVersiculo> filas;
     if (!hallado)
         return filas;
     // The rows are in key order, so the matching ones follow the first.
     for (; !grupo.FinDeDatos(); grupo.Siguiente()) {
         TFilaVersiculo fila { grupo.Capitulo(), grupo.Versiculo(), {} };
-        if (grupo.Libro() != libro || (capitulo != 0 && fila.Capitulo != capitulo)
-            || (versiculo != 0 && fila.Versiculo != versiculo))
+        if (grupo.Libro() != libro
+            || (alcance != TAlcance::Libro && fila.Capitulo != capitulo)
+            || (alcance == TAlcance::Versiculo && fila.Versiculo != versiculo))
             break;
         fila.Texto = grupo.Texto().ComoTexto();
         filas.append(fila);

@@ -24,11 +24,17 @@ public:
     TLecturaVersiculos(const TLecturaVersiculos&) = delete;
     TLecturaVersiculos& operator=(const TLecturaVersiculos&) = delete;
 
-    // Every row stored under the book, chapter and verse, in the module's order; chapter 0
-    // reads the whole book and verse 0 the whole chapter.
-    QVector<TFilaVersiculo> Filas(bool ranuraComparar, int libro, int capitulo, int versiculo);
+    // Every row stored under the book, the chapter or the verse, in the module's order. A
+    // chapter or verse numbered 0 is one like any other.
+    QVector<TFilaVersiculo> FilasLibro(bool ranuraComparar, int libro);
+    QVector<TFilaVersiculo> FilasCapitulo(bool ranuraComparar, int libro, int capitulo);
+    QVector<TFilaVersiculo> FilasVersiculo(
+        bool ranuraComparar, int libro, int capitulo, int versiculo);
 
 private:
+    enum class TAlcance { Libro, Capitulo, Versiculo };
+    QVector<TFilaVersiculo> Filas(
+        bool ranuraComparar, TAlcance alcance, int libro, int capitulo, int versiculo);
     // The rows of the book, found by their numbers as the walk finds them.
     TVersiculosGrupo& Versiculos(bool ranuraComparar, int libro);
 

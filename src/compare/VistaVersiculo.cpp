@@ -15,17 +15,27 @@ QVector<TFilaVersiculo> Filas(TLecturaVersiculos& lectura, bool ranuraComparar,
     const THallazgo& hallazgo, const TTextoComparado& textos)
 {
     QVector<TFilaVersiculo> filas;
-    if (hallazgo.Tipo != TTipoHallazgo::VersiculoDesplazado) {
-        filas = lectura.Filas(ranuraComparar, hallazgo.Libro, hallazgo.Capitulo, hallazgo.Versiculo);
-    } else {
+    switch (hallazgo.Tipo) {
+    case TTipoHallazgo::LibroInexistente:
+        filas = lectura.FilasLibro(ranuraComparar, hallazgo.Libro);
+        break;
+    case TTipoHallazgo::CapituloInexistente:
+        filas = lectura.FilasCapitulo(ranuraComparar, hallazgo.Libro, hallazgo.Capitulo);
+        break;
+    case TTipoHallazgo::VersiculoDesplazado: {
         const bool recorrido = ranuraComparar == hallazgo.Inverso;
         const int capitulo = recorrido ? hallazgo.Capitulo : hallazgo.CapituloDestino;
         const int desde = recorrido ? hallazgo.Versiculo : hallazgo.VersiculoDestino;
         const int hasta = desde + hallazgo.UltimoVersiculo - hallazgo.Versiculo;
-        filas = lectura.Filas(ranuraComparar, hallazgo.Libro, capitulo, 0);
+        filas = lectura.FilasCapitulo(ranuraComparar, hallazgo.Libro, capitulo);
         filas.removeIf([&](const TFilaVersiculo& fila) {
             return fila.Versiculo < desde || fila.Versiculo > hasta;
         });
+        break;
+    }
+    default:
+        filas = lectura.FilasVersiculo(
+            ranuraComparar, hallazgo.Libro, hallazgo.Capitulo, hallazgo.Versiculo);
     }
     for (TFilaVersiculo& fila : filas)
         fila.Texto = textos.Texto(fila.Texto);

@@ -239,6 +239,48 @@ private slots:
         QCOMPARE(Textos(vista.Comparar.Filas), comparar);
     }
 
+    // A chapter or a verse numbered 0 is read as itself, not as the whole book or chapter.
+    void vistaConNumeroCero_data()
+    {
+        QTest::addColumn<QString>("descripcion");
+        QTest::addColumn<QStringList>("origen");
+        QTest::addColumn<QStringList>("comparar");
+        QTest::newRow("versículo 0") << u"5 1:1:0 directa"_qs << QStringList { u"1:0 Título"_qs }
+                                     << QStringList { u"1:0 Otro título"_qs };
+        QTest::newRow("capítulo 0, versículo 6")
+            << u"5 1:0:6 directa"_qs << QStringList { u"0:6 Seis"_qs }
+            << QStringList { u"0:6 Otro seis"_qs };
+        QTest::newRow("capítulo 0 que falta")
+            << u"1 2:0:0 directa"_qs << QStringList { u"0:1 Prólogo"_qs } << QStringList();
+    }
+
+    void vistaConNumeroCero()
+    {
+        QFETCH(QString, descripcion);
+        QFETCH(QStringList, origen);
+        QFETCH(QStringList, comparar);
+        TCorridaPrueba corrida;
+        corrida.Origen.Versiculos = { V(1, 0, 5, u"Cinco"_qs), V(1, 0, 6, u"Seis"_qs),
+            V(1, 1, 0, u"Título"_qs), V(1, 1, 1, u"Uno"_qs), V(2, 0, 1, u"Prólogo"_qs),
+            V(2, 1, 1, u"Uno"_qs) };
+        corrida.Comparar.Versiculos = { V(1, 0, 5, u"Cinco"_qs), V(1, 0, 6, u"Otro seis"_qs),
+            V(1, 1, 0, u"Otro título"_qs), V(1, 1, 1, u"Uno"_qs), V(2, 1, 1, u"Uno"_qs) };
+        corrida.Datos.Opciones = TCorridaPrueba::Todas();
+        corrida.Marcar({ 1, 2 });
+        corrida.Ejecutar();
+
+        TLecturaVersiculos lectura(corrida.Biblias);
+        const auto hallazgo = std::find_if(corrida.Resultado.Hallazgos.cbegin(),
+            corrida.Resultado.Hallazgos.cend(), [&](const THallazgo& h) {
+                return Describir(h).startsWith(descripcion);
+            });
+        QVERIFY(hallazgo != corrida.Resultado.Hallazgos.cend());
+        const TVistaVersiculo vista
+            = VistaVersiculo(corrida.Biblias, lectura, corrida.Resultado, *hallazgo);
+        QCOMPARE(Textos(vista.Origen.Filas), origen);
+        QCOMPARE(Textos(vista.Comparar.Filas), comparar);
+    }
+
     // A module closed or replaced since the run is never read in its place.
     void vistaConModuloCambiado_data()
     {
