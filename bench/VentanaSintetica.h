@@ -2,10 +2,15 @@
 
 #include "ParSintetico.h"
 
+#include "DialogosFalsos.h"
+#include "PreguntasFalsas.h"
+
 #include "app/Principal.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLineEdit>
+#include <QPushButton>
 
 // Shows the window with the pair open and every check on but the percentage, both
 // directions included: one press of Comparar away from the run.
@@ -19,3 +24,18 @@ inline void PrepararComparacion(TFormPrincipal& ventana, const TParSintetico& pa
                                "ChckBxInvertirComparacion"})
         ventana.findChild<QCheckBox*>(QString::fromLatin1(opcion))->setChecked(true);
 }
+
+// The window after a run over the pair whose every verse differs, its report shown.
+struct TVentanaComparada {
+    TParSintetico Par { TParSintetico::TComparar::TodoDistinto };
+    TDialogosFalsos Cajas;
+    TPreguntasFalsas Preguntas;
+    TFormPrincipal Ventana { Preguntas };
+
+    TVentanaComparada()
+    {
+        PrepararComparacion(Ventana, Par);
+        Ventana.findChild<QPushButton*>(QStringLiteral("BtBtnComparar"))->click();
+        QCoreApplication::processEvents();
+    }
+};

@@ -15,19 +15,6 @@
 
 namespace {
 
-struct TVentanaComparada {
-    TParSintetico Par { TParSintetico::TComparar::TodoDistinto };
-    TDialogosFalsos Cajas;
-    TPreguntasFalsas Preguntas;
-    TFormPrincipal Ventana { Preguntas };
-
-    TVentanaComparada()
-    {
-        PrepararComparacion(Ventana, Par);
-        Ventana.findChild<QPushButton*>(QStringLiteral("BtBtnComparar"))->click();
-    }
-};
-
 void BM_AbrirVersiculo(benchmark::State& estado)
 {
     static TVentanaComparada comparada;

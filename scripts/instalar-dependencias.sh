@@ -6,7 +6,7 @@ paquetes=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-translations-l10n
   mdbtools mdbtools-dev libglib2.0-dev
-  libbenchmark-dev sqlite3 libsqlite3-dev libdtl-dev
+  libbenchmark-dev sqlite3 libsqlite3-dev libdtl-dev python3
   fonts-crosextra-carlito fonts-liberation2
   librsvg2-bin help2man desktop-file-utils appstream lintian file dpkg-dev
   g++-mingw-w64-x86-64-posix

@@ -1,27 +1,20 @@
 // Saving the report as a text file: Windows-1252, or UTF-8 when it holds characters that code
-// page lacks and the user so chooses.
+// page lacks and the user so chooses; exporting it with the verse texts.
 #include "app/Principal.h"
 
 #include "app/Dialogos.h"
+#include "app/PaginaInforme.h"
 #include "compare/ArchivoInforme.h"
+#include "compare/Exportacion.h"
 #include "texts/Formato.h"
 #include "texts/Windows1252.h"
+
+#include <QFileInfo>
 
 using Constantes::Msj;
 using Constantes::Texto;
 
 namespace {
-
-// The files of the modules the slots hold open, which a report must never take the place of.
-QStringList ModulosAbiertos(const TCompararBiblias* biblias)
-{
-    QStringList rutas;
-    if (biblias && biblias->OrigenConectada())
-        rutas.append(biblias->RutaOrigen());
-    if (biblias && biblias->CompararConectada())
-        rutas.append(biblias->RutaComparar());
-    return rutas;
-}
 
 // Windows-1252 unless the report holds a character it lacks, and the user would rather keep it.
 TCodificacionInforme CodificacionElegida(const TLineasInforme& lineas)
@@ -45,13 +38,43 @@ void TFormPrincipal::GuardarInforme()
 {
     if (!HayInforme())
         return;
-    const QString propuesto = Texto(Msj::TITULOINFORME) + u' ' +
-                              Reloj().toString(QStringLiteral("[dd-MM-yyyy_HH-mm]")) +
-                              QStringLiteral(".txt");
-    const QString ruta = Dialogos().GuardarArchivo(propuesto, TituloGuardar, FiltroGuardar);
+    const QString ruta
+        = Dialogos().GuardarArchivo(NombrePropuesto(QStringLiteral("txt")), TituloGuardar, FiltroGuardar);
     if (ruta.isEmpty())
         return;
     GuardarLineasInforme(ruta, LineasInforme(), ModulosAbiertos(Biblias()),
         CodificacionElegida(LineasInforme()));
     Guardado = true;
+}
+
+QString TFormPrincipal::NombrePropuesto(const QString& extension) const
+{
+    return Texto(Msj::TITULOINFORME) + u' ' + Reloj().toString(QStringLiteral("[dd-MM-yyyy_HH-mm]"))
+        + u'.' + extension;
+}
+
+// The format is the one the file's name ends in. The file is written whole or not at all, and
+// never over an open module; the report counts as saved no more than before.
+void TFormPrincipal::ExportarInforme()
+{
+    if (!HayInforme())
+        return;
+    if (!TbShtInformeResultados->BibliasDelInforme()) {
+        Dialogos().Advertencia(Texto(Msj::BIBLIASCAMBIARON));
+        return;
+    }
+    const QString ruta = Dialogos().GuardarArchivo(NombrePropuesto(QStringLiteral("html")),
+        Texto(Msj::TITULOEXPORTAR), Texto(Msj::FILTROEXPORTAR));
+    if (ruta.isEmpty())
+        return;
+    const std::optional<TFormatoExportacion> formato
+        = FormatoExportacion(QFileInfo(ruta).suffix());
+    if (!formato) {
+        Dialogos().Advertencia(Formatear(Texto(Msj::EXTENSIONEXPORTAR), { ruta }));
+        return;
+    }
+    TEscrituraInforme escritura(ruta, ModulosAbiertos(Biblias()), TCodificacionInforme::Utf8);
+    TbShtInformeResultados->Exportar(
+        *formato, [&escritura](QStringView texto) { escritura.AgregarTexto(texto); });
+    escritura.Guardar();
 }

@@ -109,6 +109,9 @@ TPaginaInforme::TPaginaInforme(QWidget* padre)
         PnlBotonesInforme, QStringLiteral("BttnGuardarInforme"), QRect(596, 3, 123, 22));
     BttnGuardarInforme->setText(QStringLiteral("Guardar informe"));
     Anclar(BttnGuardarInforme, Qt::RightEdge | Qt::TopEdge);
+    BttnExportarInforme = Crear<QPushButton>(
+        PnlBotonesInforme, QStringLiteral("BttnExportarInforme"), QRect(468, 3, 123, 22));
+    Anclar(BttnExportarInforme, Qt::RightEdge | Qt::TopEdge);
 
     auto* disposicion = new QVBoxLayout(this);
     disposicion->setContentsMargins(0, 0, 0, 0);
@@ -120,6 +123,8 @@ TPaginaInforme::TPaginaInforme(QWidget* padre)
 
     connect(BttnGuardarInforme, &QPushButton::clicked, this,
         &TPaginaInforme::GuardarInformePedido);
+    connect(BttnExportarInforme, &QPushButton::clicked, this,
+        &TPaginaInforme::ExportarInformePedido);
     ConectarProtegido(copiar, &QAction::triggered, this, [this] { CopiarSeleccion(); });
     connect(MmInforme, &QListView::doubleClicked, this, [this](const QModelIndex& indice) {
         Protegido([&] { VerHallazgo(Modelo->LineaDeFila(indice.row())); });
@@ -150,6 +155,7 @@ void TPaginaInforme::FijarTextos()
     LblBuscar->setText(Texto(Msj::LABELBUSCAR));
     LblIrA->setText(Texto(Msj::LABELIRA));
     BttnMostrarTodo->setText(Texto(Msj::BOTONMOSTRARTODO));
+    BttnExportarInforme->setText(Texto(Msj::BOTONEXPORTAR));
     MmInforme->findChild<QAction*>(QStringLiteral("AccionCopiar"))->setText(Texto(Msj::COPIARLINEAS));
     TrvTotales->FijarTextos();
 }
@@ -223,6 +229,19 @@ void TPaginaInforme::FijarBiblias(TCompararBiblias* biblias)
 {
     LecturaAbierta.reset();
     Biblias = biblias;
+}
+
+bool TPaginaInforme::BibliasDelInforme() const
+{
+    return Biblias && MismasBiblias(*Biblias, Resultado);
+}
+
+void TPaginaInforme::Exportar(
+    TFormatoExportacion formato, const std::function<void(QStringView)>& escribir)
+{
+    if (!Biblias)
+        throw ErrorQuelvaro(Texto(Msj::BIBLIASCAMBIARON));
+    ExportarInforme(formato, *Biblias, Lectura(), Resultado, Informe, escribir);
 }
 
 TLecturaVersiculos& TPaginaInforme::Lectura()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "compare/EjecucionComparacion.h"
+#include "compare/Exportacion.h"
 #include "compare/FiltroInforme.h"
 #include "compare/LecturaVersiculos.h"
 #include "compare/LineasInforme.h"
@@ -23,7 +24,8 @@ class TTotalesInforme;
 // The report page: the report of the last run as a list of its lines; beside it the counts
 // of its findings, which choose the findings to show, a search that shows only the lines that
 // hold a text, and a way to go to a reference; under it the verses behind the selected finding;
-// and the button that saves the report, which no choice of lines changes.
+// and the buttons that save the report and export it with the texts, which no choice of
+// lines changes.
 class TPaginaInforme : public QWidget {
     Q_OBJECT
 public:
@@ -43,11 +45,18 @@ public:
     // them while the page reads from them: Vaciar ends the reading.
     void FijarBiblias(TCompararBiblias* biblias);
 
+    // Whether the slots still hold the modules the report's run compared, for an export.
+    bool BibliasDelInforme() const;
+    // The report with the verses of its findings read from the slots; raises when they no
+    // longer hold the run's modules.
+    void Exportar(TFormatoExportacion formato, const std::function<void(QStringView)>& escribir);
+
     // The captions the language file gives, and the catalogue's texts once it has replaced them.
     void CargarTextos(const TArchivoIni& idioma);
 
 signals:
     void GuardarInformePedido();
+    void ExportarInformePedido();
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -94,5 +103,6 @@ private:
     QListView* MmInforme;
     TPanelVersiculo* PnlVersiculo;
     QFrame* PnlBotonesInforme;
+    QPushButton* BttnExportarInforme;
     QPushButton* BttnGuardarInforme;
 };

@@ -11,7 +11,6 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <optional>
 
 using Constantes::Msj;
@@ -68,7 +67,7 @@ void EscribirLado(QTextEdit* memo, const TLadoVersiculo& lado, const TLadoVersic
         }
         std::optional<QVector<TTramo>> tramos;
         if (marcar) {
-            const QString& otroTexto = otro.Filas.at(std::min(i, otro.Filas.size() - 1)).Texto;
+            const QString& otroTexto = otro.Filas.at(FilaPareja(i, otro.Filas.size())).Texto;
             tramos = propio == TTipoTramo::Quitado ? DiferenciasPalabras(fila.Texto, otroTexto)
                                                    : DiferenciasPalabras(otroTexto, fila.Texto);
         }
@@ -154,7 +153,7 @@ void TPanelVersiculo::Mostrar(
     EscribirLado(
         MmOrigen, vista.Origen, vista.Comparar, vista.UnVersiculo, TTipoTramo::Quitado, marcada);
     EscribirLado(MmComparar, vista.Comparar, vista.Origen, vista.UnVersiculo, TTipoTramo::Agregado,
-        std::min(marcada, vista.Comparar.Filas.size() - 1));
+        FilaPareja(marcada, vista.Comparar.Filas.size()));
 }
 
 void TPanelVersiculo::MostrarAviso(const QString& aviso)

@@ -158,6 +158,8 @@ void TFormPrincipal::Conectar()
         [this] { BtBtnCancelarComparacionClick(); });
     ConectarProtegido(TbShtInformeResultados, &TPaginaInforme::GuardarInformePedido, this,
         [this] { GuardarInforme(); });
+    ConectarProtegido(TbShtInformeResultados, &TPaginaInforme::ExportarInformePedido, this,
+        [this] { ExportarInforme(); });
 }
 
 void TFormPrincipal::FormCreate()

@@ -104,6 +104,10 @@ private:
     void MostrarFinComparacion();
     bool HayInforme() const { return !LineasInforme().Vacias(); }
     void GuardarInforme();
+    // The report with the verse texts, as HTML, CSV or JSON as the file's name ends.
+    void ExportarInforme();
+    // The report's title and the clock's date and time, for a file of that extension.
+    QString NombrePropuesto(const QString& extension) const;
 
     IPreguntasBiblia& Preguntas;
     std::unique_ptr<TCompararBiblias> BibliasAbiertas;

@@ -5,6 +5,7 @@
 #include "cli/SalidaEstandar.h"
 #include "cli/VentanaTerminal.h"
 #include "compare/ArchivoInforme.h"
+#include "compare/Exportacion.h"
 #include "compare/InformeComparacion.h"
 #include "compare/MismoArchivo.h"
 #include "modules/CompararBiblias.h"
@@ -193,12 +194,13 @@ TConexionSqlite AbrirModuloInterrumpible(const QString& ruta, const TVentanaTerm
     return conexion;
 }
 
-// The report of a run: the lines as the run writes them, or with -D once it is over, each
-// differing verse's words under its line.
+// The report of a run: the lines as the run writes them, or once it is over, with -D each
+// differing verse's words under its line, with --exportar the export in their place.
 class TInformeLinea {
 public:
     TInformeLinea(const TOpcionesLinea& opciones, QIODevice& salida)
         : Detalle(opciones.Detalle)
+        , Exportar(opciones.Exportar)
     {
         // an output file is made once the modules are open, just before the run
         if (opciones.ArchivoSalida.isEmpty())
@@ -208,12 +210,15 @@ public:
     void Crear(const TOpcionesLinea& opciones)
     {
         if (!Escritura)
-            Escritura.emplace(opciones.ArchivoSalida, RutasModulos(opciones));
+            Escritura.emplace(opciones.ArchivoSalida, RutasModulos(opciones),
+                Exportar ? TCodificacionInforme::Utf8 : TCodificacionInforme::Windows1252);
     }
+    // Whether the run is to keep its findings, to read their verses once it is over.
+    bool ConservaHallazgos() const { return Detalle || Exportar; }
     // False when the line has nowhere to go any more.
     bool Agregar(QStringView linea)
     {
-        if (Detalle) {
+        if (ConservaHallazgos()) {
             Lineas.Agregar(linea);
             return true;
         }
@@ -233,19 +238,26 @@ public:
             errores.append(MensajeDeExcepcion(error));
         }
     }
-    // The report is whole: written out, the output file in place of any old one.
-    void Guardar()
+    // The report is whole: written out, or exported, the output file in place of any old one.
+    void Guardar(const TResultadoComparacion& resultado, TCompararBiblias& biblias)
     {
-        EscribirDetalle();
+        if (Exportar) {
+            TLecturaVersiculos lectura(biblias);
+            ExportarInforme(*Exportar, biblias, lectura, resultado, Lineas,
+                [this](QStringView texto) { Escritura->AgregarTexto(texto); });
+        } else {
+            EscribirLineas();
+        }
         Escritura->Guardar();
     }
     // The report is not whole: the lines written so far go to standard output (or a device),
-    // and an output file replaces nothing.
+    // and an output file replaces nothing. An export of part of a run is written nowhere.
     void Abandonar()
     {
         if (!Escritura)
             return;
-        EscribirDetalle();
+        if (!Exportar)
+            EscribirLineas();
         Escritura->Abandonar();
     }
 
@@ -255,7 +267,7 @@ public:
     }
 
 private:
-    void EscribirDetalle()
+    void EscribirLineas()
     {
         for (qsizetype i = 0; i < Lineas.Cantidad(); ++i)
             Escritura->Agregar(Lineas.Linea(i));
@@ -263,7 +275,8 @@ private:
     }
 
     bool Detalle;
-    TLineasInforme Lineas; // with -D, until the run's end
+    std::optional<TFormatoExportacion> Exportar;
+    TLineasInforme Lineas; // with -D or --exportar, until the run's end
     std::optional<TEscrituraInforme> Escritura;
 };
 
@@ -296,7 +309,7 @@ EstadoSalida CompararDesdeLinea(
         datos.Opciones = opciones.Opciones;
         datos.TextoRutaOrigen = opciones.Origen.Ruta;
         datos.TextoRutaComparar = opciones.Comparar.Ruta;
-        datos.ConservarHallazgos = opciones.Detalle;
+        datos.ConservarHallazgos = informe.ConservaHallazgos();
         informe.Crear(opciones);
         const TResultadoComparacion resultado = EjecutarComparacion(biblias, datos, ventana);
         if (ventana.Errores.isEmpty() && !resultado.Cancelada)
@@ -305,7 +318,7 @@ EstadoSalida CompararDesdeLinea(
         // a run that did not end, or whose details could not be read, keeps the lines written
         // so far, as the window does
         if (ventana.Errores.isEmpty() && !resultado.Cancelada)
-            informe.Guardar();
+            informe.Guardar(resultado, biblias);
         else
             informe.Abandonar();
     } catch (const std::exception& error) {

@@ -52,6 +52,11 @@ directamente.
 Con -D, bajo cada línea "es distinto" va una línea más, sangrada con dos
 espacios, con los dos textos del versículo palabra por palabra: [-lo que solo
 tiene la biblia origen de esa pasada-]{+lo que solo tiene la otra+}.
+Con --exportar html, csv o json se escribe, en lugar del informe, cada hallazgo
+con los textos de las dos biblias, en UTF-8: una página HTML para leer e
+imprimir (con el encabezado del informe, los totales y las palabras que solo
+tiene cada biblia marcadas), una tabla CSV o un documento JSON. Solo se escribe
+si la comparación llega a su fin.
 Ctrl+C cancela al comenzar el capítulo siguiente, como el botón de la ventana.
 
 Estado de salida: 0 sin diferencias, 1 con diferencias, 2 ante un error
@@ -147,6 +152,9 @@ TOpcionesLinea LeerOpcionesLinea(const QStringList& argumentos)
         QStringLiteral("Guarda el informe en ARCHIVO."), QStringLiteral("ARCHIVO"));
     const QCommandLineOption detalle({ QStringLiteral("D"), QStringLiteral("detalle") },
         QStringLiteral("Bajo cada versículo distinto, sus diferencias palabra por palabra."));
+    const QCommandLineOption exportar(QStringLiteral("exportar"),
+        QStringLiteral("Exporta los hallazgos con sus textos: html, csv o json."),
+        QStringLiteral("FORMATO"));
     const QCommandLineOption formatoOrigen(QStringLiteral("formato-origen"),
         QStringLiteral("Formato de ORIGEN: bbl o bblx."), QStringLiteral("FORMATO"));
     const QCommandLineOption formatoComparar(QStringLiteral("formato-comparar"),
@@ -159,7 +167,7 @@ TOpcionesLinea LeerOpcionesLinea(const QStringList& argumentos)
         QStringLiteral("Archivo de idioma en lugar de quelvaro.ini."), QStringLiteral("ARCHIVO"));
     lector.addOptions({ ayuda, version, existencia, duplicados, igualdad, porcentaje, blancos, ambos,
         formato, mayusculas, puntuacion, acentos, tipografia, desplazados, libros, salida, detalle,
-        formatoOrigen, formatoComparar, claveOrigen, claveComparar, idioma });
+        exportar, formatoOrigen, formatoComparar, claveOrigen, claveComparar, idioma });
     lector.addPositionalArgument(
         QStringLiteral("ORIGEN"), QStringLiteral("Biblia que se compara."));
     lector.addPositionalArgument(
@@ -197,6 +205,14 @@ TOpcionesLinea LeerOpcionesLinea(const QStringList& argumentos)
         throw ErrorQuelvaro(QStringLiteral(
             "--detalle escribe en la salida estándar; el archivo de --salida queda como lo guarda "
             "la ventana"));
+    if (lector.isSet(exportar)) {
+        leidas.Exportar = FormatoExportacion(lector.value(exportar));
+        if (!leidas.Exportar)
+            throw ErrorQuelvaro(Formatear(Constantes::Texto(Constantes::Msj::EXPORTARNOVALIDO),
+                { lector.value(exportar) }));
+        if (leidas.Detalle)
+            throw ErrorQuelvaro(Constantes::Texto(Constantes::Msj::EXPORTARCONDETALLE));
+    }
     leidas.ArchivoIdioma = lector.value(idioma);
 
     TOpcionesComparacion& o = leidas.Opciones;

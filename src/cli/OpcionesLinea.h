@@ -1,6 +1,7 @@
 #pragma once
 
 #include "compare/EjecucionComparacion.h"
+#include "compare/Exportacion.h"
 
 #include <QString>
 #include <QVector>
@@ -23,6 +24,8 @@ struct TOpcionesLinea {
     QVector<int> Libros; // empty: every book of the origin module
     QString ArchivoSalida; // empty: standard output
     bool Detalle = false; // the word differences under each differing verse
+    // The report exported with the texts instead of the report itself.
+    std::optional<TFormatoExportacion> Exportar;
     QString ArchivoIdioma; // empty: the window's language file beside the program, if any
 };
 

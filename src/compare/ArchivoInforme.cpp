@@ -35,7 +35,7 @@ void ComprobarDestinoInforme(const QString& ruta, const QStringList& biblias)
 TEscrituraInforme::TEscrituraInforme(
     const QString& ruta, const QStringList& biblias, TCodificacionInforme codificacion)
     : Ruta(ruta)
-    , Utf8(codificacion == TCodificacionInforme::Utf8ConBom)
+    , Utf8(codificacion != TCodificacionInforme::Windows1252)
     , FinLinea("\r\n")
 {
     ComprobarDestinoInforme(ruta, biblias);
@@ -49,7 +49,7 @@ TEscrituraInforme::TEscrituraInforme(
     if (!Archivo->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         Fallar();
     Pendiente.reserve(BytesPorEscritura + 2);
-    if (Utf8)
+    if (codificacion == TCodificacionInforme::Utf8ConBom)
         Pendiente += "\xEF\xBB\xBF";
 }
 
@@ -61,18 +61,22 @@ TEscrituraInforme::TEscrituraInforme(QIODevice& salida)
 
 void TEscrituraInforme::Agregar(QStringView linea)
 {
+    AgregarTexto(linea);
+    Pendiente += FinLinea;
+    if (Pendiente.size() >= BytesPorEscritura)
+        Volcar();
+}
+
+void TEscrituraInforme::AgregarTexto(QStringView texto)
+{
     if (Utf8) {
-        Pendiente += linea.toUtf8();
-        Pendiente += FinLinea;
+        Pendiente += texto.toUtf8();
     } else {
-        // a byte for every character at most, and the line end
+        // a byte for every character at most
         const qsizetype antes = Pendiente.size();
-        Pendiente.resize(antes + linea.size() + 2);
-        char* destino = Pendiente.data() + antes;
-        destino += Windows1252::CodificarEn(linea, destino);
-        *destino++ = '\r';
-        *destino++ = '\n';
-        Pendiente.truncate(destino - Pendiente.data());
+        Pendiente.resize(antes + texto.size());
+        const qsizetype escritos = Windows1252::CodificarEn(texto, Pendiente.data() + antes);
+        Pendiente.truncate(antes + escritos);
     }
     if (Pendiente.size() >= BytesPorEscritura)
         Volcar();
@@ -132,6 +136,16 @@ void TEscrituraInforme::Fallar()
             Constantes::Texto(Constantes::Msj::ERRORSALIDAESTANDAR), { Destino->errorString() }));
     throw ErrorQuelvaro(
         Formatear(Constantes::Texto(Constantes::Msj::NOSEPUEDEGUARDARINFORME), { Ruta, Razon() }));
+}
+
+QStringList ModulosAbiertos(const TCompararBiblias* biblias)
+{
+    QStringList rutas;
+    if (biblias && biblias->OrigenConectada())
+        rutas.append(biblias->RutaOrigen());
+    if (biblias && biblias->CompararConectada())
+        rutas.append(biblias->RutaComparar());
+    return rutas;
 }
 
 void GuardarLineasInforme(const QString& ruta, const TLineasInforme& lineas,

@@ -2,6 +2,8 @@
 
 #include "compare/LineasInforme.h"
 
+#include "modules/CompararBiblias.h"
+
 #include <QByteArray>
 #include <QFileDevice>
 #include <QString>
@@ -16,8 +18,9 @@ void ComprobarDestinoInforme(const QString& ruta, const QStringList& biblias);
 
 // How a report file holds its text: as the window saves it, Windows-1252 with no byte-order
 // mark, a character the code page lacks written as "?"; or, when the user so chooses for such
-// characters, UTF-8 after a byte-order mark, so that Windows programs read it as UTF-8.
-enum class TCodificacionInforme { Windows1252, Utf8ConBom };
+// characters, UTF-8 after a byte-order mark, so that Windows programs read it as UTF-8. An
+// export is UTF-8 with no mark, as JSON must be and HTML and CSV readers take it.
+enum class TCodificacionInforme { Windows1252, Utf8ConBom, Utf8 };
 
 // Writes a report line by line while a run is still writing it, in pieces. A report file is
 // written with CR LF after every line, in the encoding chosen. A
@@ -33,6 +36,8 @@ public:
     explicit TEscrituraInforme(QIODevice& salida);
 
     void Agregar(QStringView linea);
+    // Text that brings its own line ends, if any.
+    void AgregarTexto(QStringView texto);
     // A write failed: nothing more is written, and Guardar fails.
     bool Fallida() const { return Fallo; }
     // The report is whole: the rest of it written out, the file in its place. Fails, leaving
@@ -55,6 +60,9 @@ private:
     QByteArray Pendiente;
     bool Fallo = false;
 };
+
+// The paths of the modules the slots hold open, which a report must never take the place of.
+QStringList ModulosAbiertos(const TCompararBiblias* biblias);
 
 void GuardarLineasInforme(const QString& ruta, const TLineasInforme& lineas,
     const QStringList& biblias, TCodificacionInforme codificacion = TCodificacionInforme::Windows1252);

@@ -42,13 +42,20 @@ QVector<TFilaVersiculo> Filas(TLecturaVersiculos& lectura, bool ranuraComparar,
     return filas;
 }
 
-TLadoVersiculo Lado(TBibliaConectada& detalles, const QString& ruta)
+} // namespace
+
+TLadoVersiculo LadoModulo(TCompararBiblias& biblias, bool ranuraComparar)
 {
+    TBibliaConectada& detalles = ranuraComparar ? biblias.DetallesComparar : biblias.DetallesOrigen;
+    const QString ruta = ranuraComparar ? biblias.RutaComparar() : biblias.RutaOrigen();
     return { LeerDetalle(detalles, ruta, QStringLiteral("Abbreviation"), &TValor::ComoTexto),
         LeerDetalle(detalles, ruta, QStringLiteral("Description"), &TValor::ComoTexto), {} };
 }
 
-} // namespace
+bool EsDeUnVersiculo(const THallazgo& hallazgo)
+{
+    return hallazgo.Versiculo != 0 && hallazgo.Tipo != TTipoHallazgo::VersiculoDesplazado;
+}
 
 bool MismasBiblias(const TCompararBiblias& biblias, const TResultadoComparacion& resultado)
 {
@@ -80,13 +87,11 @@ TVistaVersiculo VistaVersiculo(TCompararBiblias& biblias, TLecturaVersiculos& le
     const TResultadoComparacion& resultado, const THallazgo& hallazgo)
 {
     ComprobarMismasBiblias(biblias, resultado);
-    TLadoVersiculo origen = Lado(biblias.DetallesOrigen, biblias.RutaOrigen());
-    TLadoVersiculo comparar = Lado(biblias.DetallesComparar, biblias.RutaComparar());
+    TLadoVersiculo origen = LadoModulo(biblias, false);
+    TLadoVersiculo comparar = LadoModulo(biblias, true);
     if (hallazgo.Inverso)
         std::swap(origen, comparar);
     std::tie(origen.Filas, comparar.Filas) = FilasHallazgo(lectura, resultado, hallazgo);
-    const bool unVersiculo
-        = hallazgo.Versiculo != 0 && hallazgo.Tipo != TTipoHallazgo::VersiculoDesplazado;
     return { ReferenciaHallazgo(resultado.OrigenConApocrifos, hallazgo), std::move(origen),
-        std::move(comparar), unVersiculo };
+        std::move(comparar), EsDeUnVersiculo(hallazgo) };
 }

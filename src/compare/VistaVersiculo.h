@@ -2,12 +2,17 @@
 
 #include "compare/LecturaVersiculos.h"
 
+#include <algorithm>
+
 // One module's side of the verse view.
 struct TLadoVersiculo {
     QString Abreviatura;
     QString Descripcion;
     QVector<TFilaVersiculo> Filas; // empty: the module lacks the book, chapter or verse
 };
+
+// The abbreviation and description of the module in a slot, without rows.
+TLadoVersiculo LadoModulo(TCompararBiblias& biblias, bool ranuraComparar);
 
 // What the verse view shows for one finding: the module that was the origin of the pass that
 // found it, and the module it was compared against.
@@ -19,6 +24,14 @@ struct TVistaVersiculo {
     // each row is shown with its chapter and verse.
     bool UnVersiculo = false;
 };
+
+// Whether the finding is about one verse, whose rows on the two sides are marked word by word
+// against each other; a book, a chapter or a run of verses shows each row with its place.
+bool EsDeUnVersiculo(const THallazgo& hallazgo);
+// The row of the other side that row `fila` of a verse is marked against: the row in the same
+// place, or the other side's last when it has fewer (`filasOtro` above 0). A verse stored twice
+// on both sides is so seen row against row.
+inline qsizetype FilaPareja(qsizetype fila, qsizetype filasOtro) { return std::min(fila, filasOtro - 1); }
 
 // Whether the slots still hold the modules the run compared.
 bool MismasBiblias(const TCompararBiblias& biblias, const TResultadoComparacion& resultado);

@@ -92,6 +92,11 @@ constexpr std::array<Entrada, CantidadMensajes> Incorporados{{
     {"DESTINOESCARPETA", "es una carpeta"},
     {"SINPERMISOESCRITURA", "no hay permiso para escribir allí"},
     {"ESCRITURAINCOMPLETA", "no se pudo escribir todo el texto; puede que el disco esté lleno"},
+    {"EXPORTARNOVALIDO", "--exportar: use html, csv o json, no \"%s\"", "s"},
+    {"EXPORTARCONDETALLE",
+     "--detalle no se combina con --exportar, que ya lleva los textos de cada hallazgo"},
+    {"EXTENSIONEXPORTAR", "No se sabe en qué formato exportar \"%s\": el nombre debe terminar en "
+                          ".html, .csv o .json.", "s"},
     {"GRUPOIGNORAR", "Al comparar, ignorar"},
     {"CHECKIGNORARMAYUSCULAS", "Mayúsculas y minúsculas"},
     {"CHECKIGNORARPUNTUACION", "Puntuación"},
@@ -134,6 +139,11 @@ constexpr std::array<Entrada, CantidadMensajes> Incorporados{{
                         "(Windows-1252) no puede guardar, como \"%s\".\n\n¿Desea guardarlo "
                         "como UTF-8, que los guarda todos? Si responde No, cada uno de ellos se "
                         "guardará como \"?\".", "s"},
+    {"BOTONEXPORTAR", "Exportar…"},
+    {"TITULOEXPORTAR", "Exportar el informe con los textos"},
+    {"FILTROEXPORTAR", "Página web (*.html)|*.html|Tabla CSV (*.csv)|*.csv|Datos JSON (*.json)|*.json"},
+    {"LEYENDAEXPORTAR", "Tachado: lo que solo tiene la biblia de origen de esa pasada. Subrayado: "
+                        "lo que solo tiene la otra."},
 }};
 
 std::array<QString, CantidadMensajes> CrearTextos()

@@ -71,6 +71,10 @@ enum class Msj {
     DESTINOESCARPETA,
     SINPERMISOESCRITURA,
     ESCRITURAINCOMPLETA,
+    // an export's format, on the command line and in the save dialog
+    EXPORTARNOVALIDO,
+    EXPORTARCONDETALLE,
+    EXTENSIONEXPORTAR,
     // what a comparison may ignore, and the verses that moved
     GRUPOIGNORAR,
     CHECKIGNORARMAYUSCULAS,
@@ -111,9 +115,14 @@ enum class Msj {
     TIPOVERSICULODESPLAZADO,
     REFERENCIANOVALIDA,
     GUARDARCOMOUTF8,
+    // exporting the report with the texts
+    BOTONEXPORTAR,
+    TITULOEXPORTAR,
+    FILTROEXPORTAR,
+    LEYENDAEXPORTAR,
 };
 
-constexpr int CantidadMensajes = static_cast<int>(Msj::GUARDARCOMOUTF8) + 1;
+constexpr int CantidadMensajes = static_cast<int>(Msj::LEYENDAEXPORTAR) + 1;
 
 const QString& Texto(Msj mensaje);
 void FijarTexto(Msj mensaje, const QString& texto);

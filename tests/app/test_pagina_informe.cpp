@@ -1,5 +1,7 @@
 // The report page with a planted pair: the counts of the findings, choosing findings by a
-// count, the search, "Ir a", and the saved report, which no choice of lines changes.
+// count, the search, "Ir a", the saved report, which no choice of lines changes, and the
+// report exported with the texts.
+#include "LecturaExportacion.h"
 #include "ModuloPrueba.h"
 #include "VentanaPrueba.h"
 
@@ -9,6 +11,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QHeaderView>
+#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -229,6 +232,88 @@ private slots:
         QCOMPARE(Cajas().Advertencias,
             QStringList { Formatear(Constantes::Texto(Constantes::Msj::REFERENCIANOVALIDA),
                 { u"Evangelio de Tomás 1"_qs }) });
+    }
+
+    // "Exportar…" writes the report with both texts of every finding, in the format its file
+    // name ends in, in UTF-8.
+    void exportar_data()
+    {
+        QTest::addColumn<QString>("extension");
+        QTest::newRow("JSON") << u"json"_qs;
+        QTest::newRow("CSV") << u"CSV"_qs;
+        QTest::newRow("HTML") << u"html"_qs;
+    }
+
+    void exportar()
+    {
+        QFETCH(QString, extension);
+        const QString ruta = Carpeta().filePath(u"informe."_qs + extension);
+        Cajas().ArchivosGuardados.enqueue(ruta);
+        Control<QPushButton>("BttnExportarInforme")->click();
+        QCOMPARE(Cajas().Cajas(), 0);
+        QVERIFY(Cajas().NombresPropuestos.last().endsWith(u".html"_qs));
+        QStringList lineas;
+        for (const QString& linea : Informe()) {
+            if (linea.startsWith(u"DOS: ") || linea.startsWith(u"UNO: "))
+                lineas.append(linea);
+        }
+        QCOMPARE(lineas.size(), 11);
+        QFile archivo(ruta);
+        QVERIFY(archivo.open(QIODevice::ReadOnly));
+        const QByteArray bytes = archivo.readAll();
+        const qsizetype segundo = lineas.indexOf(u"DOS: Génesis 1:2 es distinto"_qs);
+        if (extension == u"json") {
+            const QJsonArray hallazgos = QJsonDocument::fromJson(bytes)[u"hallazgos"].toArray();
+            QCOMPARE(hallazgos.size(), lineas.size());
+            QCOMPARE(hallazgos[segundo][u"texto_origen"].toString(), u"b"_qs);
+            QCOMPARE(hallazgos[segundo][u"texto_comparar"].toString(), u"B"_qs);
+        } else if (extension == u"CSV") {
+            const std::optional<QList<QStringList>> filas = LeerCsv(bytes);
+            QVERIFY(filas);
+            QCOMPARE(filas->size(), lineas.size() + 1);
+            QCOMPARE(filas->at(segundo + 1).mid(7), (QStringList { u"b"_qs, u"B"_qs }));
+        } else {
+            QString error;
+            const QJsonArray secciones = LeerHtml(ruta, error)[u"hallazgos"].toArray();
+            QVERIFY2(error.isEmpty(), qPrintable(error));
+            QCOMPARE(secciones.size(), lineas.size());
+            for (qsizetype i = 0; i < lineas.size(); ++i)
+                QCOMPARE(secciones[i][u"linea"].toString(), lineas.at(i));
+            QCOMPARE(secciones[segundo][u"quitado"].toArray(), QJsonArray { u"b"_qs });
+            QCOMPARE(secciones[segundo][u"agregado"].toArray(), QJsonArray { u"B"_qs });
+        }
+        QVERIFY(!Ventana()->InformeGuardado());
+    }
+
+    // A name that tells no format is refused with a warning; a module is never written over,
+    // whatever name leads there; a cancelled dialog writes nothing.
+    void exportarSinEscribir()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("a link Qt makes on Windows is a shortcut file");
+#endif
+        const QString texto = Carpeta().filePath(u"informe.txt"_qs);
+        const QString modulo = Carpeta().filePath(u"enlace.html"_qs);
+        QVERIFY(QFile::link(Carpeta().filePath(u"uno.bblx"_qs), modulo));
+        QFile archivo(modulo);
+        QVERIFY(archivo.open(QIODevice::ReadOnly));
+        const QByteArray bytes = archivo.readAll();
+        auto* exportar = Control<QPushButton>("BttnExportarInforme");
+        Cajas().ArchivosGuardados.enqueue(texto);
+        Cajas().ArchivosGuardados.enqueue(modulo);
+        exportar->click();
+        exportar->click();
+        exportar->click();
+        QCOMPARE(Cajas().NombresPropuestos.size(), 3);
+        QCOMPARE(Cajas().Advertencias,
+            QStringList { Formatear(
+                Constantes::Texto(Constantes::Msj::EXTENSIONEXPORTAR), { texto }) });
+        QCOMPARE(Cajas().Errores,
+            QStringList { Formatear(
+                Constantes::Texto(Constantes::Msj::INFORMESOBREBIBLIA), { modulo }) });
+        QVERIFY(!QFileInfo::exists(texto));
+        QVERIFY(archivo.seek(0));
+        QCOMPARE(archivo.readAll(), bytes);
     }
 };
 

@@ -88,7 +88,7 @@ private slots:
     void mensajesIncorporados()
     {
         Constantes::RestaurarTextosIncorporados();
-        QCOMPARE(Constantes::CantidadMensajes, 95);
+        QCOMPARE(Constantes::CantidadMensajes, 102);
         QCOMPARE(Constantes::Clave(Msj::CAPITULO), u"_CAPITULO_"_qs);
         QCOMPARE(Constantes::Texto(Msj::CAPITULO), QString::fromUtf8(", capítulo: "));
         QCOMPARE(Constantes::Seccion(Msj::NOEXISTE), u"MENSAJES"_qs);
@@ -99,6 +99,8 @@ private slots:
         QCOMPARE(Constantes::Seccion(Msj::TEXTOSINMAYUSCULAS), u"MENSAJES"_qs);
         QCOMPARE(Constantes::Seccion(Msj::ESTAEN), u"MENSAJES"_qs);
         QCOMPARE(Constantes::Seccion(Msj::COPIARLINEAS), u"FORMULARIO INFORME"_qs);
+        QCOMPARE(Constantes::Seccion(Msj::EXPORTARNOVALIDO), u"MENSAJES"_qs);
+        QCOMPARE(Constantes::Seccion(Msj::BOTONEXPORTAR), u"FORMULARIO INFORME"_qs);
         QCOMPARE(Constantes::Clave(Msj::TITULOVERSICULO), u"TITULOVENTANA"_qs);
         QCOMPARE(Constantes::Texto(Msj::SECOMPAROLABIBLIA),
                  QString::fromUtf8("Se comparó la biblia: \"%s\""));
