@@ -96,6 +96,7 @@ void BM_SiguienteHallazgo(benchmark::State& estado)
     TVentanaComparada& comparada = Comparada();
     auto* lista = Control<QListView>(comparada, "MmInforme");
     auto* panel = Control<QWidget>(comparada, "PnlVersiculo");
+    Control<QLineEdit>(comparada, "dtBuscar")->clear();
     lista->setCurrentIndex(lista->model()->index(Filas(comparada) / 2, 0));
     lista->setFocus();
     Medir(
@@ -144,12 +145,16 @@ void BM_ExportarHtml(benchmark::State& estado)
         return;
     }
     resultado.Hallazgos.resize(estado.range(0));
+    // the report as far as its Nth finding
+    TLineasInforme lineas;
+    for (qsizetype i = 0; i <= resultado.Hallazgos.last().Linea; ++i)
+        lineas.Agregar(completa.Lineas.Linea(i));
     qsizetype bytes = 0;
     for (auto _ : estado) {
         TLecturaVersiculos lectura(completa.Corrida.Biblias);
         QByteArray pagina;
         ExportarInforme(TFormatoExportacion::Html, completa.Corrida.Biblias, lectura, resultado,
-            completa.Lineas, [&](QStringView texto) {
+            lineas, [&](QStringView texto) {
                 pagina += texto.toUtf8();
             });
         bytes = pagina.size();
