@@ -52,9 +52,17 @@ TLadoVersiculo LadoModulo(TCompararBiblias& biblias, bool ranuraComparar)
         LeerDetalle(detalles, ruta, QStringLiteral("Description"), &TValor::ComoTexto), {} };
 }
 
+// By its kind, not its numbers: verse 0 (a psalm's title in some modules) is a verse too.
 bool EsDeUnVersiculo(const THallazgo& hallazgo)
 {
-    return hallazgo.Versiculo != 0 && hallazgo.Tipo != TTipoHallazgo::VersiculoDesplazado;
+    switch (hallazgo.Tipo) {
+    case TTipoHallazgo::LibroInexistente:
+    case TTipoHallazgo::CapituloInexistente:
+    case TTipoHallazgo::VersiculoDesplazado:
+        return false;
+    default:
+        return true;
+    }
 }
 
 bool MismasBiblias(const TCompararBiblias& biblias, const TResultadoComparacion& resultado)

@@ -306,6 +306,34 @@ private slots:
         QCOMPARE(seccion[u"agregado"].toArray(), (QJsonArray { u"habló"_qs, u"."_qs }));
     }
 
+    // A verse numbered 0 (a psalm's title) is one verse: its own text, its words marked.
+    void versiculoCero()
+    {
+        TModuloPrueba uno;
+        uno.Abreviatura = u"UNO"_qs;
+        uno.Versiculos = { V(19, 3, 0, u"Salmo de David"_qs), V(19, 3, 1, u"a"_qs) };
+        TModuloPrueba dos = uno;
+        dos.Abreviatura = u"DOS"_qs;
+        dos.Versiculos[0].Texto = u"Salmo de Asaf"_qs;
+        const QString rutaUno = Carpeta.filePath(u"cero-uno.bblx"_qs);
+        const QString rutaDos = Carpeta.filePath(u"cero-dos.bblx"_qs);
+        EscribirBblx(rutaUno, uno);
+        EscribirBblx(rutaDos, dos);
+        const QStringList argumentos { u"-i"_qs, rutaUno, rutaDos };
+        const QJsonArray hallazgos = Json(argumentos)[u"hallazgos"].toArray();
+        QCOMPARE(hallazgos.size(), 1);
+        QCOMPARE(hallazgos[0][u"versiculo"].toInt(), 0);
+        QCOMPARE(hallazgos[0][u"texto_origen"].toString(), u"Salmo de David"_qs);
+        QCOMPARE(hallazgos[0][u"texto_comparar"].toString(), u"Salmo de Asaf"_qs);
+        const QString ruta = Carpeta.filePath(u"cero.html"_qs);
+        Correr(QStringList { u"--exportar"_qs, u"html"_qs, u"-o"_qs, ruta } + argumentos);
+        QString error;
+        const QJsonObject seccion = LeerHtml(ruta, error)[u"hallazgos"][0].toObject();
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(seccion[u"quitado"].toArray(), QJsonArray { u"David"_qs });
+        QCOMPARE(seccion[u"agregado"].toArray(), QJsonArray { u"Asaf"_qs });
+    }
+
     // The format must be one of the three, and --detalle has nothing to add to an export.
     void argumentosErroneos_data()
     {
