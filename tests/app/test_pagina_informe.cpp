@@ -273,6 +273,7 @@ private slots:
             QCOMPARE(filas->size(), lineas.size() + 1);
             QCOMPARE(filas->at(segundo + 1).mid(7), (QStringList { u"b"_qs, u"B"_qs }));
         } else {
+            SALTAR_SIN_PYTHON();
             QString error;
             const QJsonArray secciones = LeerHtml(ruta, error)[u"hallazgos"].toArray();
             QVERIFY2(error.isEmpty(), qPrintable(error));

@@ -225,6 +225,7 @@ private slots:
     // module has marked on its side.
     void html()
     {
+        SALTAR_SIN_PYTHON();
         const QStringList argumentos { Uno, Dos };
         const TSalida informe = Correr(argumentos);
         const QJsonArray hallazgos = Json(argumentos)[u"hallazgos"].toArray();
@@ -295,6 +296,7 @@ private slots:
         QCOMPARE(hallazgos.size(), 1);
         QCOMPARE(hallazgos[0][u"texto_origen"].toString(), u"la luz y dijo dios"_qs);
         QCOMPARE(hallazgos[0][u"texto_comparar"].toString(), u"la luz y habló dios."_qs);
+        SALTAR_SIN_PYTHON();
         const QString ruta = Carpeta.filePath(u"formato.html"_qs);
         QCOMPARE(Correr(QStringList { u"--exportar"_qs, u"html"_qs, u"-o"_qs, ruta } + argumentos)
                      .Estado,
@@ -325,6 +327,7 @@ private slots:
         QCOMPARE(hallazgos[0][u"versiculo"].toInt(), 0);
         QCOMPARE(hallazgos[0][u"texto_origen"].toString(), u"Salmo de David"_qs);
         QCOMPARE(hallazgos[0][u"texto_comparar"].toString(), u"Salmo de Asaf"_qs);
+        SALTAR_SIN_PYTHON();
         const QString ruta = Carpeta.filePath(u"cero.html"_qs);
         Correr(QStringList { u"--exportar"_qs, u"html"_qs, u"-o"_qs, ruta } + argumentos);
         QString error;

@@ -61,11 +61,22 @@ inline std::optional<QList<QStringList>> LeerCsv(const QByteArray& utf8)
     return filas;
 }
 
+// Skips the test where the build has no Python to read the page with (a cross build).
+#ifdef QUELVARO_PYTHON
+#define SALTAR_SIN_PYTHON()
+#else
+#define SALTAR_SIN_PYTHON() QSKIP("this build has no Python to read HTML pages with")
+#endif
+
 // What Python's html.parser finds in an exported HTML page (tests/support/comprobar_html.py:
 // the header lines, the totals' cells, each finding's line, texts and marks), or the reason it
 // refuses the page in `error`.
 inline QJsonObject LeerHtml(const QString& ruta, QString& error)
 {
+#ifndef QUELVARO_PYTHON
+    error = QStringLiteral("no Python to read %1 with").arg(ruta);
+    return {};
+#else
     QProcess python;
     python.start(QStringLiteral(QUELVARO_PYTHON),
         { QStringLiteral(QUELVARO_COMPROBAR_HTML), ruta });
@@ -79,4 +90,5 @@ inline QJsonObject LeerHtml(const QString& ruta, QString& error)
     if (lectura.error != QJsonParseError::NoError)
         error = lectura.errorString();
     return documento.object();
+#endif
 }
