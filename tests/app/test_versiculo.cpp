@@ -348,6 +348,19 @@ private slots:
         }
     }
 
+    // A verse numbered 0 (a psalm's title in some modules) is shown as one verse: its text
+    // alone, its words marked.
+    void versiculoCero()
+    {
+        CompararPar({ { 1, 1, 0, u"Título de David"_qs }, { 1, 1, 1, u"a"_qs } },
+            { { 1, 1, 0, u"Título de Asaf"_qs }, { 1, 1, 1, u"a"_qs } });
+        QWidget* panel = Control<QWidget>("PnlVersiculo");
+        Lista()->setCurrentIndex(Lista()->model()->index(Fila(u"DOS: Génesis 1:0 es distinto"_qs), 0));
+        QCOMPARE(Mostrada(panel).TextoOrigen, u"Título de David"_qs);
+        QCOMPARE(Marcado(panel, "MmOrigen", true), u"<David>"_qs);
+        QCOMPARE(Marcado(panel, "MmComparar", false), u"<Asaf>"_qs);
+    }
+
     // A module closed since the run: the pane says so, and no box stands in the way.
     void panelConModuloCerrado()
     {
