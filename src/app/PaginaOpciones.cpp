@@ -29,10 +29,15 @@ TPaginaOpciones::TPaginaOpciones(QWidget* padre)
     TrnsprntBttnGuardarConfiguracion = Crear<QPushButton>(
         this, QStringLiteral("TrnsprntBttnGuardarConfiguracion"), QRect(2, 150, 159, 24));
     TrnsprntBttnGuardarConfiguracion->setText(QStringLiteral("Guardar configuración  "));
+    CrearGrupoIgnorar();
+    FijarCaptionsMensajes();
 
+    // The button saves every option of the page, so it comes last.
     OrdenTabulacion({ ChckBxExistenciaLibCapVer, ChckBxVersiculosDuplicados,
         ChckBxIgualdadVersiculos, ChckBxPorcentajeLargo, dtPorcentaje, ChckBxInvertirComparacion,
-        ChckBxDetectarVersiculosBlanco, ChckBxIgnorarFormato, TrnsprntBttnGuardarConfiguracion });
+        ChckBxDetectarVersiculosBlanco, ChckBxIgnorarFormato, ChckBxIgnorarMayusculas,
+        ChckBxIgnorarPuntuacion, ChckBxIgnorarAcentos, ChckBxIgnorarTipografia,
+        ChckBxDetectarDesplazados, TrnsprntBttnGuardarConfiguracion });
 
     ConectarProtegido(ChckBxIgualdadVersiculos, &QCheckBox::toggled, this,
         [this] { ChckBxIgualdadVersiculosClick(); });
@@ -42,31 +47,49 @@ TPaginaOpciones::TPaginaOpciones(QWidget* padre)
         [this] { TrnsprntBttnGuardarConfiguracionClick(); });
 }
 
-void TPaginaOpciones::CrearGrupoVerificar()
+namespace {
+
+// One option's check box in the layout's font, which a group's style sheet keeps from reaching
+// it, anchored by `bordes`.
+QCheckBox* CrearOpcion(QWidget* padre, const QString& nombre, const QRect& lugar, Qt::Edges bordes)
 {
-    GrpBxVerificar
-        = Crear<QGroupBox>(this, QStringLiteral("GrpBxVerificar"), QRect(2, 0, 717, 147));
-    GrpBxVerificar->setTitle(QStringLiteral(" Verificar "));
+    auto* caja = Crear<QCheckBox>(padre, nombre, lugar);
+    caja->setFont(Calibri(12));
+    Anclar(caja, bordes);
+    return caja;
+}
+
+} // namespace
+
+// A framed group of options in the layout's font.
+QGroupBox* TPaginaOpciones::CrearGrupo(const QString& nombre, const QRect& lugar)
+{
+    auto* grupo = Crear<QGroupBox>(this, nombre, lugar);
     // The title sits on the frame line, which leaves the first option room below it; the
     // narrow label spacing keeps the length caption clear of the percentage edit that
     // ColocarPorcentaje places 15 pixels past the caption's width.
-    GrpBxVerificar->setStyleSheet(QStringLiteral(
+    grupo->setStyleSheet(QStringLiteral(
         "QGroupBox { border: 1px solid rgb(190, 190, 190); border-radius: 3px; margin-top: 7px; }"
         "QGroupBox::title { subcontrol-origin: margin; left: 6px; }"
         "QCheckBox { spacing: 2px; }"));
-    Anclar(GrpBxVerificar, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge);
+    // The style sheet stops the window's font from reaching the group and its controls.
+    grupo->setFont(Calibri(12));
+    Anclar(grupo, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge);
+    return grupo;
+}
+
+void TPaginaOpciones::CrearGrupoVerificar()
+{
+    GrpBxVerificar = CrearGrupo(QStringLiteral("GrpBxVerificar"), QRect(2, 0, 717, 147));
+    GrpBxVerificar->setTitle(QStringLiteral(" Verificar "));
     const auto opcion = [this](const QString& nombre, int izquierda, int arriba) {
-        auto* caja = Crear<QCheckBox>(
-            GrpBxVerificar, nombre, QRect(izquierda, arriba, 700 - izquierda, 17));
-        Anclar(caja, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge);
-        return caja;
+        return CrearOpcion(GrpBxVerificar, nombre, QRect(izquierda, arriba, 700 - izquierda, 17),
+            Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge);
     };
     ChckBxExistenciaLibCapVer = opcion(QStringLiteral("ChckBxExistenciaLibCapVer"), 8, 15);
     ChckBxVersiculosDuplicados = opcion(QStringLiteral("ChckBxVersiculosDuplicados"), 8, 33);
     ChckBxIgualdadVersiculos = opcion(QStringLiteral("ChckBxIgualdadVersiculos"), 8, 51);
     ChckBxPorcentajeLargo = opcion(QStringLiteral("ChckBxPorcentajeLargo"), 20, 70);
-    ChckBxPorcentajeLargo->setText(
-        Formatear(Texto(Msj::CHECKVERIFICARDISTNTOSLARGO), { QString() }));
     dtPorcentaje
         = Crear<QLineEdit>(GrpBxVerificar, QStringLiteral("dtPorcentaje"), QRect(301, 67, 25, 22));
     dtPorcentaje->setText(QStringLiteral("100"));
@@ -75,18 +98,45 @@ void TPaginaOpciones::CrearGrupoVerificar()
     dtPorcentaje->setAlignment(Qt::AlignCenter);
     LblOmas = Crear<QLabel>(GrpBxVerificar, QStringLiteral("LblOmas"), QRect(329, 70, 120, 17));
     LblOmas->setTextFormat(Qt::PlainText);
-    LblOmas->setText(Texto(Msj::LABELOMAS));
     ChckBxDetectarVersiculosBlanco
         = opcion(QStringLiteral("ChckBxDetectarVersiculosBlanco"), 8, 89);
     ChckBxInvertirComparacion = opcion(QStringLiteral("ChckBxInvertirComparacion"), 8, 107);
     ChckBxIgnorarFormato = opcion(QStringLiteral("ChckBxIgnorarFormato"), 8, 125);
-    ChckBxIgnorarFormato->setText(Texto(Msj::CHECKIGNORARFORMATO));
+    dtPorcentaje->setFont(Calibri(12));
+    LblOmas->setFont(Calibri(12));
     FijarCaptions(TCaptionsOpciones::Incorporados());
-    // The style sheet stops the window's font from reaching the group's controls.
-    GrpBxVerificar->setFont(Calibri(12));
-    const QList<QWidget*> controles = GrpBxVerificar->findChildren<QWidget*>();
-    for (QWidget* control : controles)
-        control->setFont(Calibri(12));
+}
+
+// Below the save button, where the page has room: the rules of what a comparison leaves out,
+// in two columns, and how findings of verses that stand elsewhere are told.
+void TPaginaOpciones::CrearGrupoIgnorar()
+{
+    GrpBxIgnorar = CrearGrupo(QStringLiteral("GrpBxIgnorar"), QRect(2, 180, 717, 57));
+    const auto opcion = [this](const QString& nombre, int izquierda, int arriba) {
+        return CrearOpcion(GrpBxIgnorar, nombre, QRect(izquierda, arriba, 340, 17),
+            Qt::LeftEdge | Qt::TopEdge);
+    };
+    ChckBxIgnorarMayusculas = opcion(QStringLiteral("ChckBxIgnorarMayusculas"), 8, 15);
+    ChckBxIgnorarPuntuacion = opcion(QStringLiteral("ChckBxIgnorarPuntuacion"), 8, 33);
+    ChckBxIgnorarAcentos = opcion(QStringLiteral("ChckBxIgnorarAcentos"), 360, 15);
+    ChckBxIgnorarTipografia = opcion(QStringLiteral("ChckBxIgnorarTipografia"), 360, 33);
+    ChckBxDetectarDesplazados = CrearOpcion(this, QStringLiteral("ChckBxDetectarDesplazados"),
+        QRect(10, 243, 692, 17), Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge);
+}
+
+// The captions the catalogue holds, which the language file's messages may replace.
+void TPaginaOpciones::FijarCaptionsMensajes()
+{
+    ChckBxPorcentajeLargo->setText(
+        Formatear(Texto(Msj::CHECKVERIFICARDISTNTOSLARGO), { QString() }));
+    LblOmas->setText(Texto(Msj::LABELOMAS));
+    ChckBxIgnorarFormato->setText(Texto(Msj::CHECKIGNORARFORMATO));
+    GrpBxIgnorar->setTitle(u' ' + Texto(Msj::GRUPOIGNORAR) + u' ');
+    ChckBxIgnorarMayusculas->setText(Texto(Msj::CHECKIGNORARMAYUSCULAS));
+    ChckBxIgnorarPuntuacion->setText(Texto(Msj::CHECKIGNORARPUNTUACION));
+    ChckBxIgnorarAcentos->setText(Texto(Msj::CHECKIGNORARACENTOS));
+    ChckBxIgnorarTipografia->setText(Texto(Msj::CHECKIGNORARTIPOGRAFIA));
+    ChckBxDetectarDesplazados->setText(Texto(Msj::CHECKDETECTARDESPLAZADOS));
 }
 
 void TPaginaOpciones::FijarCaptions(const TCaptionsOpciones& captions)
@@ -115,6 +165,9 @@ TOpcionesComparacion TPaginaOpciones::Opciones() const
     opciones.DetectarVersiculosBlanco = ChckBxDetectarVersiculosBlanco->isChecked();
     opciones.InvertirComparacion = ChckBxInvertirComparacion->isChecked();
     opciones.IgnorarFormato = ChckBxIgnorarFormato->isChecked();
+    opciones.Ignorar = { ChckBxIgnorarMayusculas->isChecked(), ChckBxIgnorarPuntuacion->isChecked(),
+        ChckBxIgnorarAcentos->isChecked(), ChckBxIgnorarTipografia->isChecked() };
+    opciones.DetectarDesplazados = ChckBxDetectarDesplazados->isChecked();
     opciones.TextoPorcentaje = dtPorcentaje->text();
     return opciones;
 }
@@ -133,6 +186,11 @@ void TPaginaOpciones::FijarOpciones(const TOpcionesComparacion& opciones)
     ChckBxDetectarVersiculosBlanco->setChecked(opciones.DetectarVersiculosBlanco);
     ChckBxInvertirComparacion->setChecked(opciones.InvertirComparacion);
     ChckBxIgnorarFormato->setChecked(opciones.IgnorarFormato);
+    ChckBxIgnorarMayusculas->setChecked(opciones.Ignorar.Mayusculas);
+    ChckBxIgnorarPuntuacion->setChecked(opciones.Ignorar.Puntuacion);
+    ChckBxIgnorarAcentos->setChecked(opciones.Ignorar.Acentos);
+    ChckBxIgnorarTipografia->setChecked(opciones.Ignorar.Tipografia);
+    ChckBxDetectarDesplazados->setChecked(opciones.DetectarDesplazados);
 }
 
 // The length option implies equal content.
@@ -197,10 +255,7 @@ void TPaginaOpciones::CargarOpciones(const TArchivoIni& idioma)
     const TOpcionesGuardadas guardadas = LeerOpcionesGuardadas(idioma);
     FijarOpciones(guardadas.Opciones);
     MaxPorcentaje = guardadas.MaxPorcentajeLargo;
-    ChckBxPorcentajeLargo->setText(
-        Formatear(Texto(Msj::CHECKVERIFICARDISTNTOSLARGO), { QString() }));
-    LblOmas->setText(Texto(Msj::LABELOMAS));
-    ChckBxIgnorarFormato->setText(Texto(Msj::CHECKIGNORARFORMATO));
+    FijarCaptionsMensajes();
 }
 
 void TPaginaOpciones::TrnsprntBttnGuardarConfiguracionClick()

@@ -9,6 +9,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRect;
 class TArchivoIni;
 
 // The options page: the checks a run makes, the length percentage with its bound, and the
@@ -39,7 +40,10 @@ public:
     void ColocarPorcentaje();
 
 private:
+    QGroupBox* CrearGrupo(const QString& nombre, const QRect& lugar);
     void CrearGrupoVerificar();
+    void CrearGrupoIgnorar();
+    void FijarCaptionsMensajes();
     void FijarCaptions(const TCaptionsOpciones& captions);
     void FijarOpciones(const TOpcionesComparacion& opciones);
     void ChckBxIgualdadVersiculosClick();
@@ -57,5 +61,11 @@ private:
     QCheckBox* ChckBxDetectarVersiculosBlanco;
     QCheckBox* ChckBxInvertirComparacion;
     QCheckBox* ChckBxIgnorarFormato;
+    QGroupBox* GrpBxIgnorar;
+    QCheckBox* ChckBxIgnorarMayusculas;
+    QCheckBox* ChckBxIgnorarPuntuacion;
+    QCheckBox* ChckBxIgnorarAcentos;
+    QCheckBox* ChckBxIgnorarTipografia;
+    QCheckBox* ChckBxDetectarDesplazados;
     QPushButton* TrnsprntBttnGuardarConfiguracion;
 };

@@ -2,6 +2,7 @@
 // front, the boxes, a cancel, and a report made with a language file.
 #include "BibliasPrueba.h"
 #include "VentanaPrueba.h"
+#include "ModuloPrueba.h"
 
 #include "texts/ArchivoIdioma.h"
 #include "texts/Constantes.h"
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListView>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -172,6 +174,104 @@ private slots:
         QVERIFY(informe.contains(u"OT: Ruth is missing"_qs));
         QVERIFY(informe.contains(QString::fromUtf8("Génesis, Éxodo, Levítico, Números, Deuteronomio, "
                                                    "Josué, Jueces, Ruth, Malaquías.")));
+    }
+
+    // Each rule of what a comparison may ignore, and the search for verses that moved, on the
+    // Opciones page gives the report the command line gives with its flag (date and elapsed
+    // time aside); with none of them the report is that of the command line without them.
+    void opcionesComoLaLineaDeOrdenes_data()
+    {
+        QTest::addColumn<QString>("caja");
+        QTest::addColumn<QString>("bandera");
+        QTest::addColumn<QStringList>("quitadas"); // the findings the option leaves out
+        QTest::addColumn<QString>("nueva"); // and the one it adds
+        const QString distinto = u"OT: Génesis 1:%1 es distinto"_qs;
+        QTest::newRow("ninguna") << QString() << QString() << QStringList() << QString();
+        QTest::newRow("mayusculas") << u"ChckBxIgnorarMayusculas"_qs << u"--ignorar-mayusculas"_qs
+                                    << QStringList { distinto.arg(1) } << QString();
+        QTest::newRow("puntuacion") << u"ChckBxIgnorarPuntuacion"_qs << u"--ignorar-puntuacion"_qs
+                                    << QStringList { distinto.arg(2), distinto.arg(4) } << QString();
+        QTest::newRow("acentos") << u"ChckBxIgnorarAcentos"_qs << u"--ignorar-acentos"_qs
+                                 << QStringList { distinto.arg(3) } << QString();
+        QTest::newRow("tipografia") << u"ChckBxIgnorarTipografia"_qs << u"--ignorar-tipografia"_qs
+                                    << QStringList { distinto.arg(4) } << QString();
+        QTest::newRow("desplazados") << u"ChckBxDetectarDesplazados"_qs << u"--desplazados"_qs
+                                     << QStringList { u"OT: Malaquías 4 no existe"_qs }
+                                     << u"OT: Malaquías 4:1-2 está en 3:19-20"_qs;
+    }
+
+    void opcionesComoLaLineaDeOrdenes()
+    {
+        QFETCH(QString, caja);
+        QFETCH(QString, bandera);
+        const auto distinto = [](int versiculo) { return u"OT: Génesis 1:%1 es distinto"_qs.arg(versiculo); };
+        // one verse for each rule, and Malachi 4:1-2 standing at 3:19-20 in the other module
+        TModuloPrueba origen;
+        origen.Abreviatura = u"RV"_qs;
+        TModuloPrueba otra;
+        otra.Abreviatura = u"OT"_qs;
+        const auto par = [&](int capitulo, int versiculo, const char* uno, const char* dos) {
+            origen.Versiculos.append({ 1, capitulo, versiculo, QString::fromUtf8(uno) });
+            otra.Versiculos.append({ 1, capitulo, versiculo, QString::fromUtf8(dos) });
+        };
+        par(1, 1, "En el principio creó Dios", "EN EL PRINCIPIO CREÓ DIOS");
+        par(1, 2, "Y la tierra, estaba desordenada.", "Y la tierra estaba desordenada");
+        par(1, 3, "Y dijo Dios: Sea la luz", "Y dijó Dios: Séa la luz");
+        // quotes are punctuation too
+        par(1, 4, "Y vio Dios que la “luz” era buena", "Y vio Dios que la \"luz\"  era buena");
+        par(1, 5, "Y llamó Dios a la luz Día", "Y llamó Dios a la luz Día");
+        origen.Versiculos.append({ 39, 3, 18, u"Entonces os volveréis"_qs });
+        origen.Versiculos.append({ 39, 4, 1, u"Porque he aquí viene el día ardiente"_qs });
+        origen.Versiculos.append({ 39, 4, 2, u"Mas a vosotros los que teméis mi nombre"_qs });
+        otra.Versiculos.append({ 39, 3, 18, u"Entonces os volveréis"_qs });
+        otra.Versiculos.append({ 39, 3, 19, u"Porque he aquí viene el día ardiente"_qs });
+        otra.Versiculos.append({ 39, 3, 20, u"Mas a vosotros los que teméis mi nombre"_qs });
+        const QString rutaOrigen = Carpeta().filePath(u"origen.bblx"_qs);
+        const QString rutaOtra = Carpeta().filePath(u"otra.bblx"_qs);
+        EscribirBblx(rutaOrigen, origen);
+        EscribirBblx(rutaOtra, otra);
+
+        Crear();
+        Control<QLineEdit>("CmbdtBibiaOrigen")->setText(rutaOrigen);
+        Control<QLineEdit>("CmbdtBibliaComparar")->setText(rutaOtra);
+        for (const char* nombre : { "ChckBxVersiculosDuplicados", "ChckBxDetectarVersiculosBlanco",
+                 "ChckBxInvertirComparacion" })
+            Control<QCheckBox>(nombre)->setChecked(false);
+        Control<QCheckBox>("ChckBxExistenciaLibCapVer")->setChecked(true);
+        Control<QCheckBox>("ChckBxIgualdadVersiculos")->setChecked(true);
+        if (!caja.isEmpty())
+            Ventana()->findChild<QCheckBox*>(caja)->setChecked(true);
+        Control<QPushButton>("BtBtnComparar")->click();
+        QCOMPARE(Cajas().Cajas(), 0);
+
+        QProcess cli;
+        QStringList argumentos { u"-e"_qs, u"-i"_qs, rutaOrigen, rutaOtra };
+        if (!bandera.isEmpty())
+            argumentos.prepend(bandera);
+        cli.start(QStringLiteral(QUELVARO_CLI), argumentos);
+        QVERIFY(cli.waitForFinished(60'000));
+        QCOMPARE(cli.exitCode(), 1);
+        QStringList linea = QString::fromUtf8(cli.readAllStandardOutput()).split(u'\n');
+        if (linea.last().isEmpty())
+            linea.removeLast();
+        QStringList ventana = Informe();
+        for (QStringList* informe : { &linea, &ventana }) {
+            for (QString& texto : *informe) {
+                if (texto.endsWith(u'\r'))
+                    texto.chop(1);
+                if (texto.startsWith(u"Fecha y hora: "_qs)
+                    || texto.startsWith(QString::fromUtf8("El proceso de comparación tardó: ")))
+                    texto.clear();
+            }
+        }
+        QCOMPARE(ventana, linea);
+        QFETCH(QStringList, quitadas);
+        QFETCH(QString, nueva);
+        for (const QString& linea : { distinto(1), distinto(2), distinto(3), distinto(4),
+                 u"OT: Malaquías 4 no existe"_qs })
+            QCOMPARE(ventana.contains(linea), !quitadas.contains(linea));
+        if (!nueva.isEmpty())
+            QVERIFY(ventana.contains(nueva));
     }
 };
 

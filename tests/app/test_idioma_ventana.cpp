@@ -234,6 +234,8 @@ private slots:
                                    "ChckBxInvertirComparacion"})
             Control<QCheckBox>(nombre)->setChecked(false);
         Control<QCheckBox>("ChckBxIgnorarFormato")->setChecked(true);
+        Control<QCheckBox>("ChckBxIgnorarAcentos")->setChecked(true);
+        Control<QCheckBox>("ChckBxDetectarDesplazados")->setChecked(true);
         Control<QLineEdit>("dtPorcentaje")->setText(u"50"_qs);
         Control<QPushButton>("TrnsprntBttnGuardarConfiguracion")->click();
         QCOMPARE(Cajas().Cajas(), 0);
@@ -244,12 +246,15 @@ private slots:
                                     "PORCENTAJELARGO=50\r\nVERSICULOSBLANCO=0\r\n"
                                     "INVERTIRCOMPARACION=0\r\nIGNORARFORMATO=1\r\n"
                                     "IGNORARMAYUSCULAS=0\r\nIGNORARPUNTUACION=0\r\n"
-                                    "IGNORARACENTOS=0\r\nIGNORARTIPOGRAFIA=0\r\n"
-                                    "DETECTARDESPLAZADOS=0\r\n\r\n"
+                                    "IGNORARACENTOS=1\r\nIGNORARTIPOGRAFIA=0\r\n"
+                                    "DETECTARDESPLAZADOS=1\r\n\r\n"
                                     "[MENSAJES]\r\n"));
         Crear();
         QCOMPARE(Opciones(), u"1000001 50 200"_qs);
-        QVERIFY(Ventana()->DatosComparacion().Opciones.IgnorarFormato);
+        const TOpcionesComparacion leidas = Ventana()->DatosComparacion().Opciones;
+        QVERIFY(leidas.IgnorarFormato);
+        QCOMPARE(leidas.Ignorar, (TIgnorar { false, false, true, false }));
+        QVERIFY(leidas.DetectarDesplazados);
     }
 
     void largoSinIgualdadSeRestauraTalCual()

@@ -159,6 +159,16 @@ void TestVentana::aspectoInicial_data()
                                      << QRect(8, 125, 692, 17);
     QTest::newRow("guardar configuración") << "TrnsprntBttnGuardarConfiguracion"
                                            << "Guardar configuración  " << QRect(2, 150, 159, 24);
+    QTest::newRow("grupo ignorar") << "GrpBxIgnorar" << " Al comparar, ignorar "
+                                   << QRect(2, 180, 717, 57);
+    QTest::newRow("mayúsculas") << "ChckBxIgnorarMayusculas" << "Mayúsculas y minúsculas"
+                                << QRect(8, 15, 340, 17);
+    QTest::newRow("puntuación") << "ChckBxIgnorarPuntuacion" << "Puntuación" << QRect(8, 33, 340, 17);
+    QTest::newRow("acentos") << "ChckBxIgnorarAcentos" << "Acentos" << QRect(360, 15, 340, 17);
+    QTest::newRow("tipografía") << "ChckBxIgnorarTipografia"
+                                << "Tipografía (comillas, guiones, espacios)" << QRect(360, 33, 340, 17);
+    QTest::newRow("desplazados") << "ChckBxDetectarDesplazados" << "Detectar versículos desplazados"
+                                 << QRect(10, 243, 692, 17);
     QTest::newRow("guardar informe") << "BttnGuardarInforme" << "Guardar informe"
                                      << QRect(596, 3, 123, 22);
 }
@@ -200,6 +210,15 @@ void TestVentana::tamanoInicial()
     QCOMPARE(Control<QListView>("MmInforme")->editTriggers(), QAbstractItemView::NoEditTriggers);
     QCOMPARE(Ventana()->MaxPorcentajeLargo(), 100);
     QVERIFY(!Ventana()->InformeGuardado());
+    // the options below the save button fit the page at the default size
+    Ventana()->show();
+    Control<QTabWidget>("PgCntrlPrincipal")->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    const QWidget* opciones = Control<QWidget>("TbShtOpciones");
+    for (const char* nombre : {"GrpBxIgnorar", "ChckBxDetectarDesplazados"})
+        QVERIFY2(opciones->rect().contains(Control<QWidget>(nombre)->geometry()),
+            qPrintable(QStringLiteral("%1 x %2").arg(opciones->width()).arg(opciones->height())));
+    Control<QTabWidget>("PgCntrlPrincipal")->setCurrentIndex(0);
     const auto conTab = [](QWidget* control) {
         do
             control = control->nextInFocusChain();
@@ -966,7 +985,7 @@ void TestVentana::estadoComparando()
     QVERIFY(Control<QWidget>("PgCntrlPrincipal")->isEnabled());
     QVERIFY(!Ventana()->ComparandoBiblias());
 
-    paginas->setCurrentIndex(1);
+    Control<QTabWidget>("PgCntrlPrincipal")->setCurrentIndex(1);
     Ventana()->EstablecerComparando(true);
     Ventana()->EstablecerComparando(false);
     QCOMPARE(paginas->currentIndex(), 0);
