@@ -54,11 +54,16 @@ void TFormPrincipal::CargarTextosYOpciones()
     // told once, here: the dialogs leave such a file aside in silence
     const std::optional<TArchivoIni> ini = AbrirArchivoIdioma(
         [](const QString& mensaje) { Dialogos().Error(MensajeConPunto(mensaje)); });
-    if (!ini)
-        return;
+    if (ini)
+        CargarTextos(*ini);
+    // with no language file the saved options may still be the user's own
+    TbShtOpciones->CargarOpciones(ini ? &*ini : nullptr);
+}
 
+void TFormPrincipal::CargarTextos(const TArchivoIni& ini)
+{
     Reemplazar(
-        *ini, QStringLiteral("APLICACION"), "TITULO", [&] { return windowTitle(); },
+        ini, QStringLiteral("APLICACION"), "TITULO", [&] { return windowTitle(); },
         [&](const QString& t) { setWindowTitle(t); });
     FijarTituloAplicacion(windowTitle());
 
@@ -66,25 +71,24 @@ void TFormPrincipal::CargarTextosYOpciones()
     for (int pagina = 0; pagina < 3; ++pagina) {
         const char* claves[] = { "SOLAPASELECCIONLIBROS", "SOLAPAOPCIONES", "SOLAPAINFORME" };
         Reemplazar(
-            *ini, s, claves[pagina], [&] { return PgCntrlPrincipal->tabText(pagina); },
+            ini, s, claves[pagina], [&] { return PgCntrlPrincipal->tabText(pagina); },
             [&](const QString& t) { PgCntrlPrincipal->setTabText(pagina, t); });
     }
-    TbShtSeleccionLibros->CargarTextos(*ini);
-    TbShtOpciones->CargarTextos(*ini);
-    TbShtInformeResultados->CargarTextos(*ini);
-    ReemplazarTexto(*ini, s, "BOTONCOMPARAR", BtBtnComparar);
+    TbShtSeleccionLibros->CargarTextos(ini);
+    TbShtOpciones->CargarTextos(ini);
+    TbShtInformeResultados->CargarTextos(ini);
+    ReemplazarTexto(ini, s, "BOTONCOMPARAR", BtBtnComparar);
     Reemplazar(
-        *ini, s, "HINTCANCELARCOMPARACION", [&] { return BtBtnCancelarComparacion->toolTip(); },
+        ini, s, "HINTCANCELARCOMPARACION", [&] { return BtBtnCancelarComparacion->toolTip(); },
         [&](const QString& t) { BtBtnCancelarComparacion->setToolTip(AyudaLlana(t)); });
-    ReemplazarTexto(*ini, s, "TITULOBUSCARBIBLIA", TituloBuscar);
-    ReemplazarTexto(*ini, s, "FILTROBUSCARBIBLIA", FiltroBuscar);
-    ReemplazarTexto(*ini, s, "TITULOGUARDARINFORME", TituloGuardar);
-    ReemplazarTexto(*ini, s, "FILTROGUARDARBIBLIA", FiltroGuardar);
+    ReemplazarTexto(ini, s, "TITULOBUSCARBIBLIA", TituloBuscar);
+    ReemplazarTexto(ini, s, "FILTROBUSCARBIBLIA", FiltroBuscar);
+    ReemplazarTexto(ini, s, "TITULOGUARDARINFORME", TituloGuardar);
+    ReemplazarTexto(ini, s, "FILTROGUARDARBIBLIA", FiltroGuardar);
 
-    for (const QString& aviso : CargarMensajes(*ini))
+    for (const QString& aviso : CargarMensajes(ini))
         qWarning().noquote() << aviso;
-    CargarNombresLibros(*ini);
-    TbShtOpciones->CargarOpciones(*ini);
+    CargarNombresLibros(ini);
     LblBibliaOrigen->setText(Constantes::Texto(Msj::BIBLIAORIGEN));
     LblBibliaComparar->setText(Constantes::Texto(Msj::BIBLIACOMPARAR));
 }

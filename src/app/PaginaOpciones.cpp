@@ -3,6 +3,7 @@
 #include "app/Anclas.h"
 #include "app/Aplicacion.h"
 #include "app/Controles.h"
+#include "app/Dialogos.h"
 #include "app/Funciones.h"
 #include "app/TextosIdioma.h"
 #include "compare/OpcionesGuardadas.h"
@@ -11,7 +12,6 @@
 #include "texts/Formato.h"
 
 #include <QCheckBox>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -250,9 +250,9 @@ void TPaginaOpciones::CargarTextos(const TArchivoIni& idioma)
     ReemplazarTexto(idioma, s, "BOTONGUARDARCONFIGURACION", TrnsprntBttnGuardarConfiguracion);
 }
 
-void TPaginaOpciones::CargarOpciones(const TArchivoIni& idioma)
+void TPaginaOpciones::CargarOpciones(const TArchivoIni* idioma)
 {
-    const TOpcionesGuardadas guardadas = LeerOpcionesGuardadas(idioma);
+    const TOpcionesGuardadas guardadas = CargarOpcionesGuardadas(idioma);
     FijarOpciones(guardadas.Opciones);
     MaxPorcentaje = guardadas.MaxPorcentajeLargo;
     FijarCaptionsMensajes();
@@ -260,9 +260,6 @@ void TPaginaOpciones::CargarOpciones(const TArchivoIni& idioma)
 
 void TPaginaOpciones::TrnsprntBttnGuardarConfiguracionClick()
 {
-    const QString ruta = RutaArchivoIdioma();
-    if (!QFileInfo(ruta).isFile())
-        return; // saving needs an existing language file; none is created
-    TArchivoIni ini(ruta);
-    GuardarOpciones(ini, Opciones());
+    const QString destino = GuardarOpcionesGuardadas(RutaArchivoIdioma(), Opciones());
+    Dialogos().Informacion(Formatear(Texto(Msj::OPCIONESGUARDADASEN), { destino }));
 }

@@ -13,7 +13,7 @@ class QRect;
 class TArchivoIni;
 
 // The options page: the checks a run makes, the length percentage with its bound, and the
-// button that saves them into the language file.
+// button that saves them where the user can write.
 class TPaginaOpciones : public QWidget {
     Q_OBJECT
 public:
@@ -32,9 +32,10 @@ public:
 
     // The captions the language file gives.
     void CargarTextos(const TArchivoIni& idioma);
-    // The saved options and the bound, then the captions made from the catalogue's templates,
-    // which the language file's messages may have replaced meanwhile.
-    void CargarOpciones(const TArchivoIni& idioma);
+    // The saved options and the bound, from the language file (none when there is no such
+    // file) and the user's own options file, then the captions made from the catalogue's
+    // templates, which the language file's messages may have replaced meanwhile.
+    void CargarOpciones(const TArchivoIni* idioma);
     // Puts the percentage edit and its label after the drawn caption of the length option,
     // whose length depends on the language file.
     void ColocarPorcentaje();

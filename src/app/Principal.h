@@ -13,6 +13,7 @@
 #include <memory>
 
 class QFrame;
+class TArchivoIni;
 class QLabel;
 class QLineEdit;
 class QShortcut;
@@ -77,6 +78,7 @@ private:
     void Conectar();
 
     void CargarTextosYOpciones();
+    void CargarTextos(const TArchivoIni& ini);
     void FormCreate();
     bool FormCloseQuery();
     void FormClose();

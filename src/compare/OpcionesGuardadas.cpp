@@ -1,6 +1,14 @@
 #include "compare/OpcionesGuardadas.h"
 
 #include "texts/ArchivoIni.h"
+#include "texts/Errores.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <optional>
 
 namespace {
 
@@ -22,26 +30,42 @@ const QString ClaveMaximo = QStringLiteral("MAXPORCENTAJELARGO");
 
 } // namespace
 
-TOpcionesGuardadas LeerOpcionesGuardadas(const TArchivoIni& archivo)
+TOpcionesGuardadas OpcionesSinGuardar()
 {
     TOpcionesGuardadas guardadas;
     TOpcionesComparacion& o = guardadas.Opciones;
-    o.ExistenciaLibCapVer = archivo.LeerBooleano(Seccion, ClaveExistencia, true);
-    o.VersiculosDuplicados = archivo.LeerBooleano(Seccion, ClaveDuplicados, true);
-    o.IgualdadVersiculos = archivo.LeerBooleano(Seccion, ClaveIgualdad, false);
-    o.PorcentajeLargo = archivo.LeerBooleano(Seccion, ClaveLargo, false);
-    o.TextoPorcentaje = archivo.LeerTexto(Seccion, ClavePorcentaje, QStringLiteral("100"));
-    o.DetectarVersiculosBlanco = archivo.LeerBooleano(Seccion, ClaveBlanco, true);
-    o.InvertirComparacion = archivo.LeerBooleano(Seccion, ClaveInvertir, true);
-    o.IgnorarFormato = archivo.LeerBooleano(Seccion, ClaveIgnorarFormato, false);
-    o.Ignorar.Mayusculas = archivo.LeerBooleano(Seccion, ClaveMayusculas, false);
-    o.Ignorar.Puntuacion = archivo.LeerBooleano(Seccion, ClavePuntuacion, false);
-    o.Ignorar.Acentos = archivo.LeerBooleano(Seccion, ClaveAcentos, false);
-    o.Ignorar.Tipografia = archivo.LeerBooleano(Seccion, ClaveTipografia, false);
-    o.DetectarDesplazados = archivo.LeerBooleano(Seccion, ClaveDesplazados, false);
+    o.ExistenciaLibCapVer = true;
+    o.VersiculosDuplicados = true;
+    o.DetectarVersiculosBlanco = true;
+    o.InvertirComparacion = true;
+    return guardadas;
+}
+
+TOpcionesGuardadas LeerOpcionesGuardadas(
+    const TArchivoIni& archivo, const TOpcionesGuardadas& previas)
+{
+    TOpcionesGuardadas guardadas;
+    TOpcionesComparacion& o = guardadas.Opciones;
+    const TOpcionesComparacion& p = previas.Opciones;
+    const auto leer = [&](const QString& clave, bool previa) {
+        return archivo.LeerBooleano(Seccion, clave, previa);
+    };
+    o.ExistenciaLibCapVer = leer(ClaveExistencia, p.ExistenciaLibCapVer);
+    o.VersiculosDuplicados = leer(ClaveDuplicados, p.VersiculosDuplicados);
+    o.IgualdadVersiculos = leer(ClaveIgualdad, p.IgualdadVersiculos);
+    o.PorcentajeLargo = leer(ClaveLargo, p.PorcentajeLargo);
+    o.TextoPorcentaje = archivo.LeerTexto(Seccion, ClavePorcentaje, p.TextoPorcentaje);
+    o.DetectarVersiculosBlanco = leer(ClaveBlanco, p.DetectarVersiculosBlanco);
+    o.InvertirComparacion = leer(ClaveInvertir, p.InvertirComparacion);
+    o.IgnorarFormato = leer(ClaveIgnorarFormato, p.IgnorarFormato);
+    o.Ignorar.Mayusculas = leer(ClaveMayusculas, p.Ignorar.Mayusculas);
+    o.Ignorar.Puntuacion = leer(ClavePuntuacion, p.Ignorar.Puntuacion);
+    o.Ignorar.Acentos = leer(ClaveAcentos, p.Ignorar.Acentos);
+    o.Ignorar.Tipografia = leer(ClaveTipografia, p.Ignorar.Tipografia);
+    o.DetectarDesplazados = leer(ClaveDesplazados, p.DetectarDesplazados);
     // the bound is kept in 16 bits, as the file has always been read
     guardadas.MaxPorcentajeLargo
-        = static_cast<qint16>(archivo.LeerEntero(Seccion, ClaveMaximo, 100));
+        = static_cast<qint16>(archivo.LeerEntero(Seccion, ClaveMaximo, previas.MaxPorcentajeLargo));
     return guardadas;
 }
 
@@ -60,4 +84,69 @@ void GuardarOpciones(TArchivoIni& archivo, const TOpcionesComparacion& o)
     archivo.EscribirBooleano(Seccion, ClaveAcentos, o.Ignorar.Acentos);
     archivo.EscribirBooleano(Seccion, ClaveTipografia, o.Ignorar.Tipografia);
     archivo.EscribirBooleano(Seccion, ClaveDesplazados, o.DetectarDesplazados);
+}
+
+QString RutaOpcionesUsuario()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/quelvaro/quelvaro.ini");
+}
+
+namespace {
+
+std::optional<TArchivoIni> AbrirSiExiste(const QString& ruta)
+{
+    if (!QFileInfo(ruta).isFile())
+        return std::nullopt;
+    try {
+        return std::make_optional<TArchivoIni>(ruta);
+    } catch (const ErrorQuelvaro&) {
+        return std::nullopt; // above the size of an INI file: none to read or write
+    }
+}
+
+// A file marked read-only is left alone, as TArchivoIni leaves it; otherwise opening it to
+// write, without changing it, asks the system itself, since a file's attributes do not tell
+// the rights that a folder like Program Files gives.
+bool SePuedeEscribir(const QString& ruta)
+{
+    constexpr auto escritura
+        = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    if (!(QFileInfo(ruta).permissions() & escritura))
+        return false;
+    QFile archivo(ruta);
+    return archivo.open(QIODevice::ReadWrite | QIODevice::ExistingOnly);
+}
+
+std::optional<TArchivoIni> ArchivoIdiomaEscribible(const QString& ruta)
+{
+    if (ruta.isEmpty() || !QFileInfo(ruta).isFile() || !SePuedeEscribir(ruta))
+        return std::nullopt;
+    return AbrirSiExiste(ruta);
+}
+
+} // namespace
+
+TOpcionesGuardadas CargarOpcionesGuardadas(const TArchivoIni* idioma)
+{
+    TOpcionesGuardadas guardadas = OpcionesSinGuardar();
+    if (idioma)
+        guardadas = LeerOpcionesGuardadas(*idioma, guardadas);
+    if (const std::optional<TArchivoIni> usuario = AbrirSiExiste(RutaOpcionesUsuario()))
+        guardadas = LeerOpcionesGuardadas(*usuario, guardadas);
+    return guardadas;
+}
+
+QString GuardarOpcionesGuardadas(const QString& rutaIdioma, const TOpcionesComparacion& opciones)
+{
+    const QString rutaUsuario = RutaOpcionesUsuario();
+    std::optional<TArchivoIni> destino = QFileInfo(rutaUsuario).isFile()
+        ? std::nullopt
+        : ArchivoIdiomaEscribible(rutaIdioma);
+    if (!destino) {
+        QDir().mkpath(QFileInfo(rutaUsuario).absolutePath());
+        destino.emplace(rutaUsuario);
+    }
+    GuardarOpciones(*destino, opciones);
+    return QDir::toNativeSeparators(destino->Ruta());
 }

@@ -2,6 +2,8 @@
 
 #include "compare/EjecucionComparacion.h"
 
+#include <QString>
+
 class TArchivoIni;
 
 // The options the user saves into the language file, and the bound of the percentage, which
@@ -11,10 +13,32 @@ struct TOpcionesGuardadas {
     qint16 MaxPorcentajeLargo = 100;
 };
 
-// Reads the section "CONFIGURACION GUARDADA" of an existing language file; a missing key (or
-// a value that is no whole number, for the check boxes and the bound) gives its default.
-TOpcionesGuardadas LeerOpcionesGuardadas(const TArchivoIni& archivo);
+// What an empty language file gives: existence, duplicates, blank verses and both directions
+// on, the rest off, the percentage and its bound 100.
+TOpcionesGuardadas OpcionesSinGuardar();
+
+// Reads the section "CONFIGURACION GUARDADA" of an existing file; a missing key (or a value
+// that is no whole number, for the check boxes and the bound) gives its value in `previas`.
+TOpcionesGuardadas LeerOpcionesGuardadas(
+    const TArchivoIni& archivo, const TOpcionesGuardadas& previas = OpcionesSinGuardar());
 
 // Writes the options in their fixed order; the bound is never written. A failed write raises
 // ErrorQuelvaro and leaves the keys written before it with their new values.
 void GuardarOpciones(TArchivoIni& archivo, const TOpcionesComparacion& opciones);
+
+// The user's own options file, quelvaro.ini in the user's configuration folder for the
+// program (QStandardPaths::AppConfigLocation of an application named "quelvaro", whatever
+// title the language file gives the window).
+QString RutaOpcionesUsuario();
+
+// The saved options of a start: those of the language file in use (`idioma`, none when there
+// is no such file), then those of the user's file over them, so that the user's options win.
+// With neither file, OpcionesSinGuardar. A user's file that cannot be read as an INI file is
+// left aside.
+TOpcionesGuardadas CargarOpcionesGuardadas(const TArchivoIni* idioma);
+
+// Saves the options where the user can write them and where the next start reads them: into
+// the user's file when it exists (it is read last, so it wins); else into the language file
+// in use (`rutaIdioma`) when it exists and can be written; else into the user's file, created
+// with its folder. Gives the path written, in native form; a failed write raises ErrorQuelvaro.
+QString GuardarOpcionesGuardadas(const QString& rutaIdioma, const TOpcionesComparacion& opciones);

@@ -92,6 +92,7 @@ constexpr std::array<Entrada, CantidadMensajes> Incorporados{{
     {"DESTINOESCARPETA", "es una carpeta"},
     {"SINPERMISOESCRITURA", "no hay permiso para escribir allí"},
     {"ESCRITURAINCOMPLETA", "no se pudo escribir todo el texto; puede que el disco esté lleno"},
+    {"OPCIONESGUARDADASEN", "La configuración se guardó en \"%s\".", "s"},
     {"EXPORTARNOVALIDO", "--exportar: use html, csv o json, no \"%s\"", "s"},
     {"EXPORTARCONDETALLE",
      "--detalle no se combina con --exportar, que ya lleva los textos de cada hallazgo"},

@@ -71,6 +71,7 @@ enum class Msj {
     DESTINOESCARPETA,
     SINPERMISOESCRITURA,
     ESCRITURAINCOMPLETA,
+    OPCIONESGUARDADASEN,
     // an export's format, on the command line and in the save dialog
     EXPORTARNOVALIDO,
     EXPORTARCONDETALLE,

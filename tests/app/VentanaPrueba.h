@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -25,8 +26,8 @@ T* ControlDe(const QWidget* padre, const char* nombre)
 }
 
 // What every test of the main window stands on: built-in texts, no language file beside the
-// executable, a fresh folder, fresh user preferences and dialog fakes for each test, and the
-// window once made.
+// executable, a fresh folder that is also the user's home (so no options file of the user's),
+// fresh user preferences and dialog fakes for each test, and the window once made.
 // Test classes derive from it next to QObject and call Preparar() and Limpiar() from their
 // init() and cleanup().
 class TVentanaPrueba {
@@ -38,6 +39,10 @@ protected:
         FijarTituloAplicacion(QStringLiteral("Quelvaro"));
         QuitarArchivoIdioma();
         CarpetaTemporal = std::make_unique<QTemporaryDir>();
+        // The user's folders follow the home folder in test mode, on every system.
+        QStandardPaths::setTestModeEnabled(true);
+        qputenv("HOME", QFile::encodeName(CarpetaTemporal->path()));
+        qputenv("USERPROFILE", QFile::encodeName(CarpetaTemporal->path()));
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
             CarpetaTemporal->filePath(QStringLiteral("preferencias")));
         CajasFalsas = std::make_unique<TDialogosFalsos>();

@@ -4,6 +4,7 @@
 #include "app/Aplicacion.h"
 #include "app/DefinirFormatoBiblia.h"
 #include "app/IngresoPassword.h"
+#include "compare/OpcionesGuardadas.h"
 #include "modules/LibrosBiblia.h"
 #include "texts/ArchivoIdioma.h"
 #include "texts/Constantes.h"
@@ -12,6 +13,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +37,13 @@ class TestIdiomaVentana : public QObject, private TVentanaPrueba {
         QFile archivo(Ruta());
         QVERIFY(archivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
         archivo.write(Windows1252::Codificar(contenido));
+    }
+
+    // The message after a save, for the file it went into.
+    static QString GuardadoEn(const QString& ruta)
+    {
+        return QString::fromUtf8("La configuración se guardó en \"%1\".")
+            .arg(QDir::toNativeSeparators(ruta));
     }
 
     static QByteArray Leer()
@@ -81,16 +90,71 @@ private slots:
     void init() { Preparar(); }
     void cleanup() { Limpiar(); }
 
+    // A first start, with neither a language file nor the user's options file: the checks of
+    // an empty language file, so that "Comparar" runs at once. Saving makes the user's file,
+    // never a language file, and the next start reads it.
     void sinArchivo()
     {
         Crear();
-        QCOMPARE(Opciones(), u"0000000 100 100"_qs);
+        QCOMPARE(Opciones(), u"1100110 100 100"_qs);
         QCOMPARE(Ventana()->windowTitle(), u"Quelvaro"_qs);
         QCOMPARE(Control<QCheckBox>("ChckBxPorcentajeLargo")->text(),
                  QString::fromUtf8("Versículos que sean distintos en su largo en un "));
+        Control<QCheckBox>("ChckBxVersiculosDuplicados")->setChecked(false);
+        Control<QCheckBox>("ChckBxIgnorarAcentos")->setChecked(true);
         Control<QPushButton>("TrnsprntBttnGuardarConfiguracion")->click();
         QVERIFY(!QFile::exists(Ruta())); // never created
-        QCOMPARE(Cajas().Cajas(), 0);
+        QVERIFY(QFile::exists(RutaOpcionesUsuario()));
+        QVERIFY(RutaOpcionesUsuario().startsWith(Carpeta().path()));
+        QCOMPARE(Cajas().Informaciones, QStringList { GuardadoEn(RutaOpcionesUsuario()) });
+        QCOMPARE(Cajas().Cajas(), 1);
+        Crear();
+        QCOMPARE(Opciones(), u"1000110 100 100"_qs);
+        QVERIFY(Control<QCheckBox>("ChckBxIgnorarAcentos")->isChecked());
+        QVERIFY(!QFile::exists(Ruta()));
+    }
+
+    // A language file the user may not write keeps its bytes; the options go to the user's
+    // file, whose keys win over the language file's at the next start.
+    void guardarEnArchivoDeSoloLectura()
+    {
+        const QByteArray antes = "[CONFIGURACION GUARDADA]\nVESICULOSDUPLICADOS=0\nIGNORARFORMATO=1\n";
+        Escribir(QString::fromLatin1(antes));
+        QFile::setPermissions(Ruta(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        Crear();
+        QCOMPARE(Opciones(), u"1000111 100 100"_qs);
+        Control<QCheckBox>("ChckBxIgnorarFormato")->setChecked(false);
+        Control<QCheckBox>("ChckBxDetectarDesplazados")->setChecked(true);
+        Control<QPushButton>("TrnsprntBttnGuardarConfiguracion")->click();
+        QCOMPARE(Cajas().Errores, QStringList());
+        QCOMPARE(Cajas().Informaciones, QStringList { GuardadoEn(RutaOpcionesUsuario()) });
+        QCOMPARE(Leer(), antes);
+        Crear();
+        QCOMPARE(Opciones(), u"1000110 100 100"_qs);
+        QVERIFY(Control<QCheckBox>("ChckBxDetectarDesplazados")->isChecked());
+    }
+
+    // Once the user has a file of options, it takes every save: it is read last, so a save into
+    // the language file would not show at the next start.
+    void archivoDelUsuarioGana()
+    {
+        Escribir(u"[CONFIGURACION GUARDADA]\nIGNORARFORMATO=1\n"_qs);
+        QDir().mkpath(QFileInfo(RutaOpcionesUsuario()).path());
+        QFile usuario(RutaOpcionesUsuario());
+        QVERIFY(usuario.open(QIODevice::WriteOnly));
+        usuario.write("[CONFIGURACION GUARDADA]\nIGNORARFORMATO=0\nIGNORARPUNTUACION=1\n");
+        usuario.close();
+        const QByteArray antes = Leer();
+        Crear();
+        QCOMPARE(Opciones(), u"1100110 100 100"_qs);
+        QVERIFY(Control<QCheckBox>("ChckBxIgnorarPuntuacion")->isChecked());
+        Control<QCheckBox>("ChckBxIgnorarTipografia")->setChecked(true);
+        Control<QPushButton>("TrnsprntBttnGuardarConfiguracion")->click();
+        QCOMPARE(Cajas().Informaciones, QStringList { GuardadoEn(RutaOpcionesUsuario()) });
+        QCOMPARE(Leer(), antes);
+        Crear();
+        QVERIFY(Control<QCheckBox>("ChckBxIgnorarTipografia")->isChecked());
+        QVERIFY(Control<QCheckBox>("ChckBxIgnorarPuntuacion")->isChecked());
     }
 
     void archivoVacio()
@@ -217,8 +281,8 @@ private slots:
         QCOMPARE(password.windowTitle(), QString::fromUtf8("Contraseña biblia"));
         QCOMPARE(Cajas().Cajas(), 1);
         Control<QPushButton>("TrnsprntBttnGuardarConfiguracion")->click();
-        QCOMPARE(Cajas().Errores.size(), 2);
-        QCOMPARE(Cajas().Errores.last(), Cajas().Errores.first());
+        QCOMPARE(Cajas().Errores.size(), 1);
+        QCOMPARE(Cajas().Informaciones, QStringList { GuardadoEn(RutaOpcionesUsuario()) });
         QVERIFY(Leer() == antes);
     }
 
@@ -238,7 +302,9 @@ private slots:
         Control<QCheckBox>("ChckBxDetectarDesplazados")->setChecked(true);
         Control<QLineEdit>("dtPorcentaje")->setText(u"50"_qs);
         Control<QPushButton>("TrnsprntBttnGuardarConfiguracion")->click();
-        QCOMPARE(Cajas().Cajas(), 0);
+        QCOMPARE(Cajas().Informaciones, QStringList { GuardadoEn(Ruta()) });
+        QCOMPARE(Cajas().Cajas(), 1);
+        QVERIFY(!QFile::exists(RutaOpcionesUsuario()));
         QCOMPARE(Leer(), QByteArray("; mine\r\n[APLICACION]\r\nTITULO=Quelvaro\r\n\r\n"
                                     "[CONFIGURACION GUARDADA]\r\nMAXPORCENTAJELARGO=200\r\n"
                                     "EXISTENCIALIBRO=1\r\nVESICULOSDUPLICADOS=0\r\n"
@@ -267,17 +333,6 @@ private slots:
         Control<QCheckBox>("ChckBxIgualdadVersiculos")->setChecked(true);
         Control<QCheckBox>("ChckBxIgualdadVersiculos")->setChecked(false);
         QVERIFY(!Control<QCheckBox>("ChckBxPorcentajeLargo")->isChecked());
-    }
-
-    void guardarEnArchivoDeSoloLectura()
-    {
-        Escribir(u"[CONFIGURACION GUARDADA]\n"_qs);
-        QFile::setPermissions(Ruta(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
-        Crear();
-        Control<QPushButton>("TrnsprntBttnGuardarConfiguracion")->click();
-        QCOMPARE(Cajas().Errores.size(), 1);
-        QVERIFY2(Cajas().Errores.first().startsWith(u"Unable to write to "_qs), qPrintable(Cajas().Errores.first()));
-        QVERIFY(Ventana()->isEnabled());
     }
 };
 

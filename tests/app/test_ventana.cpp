@@ -95,6 +95,13 @@ private:
     void Comparar() { Control<QPushButton>("BtBtnComparar")->click(); }
     // Both modules open, different file names.
     void AbrirAmbas();
+    // Every check off, which a first start does not give.
+    void QuitarOpciones()
+    {
+        for (const char* nombre : {"ChckBxExistenciaLibCapVer", "ChckBxVersiculosDuplicados",
+                                   "ChckBxDetectarVersiculosBlanco", "ChckBxInvertirComparacion"})
+            Control<QCheckBox>(nombre)->setChecked(false);
+    }
 };
 
 void TestVentana::init()
@@ -185,8 +192,12 @@ void TestVentana::aspectoInicial()
     QFETCH(QString, texto);
     if (!texto.isNull())
         QCOMPARE(textoControl, texto);
+    // a first start: the checks of an empty language file, and both testaments
+    const QStringList marcadas { u"ChckBxAntiguoTestamento"_qs, u"ChckBxNuevoTestamento"_qs,
+        u"ChckBxExistenciaLibCapVer"_qs, u"ChckBxVersiculosDuplicados"_qs,
+        u"ChckBxDetectarVersiculosBlanco"_qs, u"ChckBxInvertirComparacion"_qs };
     if (const auto* caja = qobject_cast<QCheckBox*>(control))
-        QVERIFY(caja->isChecked() == nombre.contains(QStringLiteral("Testamento")));
+        QCOMPARE(caja->isChecked(), marcadas.contains(nombre));
 }
 
 void TestVentana::tamanoInicial()
@@ -358,6 +369,7 @@ void TestVentana::mismaBiblia()
     }
     Control<QLineEdit>("CmbdtBibiaOrigen")->setText(Carpeta().filePath(origen));
     Control<QLineEdit>("CmbdtBibliaComparar")->setText(Carpeta().filePath(comparar));
+    QuitarOpciones();
     Comparar();
     QFETCH(bool, rechazada);
     if (rechazada) {
@@ -385,6 +397,7 @@ void TestVentana::opcionSeleccionada_data()
 void TestVentana::opcionSeleccionada()
 {
     AbrirAmbas();
+    QuitarOpciones();
     QFETCH(QString, opcion);
     if (!opcion.isEmpty())
         Ventana()->findChild<QCheckBox*>(opcion)->setChecked(true);
