@@ -30,11 +30,15 @@ for archivo in bin/quelvaro bin/quelvaro-cli \
   share/metainfo/io.github.quelvaro.quelvaro.metainfo.xml \
   share/man/man1/quelvaro.1.gz share/man/man1/quelvaro-cli.1.gz \
   share/mime/packages/quelvaro.xml \
+  share/quelvaro/english.ini \
   share/doc/quelvaro/copyright; do
   [ -s "$usr/$archivo" ] || fallo "missing /usr/$archivo"
 done
 
 desktop-file-validate "$usr/share/applications/quelvaro.desktop"
+grep -qx 'Exec=quelvaro --idioma "/usr/share/quelvaro/english.ini" %F' \
+  "$usr/share/applications/quelvaro.desktop" \
+  || fallo "the desktop entry's English action does not name /usr/share/quelvaro/english.ini"
 appstreamcli validate --no-net "$usr/share/metainfo/io.github.quelvaro.quelvaro.metainfo.xml"
 lintian --fail-on error "$paquete"
 

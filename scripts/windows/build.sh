@@ -59,6 +59,8 @@ cp "$cache/qt/plugins/platforms/qwindows.dll" "$carpeta/platforms/"
 cp "$cache/qt/plugins/styles/qwindowsvistastyle.dll" "$carpeta/styles/"
 # Qt's own texts (Yes/No buttons, file dialog) in Spanish, as the rest of the interface.
 cp "$cache/qt/translations/qtbase_es.qm" "$carpeta/translations/"
+# The English interface: "quelvaro.exe --idioma english.ini", or copied over quelvaro.ini.
+cp "$raiz/idiomas/english.ini" "$carpeta/"
 "$triplete-strip" "$carpeta"/*.exe
 copiar_dlls "$carpeta" "$carpeta"/*.exe "$carpeta"/platforms/*.dll "$carpeta"/styles/*.dll
 # Windows has Calibri and Arial, the fonts the window names, so no font files are needed.

@@ -13,6 +13,14 @@ QString TituloAplicacion() { return QCoreApplication::applicationName(); }
 
 void FijarTituloAplicacion(const QString& titulo) { QCoreApplication::setApplicationName(titulo); }
 
+QIcon IconoPrograma()
+{
+    QIcon icono;
+    for (const int tamano : { 16, 32, 48, 256 })
+        icono.addFile(QStringLiteral(":/icono/quelvaro-%1.png").arg(tamano), QSize(tamano, tamano));
+    return icono;
+}
+
 void DevolverBloquesGrandes()
 {
 #ifdef __GLIBC__

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QObject>
 #include <QString>
 
@@ -10,6 +11,9 @@
 // every window title.
 QString TituloAplicacion();
 void FijarTituloAplicacion(const QString& titulo);
+
+// The program's icon, at the sizes compiled in.
+QIcon IconoPrograma();
 
 // At the start of the process: memory blocks of some size come from the system and go back
 // to it when freed, so that a long report's memory is given back when the report goes and the

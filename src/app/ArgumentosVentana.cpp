@@ -2,7 +2,7 @@
 
 #include <QCommandLineParser>
 
-QStringList RutasArgumentos(const QStringList& argumentos)
+TArgumentosVentana LeerArgumentosVentana(const QStringList& argumentos)
 {
     QCommandLineParser lector;
     lector.setApplicationDescription(
@@ -13,7 +13,9 @@ QStringList RutasArgumentos(const QStringList& argumentos)
         { QStringLiteral("h"), QStringLiteral("help") }, QStringLiteral("Muestra esta ayuda."));
     const QCommandLineOption version(
         QStringLiteral("version"), QStringLiteral("Muestra la versión."));
-    lector.addOptions({ ayuda, version });
+    const QCommandLineOption idioma(QStringLiteral("idioma"),
+        QStringLiteral("Archivo de idioma en lugar de quelvaro.ini."), QStringLiteral("ARCHIVO"));
+    lector.addOptions({ ayuda, version, idioma });
     lector.addPositionalArgument(QStringLiteral("ORIGEN"), QStringLiteral("Biblia que se compara."),
         QStringLiteral("[ORIGEN"));
     lector.addPositionalArgument(QStringLiteral("COMPARAR"),
@@ -24,5 +26,5 @@ QStringList RutasArgumentos(const QStringList& argumentos)
     const QStringList rutas = lector.positionalArguments();
     if (lector.isSet(ayuda) || rutas.size() > 2)
         lector.showHelp(rutas.size() > 2 ? 2 : 0);
-    return rutas;
+    return { rutas, lector.value(idioma) };
 }

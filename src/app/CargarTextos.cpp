@@ -14,8 +14,11 @@
 #include "texts/ArchivoIdioma.h"
 #include "texts/CargarMensajes.h"
 #include "texts/Errores.h"
+#include "texts/Formato.h"
 
 #include <QDebug>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -38,8 +41,20 @@ void ReemplazarTitulo(const TArchivoIni& ini, const QString& seccion, QWidget* v
 std::optional<TArchivoIni> AbrirArchivoIdioma(const std::function<void(const QString&)>& rechazado)
 {
     const QString ruta = RutaArchivoIdioma();
-    if (!QFileInfo(ruta).isFile())
+    if (!QFileInfo(ruta).isFile()) {
+        // only a file named on the command line must be there
+        if (ArchivoIdiomaElegido() && rechazado)
+            rechazado(Formatear(Constantes::Texto(QFileInfo::exists(ruta) ? Msj::NOESUNARCHIVO
+                                                                          : Msj::NOEXISTEARCHIVO),
+                { QDir::toNativeSeparators(ruta) }));
         return std::nullopt;
+    }
+    if (QFile archivo(ruta); ArchivoIdiomaElegido() && !archivo.open(QIODevice::ReadOnly)) {
+        if (rechazado)
+            rechazado(Formatear(
+                Constantes::Texto(Msj::NOSEPUEDELEERIDIOMA), { QDir::toNativeSeparators(ruta) }));
+        return std::nullopt;
+    }
     try {
         return std::make_optional<TArchivoIni>(ruta);
     } catch (const ErrorQuelvaro& error) {

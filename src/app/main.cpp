@@ -2,6 +2,7 @@
 #include "app/ArgumentosVentana.h"
 #include "app/PreguntasDialogos.h"
 #include "app/Principal.h"
+#include "texts/ArchivoIdioma.h"
 #include "texts/TraduccionQt.h"
 
 #include <QApplication>
@@ -13,10 +14,12 @@ int main(int argc, char* argv[])
     CargarTraduccionQt();
     QApplication::setApplicationVersion(QStringLiteral(QUELVARO_VERSION));
     FijarTituloAplicacion(QStringLiteral("Quelvaro"));
-    const QStringList rutas = RutasArgumentos(QApplication::arguments());
+    QApplication::setWindowIcon(IconoPrograma());
+    const TArgumentosVentana argumentos = LeerArgumentosVentana(QApplication::arguments());
+    ElegirArchivoIdioma(argumentos.ArchivoIdioma);
     TPreguntasDialogos preguntas;
     TFormPrincipal ventana(preguntas);
     ventana.show();
-    ventana.FijarRutasBiblias(rutas.value(0), rutas.value(1));
+    ventana.FijarRutasBiblias(argumentos.Rutas.value(0), argumentos.Rutas.value(1));
     return QApplication::exec();
 }

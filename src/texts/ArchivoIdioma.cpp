@@ -2,10 +2,26 @@
 
 #include <QCoreApplication>
 
+namespace {
+
+QString& ArchivoElegido()
+{
+    static QString ruta;
+    return ruta;
+}
+
+} // namespace
+
 QString RutaArchivoIdioma()
 {
+    if (ArchivoIdiomaElegido())
+        return ArchivoElegido();
     return RutaArchivoIdiomaPara(QCoreApplication::applicationFilePath());
 }
+
+void ElegirArchivoIdioma(const QString& ruta) { ArchivoElegido() = ruta; }
+
+bool ArchivoIdiomaElegido() { return !ArchivoElegido().isEmpty(); }
 
 QString RutaArchivoIdiomaPara(const QString& rutaEjecutable)
 {

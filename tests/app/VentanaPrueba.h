@@ -37,6 +37,7 @@ protected:
         Constantes::RestaurarTextosIncorporados();
         RestaurarNombresLibros();
         FijarTituloAplicacion(QStringLiteral("Quelvaro"));
+        ElegirArchivoIdioma(QString());
         QuitarArchivoIdioma();
         CarpetaTemporal = std::make_unique<QTemporaryDir>();
         // The user's folders follow the home folder in test mode, on every system.
@@ -53,6 +54,7 @@ protected:
         VentanaAbierta.reset();
         CajasFalsas.reset();
         CarpetaTemporal.reset();
+        ElegirArchivoIdioma(QString());
         QuitarArchivoIdioma();
     }
 

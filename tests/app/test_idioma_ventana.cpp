@@ -2,6 +2,7 @@
 #include "VentanaPrueba.h"
 
 #include "app/Aplicacion.h"
+#include "app/ArgumentosVentana.h"
 #include "app/DefinirFormatoBiblia.h"
 #include "app/IngresoPassword.h"
 #include "compare/OpcionesGuardadas.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QIcon>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -333,6 +335,47 @@ private slots:
         Control<QCheckBox>("ChckBxIgualdadVersiculos")->setChecked(true);
         Control<QCheckBox>("ChckBxIgualdadVersiculos")->setChecked(false);
         QVERIFY(!Control<QCheckBox>("ChckBxPorcentajeLargo")->isChecked());
+    }
+
+    // quelvaro --idioma ARCHIVO: the window's texts come from that file, as the command line's
+    // do; a file named there that is missing is told once, and the built-in texts stay.
+    void idiomaDeLaLineaDeOrdenes()
+    {
+        const TArgumentosVentana argumentos = LeerArgumentosVentana(
+            { u"quelvaro"_qs, u"--idioma"_qs, u"english.ini"_qs, u"rv.bblx"_qs });
+        QCOMPARE(argumentos.ArchivoIdioma, u"english.ini"_qs);
+        QCOMPARE(argumentos.Rutas, QStringList { u"rv.bblx"_qs });
+        QCOMPARE(LeerArgumentosVentana({ u"quelvaro"_qs }).ArchivoIdioma, QString());
+
+        ElegirArchivoIdioma(QStringLiteral(QUELVARO_IDIOMA_INGLES));
+        Crear();
+        QCOMPARE(Cajas().Cajas(), 0);
+        QCOMPARE(Control<QTabWidget>("PgCntrlPrincipal")->tabText(1), u"Options"_qs);
+        QCOMPARE(Control<QPushButton>("BtBtnComparar")->text(), u"Compare"_qs);
+        QCOMPARE(Control<QGroupBox>("GrpBxIgnorar")->title(), u" When comparing, ignore "_qs);
+        QCOMPARE(Control<QCheckBox>("ChckBxDetectarDesplazados")->text(), u"Find verses that moved"_qs);
+        QCOMPARE(Control<QLabel>("LblBibliaOrigen")->text(), u"Compare the Bible"_qs);
+        QCOMPARE(Opciones(), u"1100110 100 100"_qs);
+        TFormIngresoPassword password;
+        QCOMPARE(password.windowTitle(), u"Bible password"_qs);
+
+        Constantes::RestaurarTextosIncorporados();
+        RestaurarNombresLibros();
+        const QString falta = Carpeta().filePath(u"falta.ini"_qs);
+        ElegirArchivoIdioma(falta);
+        Crear();
+        QCOMPARE(Cajas().Errores,
+            QStringList { QDir::toNativeSeparators(falta) + u": el archivo no existe."_qs });
+        QCOMPARE(Control<QPushButton>("BtBtnComparar")->text(), u"Comparar"_qs);
+    }
+
+    // The program's icon is compiled in at the sizes title bars ask for.
+    void icono()
+    {
+        const QIcon icono = IconoPrograma();
+        QCOMPARE(icono.availableSizes(),
+            (QList<QSize> { { 16, 16 }, { 32, 32 }, { 48, 48 }, { 256, 256 } }));
+        QVERIFY(!icono.pixmap(48).toImage().isNull());
     }
 };
 

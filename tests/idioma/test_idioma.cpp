@@ -6,6 +6,7 @@
 #include "texts/Errores.h"
 #include "texts/Windows1252.h"
 
+#include <QRegularExpression>
 #include <QtTest>
 
 using Constantes::Msj;
@@ -243,6 +244,42 @@ private slots:
         QCOMPARE(releidas.Opciones.Ignorar, (TIgnorar { false, false, true, false }));
         QVERIFY(releidas.Opciones.DetectarDesplazados);
         QCOMPARE(releidas.MaxPorcentajeLargo, qint16(150));
+    }
+
+    // The English file that is installed gives every message and book name, and each of its
+    // templates keeps the values its Spanish default shows.
+    void archivoIngles()
+    {
+        const TArchivoIni ingles(QStringLiteral(QUELVARO_IDIOMA_INGLES));
+        const QString ausente = u"\x1f"_qs;
+        const QRegularExpression marcador(u"%(?:\\d+:)?-?\\d*(?:\\.\\d+)?[a-zA-Z]"_qs);
+        const auto marcadores = [&](const QString& texto) {
+            QStringList hallados;
+            for (const QRegularExpressionMatch& m : marcador.globalMatch(texto))
+                hallados.append(m.captured().right(1).toLower());
+            hallados.sort();
+            return hallados;
+        };
+        for (int i = 0; i < Constantes::CantidadMensajes; ++i) {
+            const auto mensaje = static_cast<Msj>(i);
+            const QString clave = Constantes::Seccion(mensaje) + u'/' + Constantes::Clave(mensaje);
+            const QString texto
+                = ingles.LeerTexto(Constantes::Seccion(mensaje), Constantes::Clave(mensaje), ausente);
+            QVERIFY2(texto != ausente, qPrintable(u"falta "_qs + clave));
+            QVERIFY2(!texto.isEmpty(), qPrintable(u"vacío "_qs + clave));
+            QStringList faltan = marcadores(Constantes::Texto(mensaje));
+            for (const QString& hallado : marcadores(texto))
+                faltan.removeOne(hallado);
+            QVERIFY2(faltan.isEmpty(),
+                qPrintable(clave + u" sin %"_qs + faltan.join(u", %"_qs) + u": "_qs + texto));
+        }
+        QCOMPARE(CargarMensajes(ingles), QStringList());
+        for (const TDatosLibro& libro : LibrosConApocrifos())
+            QVERIFY2(ingles.LeerTexto(u"NOMBRES LIBROS"_qs, libro.Clave, ausente) != ausente,
+                qPrintable(u"falta el libro "_qs + libro.Clave));
+        QCOMPARE(LibrosConApocrifos().size(), 78);
+        // the saved options stay the user's
+        QCOMPARE(ingles.LeerTexto(u"CONFIGURACION GUARDADA"_qs, u"EXISTENCIALIBRO"_qs, ausente), ausente);
     }
 
     void guardarEnArchivoDeSoloLectura()
