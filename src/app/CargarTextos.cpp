@@ -64,6 +64,14 @@ std::optional<TArchivoIni> AbrirArchivoIdioma(const std::function<void(const QSt
     }
 }
 
+QString IdiomaQt()
+{
+    const QString espanol = QStringLiteral("es");
+    const std::optional<TArchivoIni> ini = AbrirArchivoIdioma();
+    return ini ? ini->LeerTexto(QStringLiteral("APLICACION"), QStringLiteral("IDIOMAQT"), espanol)
+               : espanol;
+}
+
 void TFormPrincipal::CargarTextosYOpciones()
 {
     // told once, here: the dialogs leave such a file aside in silence

@@ -13,6 +13,10 @@
 std::optional<TArchivoIni> AbrirArchivoIdioma(
     const std::function<void(const QString&)>& rechazado = {});
 
+// The language of Qt's own texts that the language file asks for ("IDIOMAQT" in "APLICACION"),
+// Spanish without one.
+QString IdiomaQt();
+
 // Reads one text with the current one as default and stores it back.
 template <typename Leer, typename Escribir>
 void Reemplazar(const TArchivoIni& ini, const QString& seccion, const char* clave, Leer leer,

@@ -2,6 +2,7 @@
 #include "app/ArgumentosVentana.h"
 #include "app/PreguntasDialogos.h"
 #include "app/Principal.h"
+#include "app/TextosIdioma.h"
 #include "texts/ArchivoIdioma.h"
 #include "texts/TraduccionQt.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(IconoPrograma());
     const TArgumentosVentana argumentos = LeerArgumentosVentana(QApplication::arguments());
     ElegirArchivoIdioma(argumentos.ArchivoIdioma);
+    CargarTraduccionQt(IdiomaQt());
     TPreguntasDialogos preguntas;
     TFormPrincipal ventana(preguntas);
     ventana.show();

@@ -5,6 +5,7 @@
 #include "app/ArgumentosVentana.h"
 #include "app/DefinirFormatoBiblia.h"
 #include "app/IngresoPassword.h"
+#include "app/TextosIdioma.h"
 #include "compare/OpcionesGuardadas.h"
 #include "modules/LibrosBiblia.h"
 #include "texts/ArchivoIdioma.h"
@@ -347,7 +348,9 @@ private slots:
         QCOMPARE(argumentos.Rutas, QStringList { u"rv.bblx"_qs });
         QCOMPARE(LeerArgumentosVentana({ u"quelvaro"_qs }).ArchivoIdioma, QString());
 
+        QCOMPARE(IdiomaQt(), u"es"_qs);
         ElegirArchivoIdioma(QStringLiteral(QUELVARO_IDIOMA_INGLES));
+        QCOMPARE(IdiomaQt(), u"en"_qs);
         Crear();
         QCOMPARE(Cajas().Cajas(), 0);
         QCOMPARE(Control<QTabWidget>("PgCntrlPrincipal")->tabText(1), u"Options"_qs);
