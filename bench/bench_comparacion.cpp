@@ -8,6 +8,7 @@
 #include "PreguntasFalsas.h"
 #include "cli/ComparacionLinea.h"
 #include "compare/DiferenciasInforme.h"
+#include "compare/EjecucionComparacion.h"
 #include "compare/InformeComparacion.h"
 
 #include <QBuffer>

@@ -1,8 +1,9 @@
-// The cursor walk of a full-size module, with and without one locate per row on a second
-// cursor (the comparison run does exactly that).
+// The walk over a full-size module's verses, with and without one verse lookup per row in a
+// second module (the comparison run does exactly that), and building the verse index.
 #include "ParSintetico.h"
 #include "PreguntasFalsas.h"
 #include "modules/CompararBiblias.h"
+#include "modules/VersiculosGrupo.h"
 
 #include <QCoreApplication>
 
@@ -10,24 +11,23 @@
 
 namespace {
 
-const QStringList SqlTodos{QStringLiteral(
-    "select   [Book ID],Chapter,Verse,Scripture from      Bible order by [Book ID],Chapter,Verse;")};
-const QString ClaveCompleta = QStringLiteral("BOOK ID;CHAPTER;VERSE");
+TNumerosLibro TodosLosLibros()
+{
+    TNumerosLibro libros;
+    for (int libro = 1; libro <= 66; ++libro)
+        libros.append(quint8(libro));
+    return libros;
+}
 
 struct TEntorno {
-    TParSintetico Par{TParSintetico::TComparar::Igual};
+    TParSintetico Par { TParSintetico::TComparar::Igual };
     TPreguntasFalsas Preguntas;
-    TCompararBiblias Biblias{Preguntas};
-
-    TEntorno()
-    {
-        Biblias.AbrirBibliaOrigen(Par.Origen(), {}, false);
-        Biblias.AbrirBibliaComparar(Par.Comparar(), {}, false);
-        for (TBibliaConectada* v : {&Biblias.VersiculosOrigen, &Biblias.VersiculosComparar}) {
-            v->FijarSQL(SqlTodos);
-            v->Abrir();
-        }
-    }
+    TCompararBiblias Biblias { Preguntas };
+    bool Abiertas = Biblias.AbrirBibliaOrigen(Par.Origen(), {}, false)
+        && Biblias.AbrirBibliaComparar(Par.Comparar(), {}, false);
+    std::shared_ptr<const TVersiculos> Origen = Biblias.LectorOrigen().Versiculos(TodosLosLibros());
+    std::shared_ptr<const TVersiculos> Comparar
+        = Biblias.LectorComparar().Versiculos(TodosLosLibros());
 };
 
 TEntorno& Entorno()
@@ -36,39 +36,46 @@ TEntorno& Entorno()
     return entorno;
 }
 
-void Recorrer(benchmark::State& estado, bool localizar, bool reabrir)
+void Recorrer(benchmark::State& estado, bool localizar)
 {
-    TBibliaConectada& origen = Entorno().Biblias.VersiculosOrigen;
-    TBibliaConectada& comparar = Entorno().Biblias.VersiculosComparar;
+    TEntorno& entorno = Entorno();
+    TVersiculosGrupo origen(*entorno.Origen, TodosLosLibros(), {});
+    TVersiculosGrupo comparar(*entorno.Comparar, TodosLosLibros(), {});
     qint64 filas = 0;
     for (auto _ : estado) {
-        if (reabrir) {
-            estado.PauseTiming();
-            comparar.Abrir(); // drops the locate index: it is built again on first use
-            estado.ResumeTiming();
-        }
-        origen.Localizar(ClaveCompleta, {1, 1, 1}); // back to the first row
+        origen.LocalizarLibro(1); // back to the first row
         for (; !origen.FinDeDatos(); origen.Siguiente()) {
-            const int libro = origen.Campo(QStringLiteral("Book ID")).ComoEntero();
-            const int capitulo = origen.Campo(QStringLiteral("Chapter")).ComoEntero();
-            const int versiculo = origen.Campo(QStringLiteral("Verse")).ComoEntero();
+            const int libro = origen.Libro();
+            const int capitulo = origen.Capitulo();
+            const int versiculo = origen.Versiculo();
             if (localizar)
-                benchmark::DoNotOptimize(comparar.Localizar(ClaveCompleta, {libro, capitulo, versiculo}));
+                benchmark::DoNotOptimize(comparar.LocalizarVersiculo(libro, capitulo, versiculo));
             ++filas;
         }
     }
     estado.SetItemsProcessed(filas);
 }
 
-void BM_PasoSimple(benchmark::State& estado) { Recorrer(estado, false, false); }
-void BM_PasoConLocalizar(benchmark::State& estado) { Recorrer(estado, true, false); }
-void BM_PasoConLocalizarEIndiceNuevo(benchmark::State& estado) { Recorrer(estado, true, true); }
+void BM_PasoSimple(benchmark::State& estado)
+{
+    Recorrer(estado, false);
+}
+void BM_PasoConLocalizar(benchmark::State& estado)
+{
+    Recorrer(estado, true);
+}
+
+void BM_IndiceNuevo(benchmark::State& estado)
+{
+    for (auto _ : estado)
+        benchmark::DoNotOptimize(TIndiceVersiculos(*Entorno().Comparar->Tabla).Cantidad());
+}
 
 } // namespace
 
 BENCHMARK(BM_PasoSimple)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PasoConLocalizar)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PasoConLocalizarEIndiceNuevo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IndiceNuevo)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

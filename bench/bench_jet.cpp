@@ -1,11 +1,11 @@
-// Opening a full-size module and reading all its verses: e-Sword 8 (.bbl, read from Jet and
-// served to an in-memory SQLite database) against e-Sword 9 (.bblx, read in place), once in
-// one query and once with the queries of a comparison of all books. Goal: at most 3x.
+// Opening a full-size module and reading all its verses: e-Sword 8 (.bbl, read whole from Jet
+// when it opens) against e-Sword 9 (.bblx, read from SQLite when asked), once for all books
+// together and once in the groups of a comparison of all books.
 #include "ModuloPrueba.h"
 #include "ModuloSintetico.h"
 #include "PreguntasFalsas.h"
 #include "modules/CompararBiblias.h"
-#include "modules/jet/ModuloJet.h"
+#include "modules/jet/LectorJet.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -33,30 +33,26 @@ TArchivos& Archivos()
     return archivos;
 }
 
-// Every verse in one query.
-const QStringList UnaConsulta {
-    QStringLiteral("select [Book ID], Chapter, Verse, Scripture from Bible "
-                   "order by [Book ID], Chapter, Verse"),
-};
+TNumerosLibro Libros(int desde, int hasta)
+{
+    TNumerosLibro libros;
+    for (int libro = desde; libro <= hasta; ++libro)
+        libros.append(quint8(libro));
+    return libros;
+}
+
+// Every verse at once.
+const QVector<TNumerosLibro> UnaLectura { Libros(1, 66) };
 
 // What comparing all of a module reads once it is open (opening reads the details and the
 // book list): the verses in the groups the comparison asks for (three of the Old Testament,
 // the New).
-const QStringList ConsultasComparacion {
-    QStringLiteral("select   [Book ID],Chapter,Verse,Scripture from      Bible where  [Book ID] in "
-                   "(1,2,3,4,5,6,7,8,9,10,11,12,13) order by [Book ID],Chapter,Verse;"),
-    QStringLiteral("select   [Book ID],Chapter,Verse,Scripture from      Bible where  [Book ID] in "
-                   "(14,15,16,17,18,19,20,21,22,23,24,25,26) order by [Book ID],Chapter,Verse;"),
-    QStringLiteral("select   [Book ID],Chapter,Verse,Scripture from      Bible where  [Book ID] in "
-                   "(27,28,29,30,31,32,33,34,35,36,37,38,39) order by [Book ID],Chapter,Verse;"),
-    QStringLiteral("select   [Book ID],Chapter,Verse,Scripture from      Bible where  [Book ID] in "
-                   "(40,41,42,43,44,45,46,47,48,49,50,51,52,53,54,55,56,57,58,59,60,61,62,63,64,"
-                   "65,66) order by [Book ID],Chapter,Verse;"),
-};
+const QVector<TNumerosLibro> LecturasComparacion { Libros(1, 13), Libros(14, 26), Libros(27, 39),
+    Libros(40, 66) };
 
 // Opens the module in the origin slot and reads every row of every query through the verse
 // cursor, as a comparison does.
-void Abrir(benchmark::State& estado, bool jet, const QStringList& consultas)
+void Abrir(benchmark::State& estado, bool jet, const QVector<TNumerosLibro>& lecturas)
 {
     const QString ruta = jet ? Archivos().Bbl : Archivos().Bblx;
     TPreguntasFalsas preguntas;
@@ -67,32 +63,27 @@ void Abrir(benchmark::State& estado, bool jet, const QStringList& consultas)
             estado.SkipWithError("the module did not open");
             return;
         }
-        TBibliaConectada& versiculos = biblias.VersiculosOrigen;
-        for (const QString& sql : consultas) {
-            versiculos.FijarSQL({ sql });
-            versiculos.Abrir();
-            for (; !versiculos.FinDeDatos(); versiculos.Siguiente())
-                ++filas;
-        }
+        for (const TNumerosLibro& libros : lecturas)
+            filas += biblias.LectorOrigen().Versiculos(libros)->Orden.Cantidad();
     }
     estado.SetItemsProcessed(filas);
 }
 
 // The part of opening a .bbl that a .bblx does not have: reading the Jet file and checking
 // every row.
-void ImportarBbl(benchmark::State& estado)
+void LeerJet(benchmark::State& estado)
 {
     for (auto _ : estado)
-        ImportarModuloJet(Archivos().Bbl, {}, TConexionSqlite::EnMemoria());
+        TLectorJet lector(Archivos().Bbl, {});
 }
 
 } // namespace
 
-BENCHMARK_CAPTURE(Abrir, LeerBbl, true, UnaConsulta)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Abrir, LeerBblx, false, UnaConsulta)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Abrir, CompararBbl, true, ConsultasComparacion)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Abrir, CompararBblx, false, ConsultasComparacion)->Unit(benchmark::kMillisecond);
-BENCHMARK(ImportarBbl)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Abrir, LeerBbl, true, UnaLectura)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Abrir, LeerBblx, false, UnaLectura)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Abrir, CompararBbl, true, LecturasComparacion)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Abrir, CompararBblx, false, LecturasComparacion)->Unit(benchmark::kMillisecond);
+BENCHMARK(LeerJet)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

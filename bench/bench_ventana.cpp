@@ -1,6 +1,9 @@
 // A comparison of two full-size modules whose every verse differs (about 62,000 finding
 // lines in both directions), through the real window on the offscreen platform, in turns with
-// the whole command-line process on the same pair and the same checks.
+// the whole command-line process on the same pair and the same checks; the argument is 1 for
+// the e-Sword 8 pair. The process's peak memory is over everything it ran: run one benchmark
+// per process (--benchmark_filter) to read one pair's. With --sin-devolver-bloques the process
+// starts without the program's malloc setting (DevolverBloquesGrandes), for its A/B.
 #include "DialogosFalsos.h"
 #include "PreguntasFalsas.h"
 #include "VentanaSintetica.h"
@@ -16,7 +19,20 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
+
+const TParSintetico& Par(bool eSword8)
+{
+    if (eSword8) {
+        static const TParSintetico par(TParSintetico::TComparar::TodoDistinto, true);
+        return par;
+    }
+    static const TParSintetico par(TParSintetico::TComparar::TodoDistinto);
+    return par;
+}
 
 double Segundos(const timeval& tiempo)
 {
@@ -37,7 +53,7 @@ double SegundosCpu(int quien)
 // window run's time over the whole process's, "proporcion_cpu" the same in processor time.
 void BM_VentanaTodoDistinto(benchmark::State& estado)
 {
-    static const TParSintetico par(TParSintetico::TComparar::TodoDistinto);
+    const TParSintetico& par = Par(estado.range(0) == 1);
     qsizetype lineas = 0;
     double ventana = 0, ventanaCpu = 0, linea = 0, lineaCpu = 0;
     for (auto _ : estado) {
@@ -86,12 +102,18 @@ void BM_VentanaTodoDistinto(benchmark::State& estado)
 
 } // namespace
 
-BENCHMARK(BM_VentanaTodoDistinto)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_VentanaTodoDistinto)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    DevolverBloquesGrandes(); // as the program starts
+    const auto sinDevolver = std::find_if(argv + 1, argv + argc, [](const char* argumento) {
+        return std::strcmp(argumento, "--sin-devolver-bloques") == 0;
+    });
+    if (sinDevolver == argv + argc)
+        DevolverBloquesGrandes(); // as the program starts
+    else
+        std::rotate(sinDevolver, sinDevolver + 1, argv + argc--);
     QApplication aplicacion(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

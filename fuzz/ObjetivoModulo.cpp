@@ -2,6 +2,8 @@
 
 #include "PreguntasFalsas.h"
 #include "modules/CompararBiblias.h"
+#include "modules/LecturaModulo.h"
+#include "modules/VersiculosGrupo.h"
 #include "texts/Constantes.h"
 #include "texts/Errores.h"
 
@@ -9,6 +11,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -38,40 +41,44 @@ void Leer(F&& lectura)
         lectura();
     } catch (const ErrorConversion&) {
     } catch (const ErrorBaseDatos&) {
+    } catch (const ErrorLecturaModulo&) {
     }
 }
 
 void LeerTodo(TCompararBiblias& biblias)
 {
+    const ILectorModulo& lector = biblias.LectorOrigen();
     for (const char* campo : {"Description", "Abbreviation", "Apocrypha"}) {
-        Leer([&] { biblias.DetallesOrigen.Campo(QString::fromLatin1(campo)).ComoTexto(); });
-        Leer([&] { biblias.DetallesOrigen.Campo(QString::fromLatin1(campo)).ComoBooleano(); });
+        Leer([&] { lector.Detalle(QString::fromLatin1(campo)).ComoTexto(); });
+        Leer([&] { lector.Detalle(QString::fromLatin1(campo)).ComoBooleano(); });
     }
-    // Locating moves the cursor that is walked, so the numbers are gathered first.
-    QList<int> libros;
-    for (TBibliaConectada& l = biblias.LibrosOrigen; !l.FinDeDatos(); l.Siguiente())
-        Leer([&] { libros.append(l.Campo(QStringLiteral("Book ID")).ComoEntero()); });
-    for (int libro : std::as_const(libros))
-        biblias.LibrosOrigen.Localizar(QStringLiteral("Book ID"), libro);
-    TBibliaConectada& v = biblias.VersiculosOrigen;
-    v.FijarSQL({QStringLiteral("select   [Book ID],Chapter,Verse,Scripture from      Bible "
-                               "order by [Book ID],Chapter,Verse;")});
-    try {
-        v.Abrir();
-    } catch (const ErrorBaseDatos&) {
-        return; // a Bible without those columns: the run reports it
-    }
-    QList<QVariantList> claves;
-    for (; !v.FinDeDatos(); v.Siguiente()) {
+    const TFilasModulo& libros = lector.Libros();
+    TNumerosLibro presentes;
+    for (qsizetype fila = 0; fila < libros.CantidadFilas(); ++fila) {
         Leer([&] {
-            const int libro = v.Campo(QStringLiteral("Book ID")).ComoEntero();
-            const int capitulo = v.Campo(QStringLiteral("Chapter")).ComoEntero();
-            v.Campo(QStringLiteral("Scripture")).ComoTexto();
-            claves.append({libro, capitulo});
+            const int libro = DatoDeFilas(libros, fila, 0).ComoEntero();
+            if (libro >= 1 && libro <= 255)
+                presentes.append(quint8(libro));
         });
     }
-    for (const QVariantList& clave : claves)
-        v.Localizar(QStringLiteral("BOOK ID;CHAPTER"), clave);
+    std::sort(presentes.begin(), presentes.end());
+    presentes.erase(std::unique(presentes.begin(), presentes.end()), presentes.end());
+    try {
+        const std::shared_ptr<const TVersiculos> leidos = lector.Versiculos(presentes);
+        TVersiculosGrupo versiculos(*leidos, presentes, biblias.RutaOrigen());
+        QList<std::pair<int, int>> claves;
+        for (; !versiculos.FinDeDatos(); versiculos.Siguiente()) {
+            Leer([&] {
+                claves.append({ versiculos.Libro(), versiculos.Capitulo() });
+                versiculos.Versiculo();
+                versiculos.Texto().ComoTexto();
+            });
+        }
+        for (const auto& [libro, capitulo] : claves)
+            versiculos.LocalizarCapitulo(libro, capitulo);
+    } catch (const ErrorBaseDatos&) {
+        // a Bible without those columns: the run reports it
+    }
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/MoldeFormulario.h"
-#include "modules/ObjetosBiblia.h"
+#include "modules/LectorModulo.h"
 
 class QButtonGroup;
 class QGroupBox;

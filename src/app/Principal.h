@@ -94,7 +94,7 @@ private:
     void AbrirRutasPendientes();
     void MostrarBibliaOrigen();
     void MostrarBibliaComparar();
-    void MostrarDetalles(TBibliaConectada& detalles, bool apocrifos, Constantes::Msj plantilla,
+    void MostrarDetalles(const ILectorModulo& detalles, bool apocrifos, Constantes::Msj plantilla,
         QLabel* etiqueta, QLineEdit* campo);
 
     void BtBtnCompararClick();

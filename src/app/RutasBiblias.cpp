@@ -93,10 +93,10 @@ void TFormPrincipal::RutaConfirmada()
 void TFormPrincipal::MostrarBibliaOrigen()
 {
     const bool exito = SinErrores([this] {
-        TBibliaConectada& detalles = BibliasAbiertas->DetallesOrigen;
-        ConApocrifos = detalles.Campo(QStringLiteral("Apocrypha")).ComoBooleano();
+        const ILectorModulo& detalles = BibliasAbiertas->LectorOrigen();
+        ConApocrifos = detalles.Detalle(QStringLiteral("Apocrypha")).ComoBooleano();
         TbShtSeleccionLibros->ConstruirListaLibros(ConApocrifos, [this](int libro) {
-            return BibliasAbiertas->LibrosOrigen.Localizar(QStringLiteral("Book ID"), libro);
+            return TieneLibro(BibliasAbiertas->LectorOrigen(), libro);
         });
         MostrarDetalles(detalles, ConApocrifos, Msj::BIBLIAORIGENDETALLE, LblBibliaOrigen,
                         CmbdtBibiaOrigen);
@@ -112,8 +112,8 @@ void TFormPrincipal::MostrarBibliaOrigen()
 void TFormPrincipal::MostrarBibliaComparar()
 {
     const bool exito = SinErrores([this] {
-        TBibliaConectada& detalles = BibliasAbiertas->DetallesComparar;
-        const bool apocrifos = detalles.Campo(QStringLiteral("Apocrypha")).ComoBooleano();
+        const ILectorModulo& detalles = BibliasAbiertas->LectorComparar();
+        const bool apocrifos = detalles.Detalle(QStringLiteral("Apocrypha")).ComoBooleano();
         MostrarDetalles(detalles, apocrifos, Msj::BIBLIACOMPARARDETALLE, LblBibliaComparar,
                         CmbdtBibliaComparar);
     });
@@ -124,11 +124,11 @@ void TFormPrincipal::MostrarBibliaComparar()
 }
 
 // The label names the module by its abbreviation; the field's hint is its description.
-void TFormPrincipal::MostrarDetalles(TBibliaConectada& detalles, bool apocrifos,
+void TFormPrincipal::MostrarDetalles(const ILectorModulo& detalles, bool apocrifos,
                                      Msj plantilla, QLabel* etiqueta, QLineEdit* campo)
 {
     const QString sufijo = apocrifos ? Texto(Msj::ESAPOCRIFA) : QString();
-    const QString abreviatura = detalles.Campo(QStringLiteral("Abbreviation")).ComoTexto();
+    const QString abreviatura = detalles.Detalle(QStringLiteral("Abbreviation")).ComoTexto();
     etiqueta->setText(Formatear(Texto(plantilla), {abreviatura, sufijo}));
-    campo->setToolTip(AyudaLlana(detalles.Campo(QStringLiteral("Description")).ComoTexto()));
+    campo->setToolTip(AyudaLlana(detalles.Detalle(QStringLiteral("Description")).ComoTexto()));
 }

@@ -2,6 +2,7 @@
 
 #include "app/MoldeFormulario.h"
 #include "compare/LecturaVersiculos.h"
+#include "compare/ResultadoComparacion.h"
 #include "compare/LineasInforme.h"
 
 class TPanelVersiculo;

@@ -5,6 +5,7 @@
 #include "cli/SalidaEstandar.h"
 #include "cli/VentanaTerminal.h"
 #include "compare/ArchivoInforme.h"
+#include "compare/EjecucionComparacion.h"
 #include "compare/Exportacion.h"
 #include "compare/InformeComparacion.h"
 #include "compare/MismoArchivo.h"
@@ -96,17 +97,15 @@ void AbrirModulo(
 
 QVector<int> LibrosDelOrigen(TCompararBiblias& biblias)
 {
-    const TBibliaConectada& cursor = biblias.LibrosOrigen;
-    const std::shared_ptr<const TFilasConsulta> filas = cursor.Filas();
-    const int columna = cursor.Columna(QStringLiteral("Book ID"));
+    const TFilasModulo& filas = biblias.LectorOrigen().Libros();
     QVector<int> libros;
-    for (qsizetype fila = 0; fila < filas->CantidadFilas(); ++fila) {
+    for (qsizetype fila = 0; fila < filas.CantidadFilas(); ++fila) {
         try {
-            libros.append(DatoDeFilas(*filas, fila, columna).ComoEntero());
+            libros.append(DatoDeFilas(filas, fila, 0).ComoEntero());
         } catch (const ErrorConversion& error) {
             throw ErrorLecturaModulo(biblias.RutaOrigen(),
-                RazonDato(QStringLiteral("Bible"), filas->Columnas.at(columna),
-                    FilaEnMensaje(*filas, fila, { columna }), error.mensaje()));
+                RazonDato(QStringLiteral("Bible"), filas.Columnas().at(0),
+                    FilaEnMensaje(filas, fila, { 0 }), error.mensaje()));
         }
     }
     return libros;
@@ -121,8 +120,8 @@ struct TOrigenLeido {
 TOrigenLeido LeerOrigen(TCompararBiblias& biblias)
 {
     try {
-        return { LeerDetalle(biblias.DetallesOrigen, biblias.RutaOrigen(),
-                     QStringLiteral("Apocrypha"), &TValor::ComoBooleano),
+        return { LeerDetalle(biblias.LectorOrigen(), biblias.RutaOrigen(),
+                     QStringLiteral("Apocrypha"), &TDato::ComoBooleano),
             LibrosDelOrigen(biblias) };
     } catch (const ErrorQuelvaro& error) {
         throw ErrorAbriendoOrigen(error);
@@ -183,15 +182,6 @@ QString NotaLibrosFaltantes(const QVector<int>& pedidos, const QVector<int>& del
         return {};
     return Formatear(
         Constantes::Texto(Msj::LIBROSNOESTANENORIGEN), { faltan.join(QStringLiteral(", ")) });
-}
-
-// Each SQLite module stops its queries once the run is to stop (Ctrl+C), as the walk does at
-// a chapter: a long query is no place to wait.
-TConexionSqlite AbrirModuloInterrumpible(const QString& ruta, const TVentanaTerminal& ventana)
-{
-    TConexionSqlite conexion = TConexionSqlite::AbrirModulo(ruta);
-    conexion.FijarInterrupcion([&ventana] { return ventana.CancelarComparacion(); });
-    return conexion;
 }
 
 // The report of a run: the lines as the run writes them, or once it is over, with -D each
@@ -295,8 +285,13 @@ EstadoSalida CompararDesdeLinea(
             ComprobarDestinoInforme(opciones.ArchivoSalida, TInformeLinea::RutasModulos(opciones));
         TPreguntasTerminal preguntas({ opciones.Origen, opciones.Comparar });
         TCompararBiblias biblias(preguntas);
-        biblias.FijarAbridorSqlite(
-            [&ventana](const QString& ruta) { return AbrirModuloInterrumpible(ruta, ventana); });
+        // Each SQLite module stops its queries once the run is to stop (Ctrl+C), as the walk
+        // does at a chapter: a long query is no place to wait.
+        biblias.FijarAbridorLector(
+            [&ventana](TFormatoBiblia formato, const QString& ruta, const QString& password) {
+                return AbrirLectorModulo(formato, ruta, password,
+                    [&ventana] { return ventana.CancelarComparacion(); });
+            });
         const TOrigenLeido origen = Abrir(biblias, preguntas, opciones);
         // Ctrl+C while the modules opened: no run starts
         if (ventana.Interrumpida())

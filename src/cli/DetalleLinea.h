@@ -1,6 +1,6 @@
 #pragma once
 
-#include "compare/EjecucionComparacion.h"
+#include "compare/ResultadoComparacion.h"
 #include "compare/LineasInforme.h"
 
 // The report lines with, under each differing verse, its two texts as one plain word-diff

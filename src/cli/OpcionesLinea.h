@@ -1,7 +1,8 @@
 #pragma once
 
-#include "compare/EjecucionComparacion.h"
 #include "compare/Exportacion.h"
+#include "compare/OpcionesComparacion.h"
+#include "modules/LectorModulo.h"
 
 #include <QString>
 #include <QVector>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "compare/DiferenciasInforme.h"
-#include "compare/EjecucionComparacion.h"
+#include "compare/VentanaComparacion.h"
 
 #include <QStringList>
 #include <QStringView>

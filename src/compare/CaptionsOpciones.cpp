@@ -1,4 +1,4 @@
-#include "compare/EjecucionComparacion.h"
+#include "compare/OpcionesComparacion.h"
 
 #include "texts/ArchivoIni.h"
 

@@ -12,10 +12,55 @@
 #include "texts/Formato.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
+#include <memory>
 #include <optional>
+#include <vector>
 
 using Constantes::Msj;
+
+// The walk's state, and what each piece means between two rows.
+//
+// For the whole run (TEjecucion):
+// - Seleccion: the checked books and their groups; fixed once the run starts.
+// - Versiculos[m][g]: the verse rows of group g's books in module m (0 the module in the
+//   origin slot when the run started, 1 the other) and their verse order, read when a pass
+//   first opens the group; the reverse pass takes them from here, so both passes compare the
+//   same rows, read once. They go with the run.
+// - Origen, Comparar: the open group's verses of the walked module (O) and of the searched one
+//   (C), in verse order. O stands on the row being examined, R; C stands where its last lookup
+//   left it: on the verse found for R while R's checks run.
+// - Intercambiadas: the two modules stand in each other's slot, from the exchange before the
+//   reverse pass until the exchange after it (or until a failure puts them back).
+// - Desplazados: the current chapter's findings held back to tell verses that moved (only
+//   with that option); it reads the open group through copies of Origen and Comparar.
+// - Comparando: the window is in its running state; Cancelada: the user stopped the run.
+// - LibroEnCurso: the book being read or walked, named by a cancel heard inside a query.
+// - Abreviatura: that of C's module, read when the pass writes its first finding, so that a
+//   module whose abbreviation cannot be read fails only a run that writes something.
+//   Abreviaturas keeps each pass's ([0] the first, [1] the reverse) for the result.
+//
+// For one pass (TEstadoPasada), across its groups:
+// - LibroAnterior, CapituloAnterior, VersiculoAnterior: the numbers of the row examined before
+//   R, at full width; 0 before the pass's first row.
+// - Repeticion: which of the rows stored under R's verse R is, from 0 (those rows follow each
+//   other in O's verse order); a finding names it, so the verse view shows that row.
+// - LibroPresente: false when the previous row's book was passed over (C lacks the book, or C
+//   lacks a chapter of it and O has no next chapter): R then gives way to the group's next
+//   book.
+// - CapituloPresente: true once C is known to hold R's chapter. It turns false at each new
+//   chapter until C is searched for it, and stays false when C lacks it: the next row of that
+//   chapter then makes O jump to the first row of the chapter after it.
+//
+// Kept on purpose, as the original program behaves:
+// - After a missing chapter c, O jumps to chapter c + 1 only: when O has no chapter c + 1, the
+//   rest of the book is passed over, later chapters included.
+// - When O lacks the group's next book, the jump fails and the walk goes on from R.
+// - The duplicate check looks at the row after the one found only; a verse found on C's last
+//   row of the group gives no duplicate line.
+// - Only C's text is tested for a blank verse; a percentage is only reported when C's text is
+//   the longer one (the reverse pass measures the other way).
 
 namespace {
 
@@ -39,7 +84,7 @@ int SiguienteLibroDelGrupo(const TNumerosLibro& libros, qint32 libroAnterior)
     return siguiente == libros.cend() ? 0 : *siguiente;
 }
 
-// Where the walk stands between rows; kept across the groups of one pass.
+// Where a pass stands between rows (see the walk's state above).
 struct TEstadoPasada {
     qint32 LibroAnterior = 0;
     qint32 CapituloAnterior = 0;
@@ -70,8 +115,6 @@ public:
         , Ventana(ventana)
         , Informe(ventana, datos, regional)
         , Textos(Opciones.IgnorarFormato, Opciones.Ignorar)
-        , CursorOrigen(biblias.VersiculosOrigen)
-        , CursorComparar(biblias.VersiculosComparar)
     {
         if (Opciones.DetectarDesplazados)
             Desplazados.emplace(Textos, [this](const THallazgo& hallazgo) { EscribirLinea(hallazgo); });
@@ -85,6 +128,7 @@ public:
 private:
     void Correr();
     void AbrirVersiculosGrupo(qsizetype grupo);
+    const TVersiculos& Leidos(qsizetype grupo, bool ranuraComparar);
     bool Pasada();
     TPaso ExaminarFila(const TNumerosLibro& librosGrupo, TEstadoPasada& estado);
     void Avanzar(TEstadoPasada& estado);
@@ -107,22 +151,19 @@ private:
     IVentanaComparacion& Ventana;
     TInformeComparacion Informe;
     const TTextoComparado Textos;
-    TBibliaConectada& CursorOrigen;
-    TBibliaConectada& CursorComparar;
-    // The open group's verses as the walk reads them.
-    std::optional<TVersiculosGrupo> Origen; // walked
-    std::optional<TVersiculosGrupo> Comparar; // searched
-    // Holds each chapter's findings to tell the verses that moved; none when not asked for.
-    std::optional<TVersiculosDesplazados> Desplazados;
-    // That of the module compared against in this pass, read at the pass's first finding.
-    std::optional<QString> Abreviatura;
-    std::array<QString, 2> Abreviaturas; // each pass's, for the result
+    // See the walk's state above.
     TLibrosSeleccionados Seleccion;
-    QDateTime Inicio;
+    std::array<std::vector<std::shared_ptr<const TVersiculos>>, 2> Versiculos;
+    std::optional<TVersiculosGrupo> Origen;
+    std::optional<TVersiculosGrupo> Comparar;
+    std::optional<TVersiculosDesplazados> Desplazados;
+    bool Intercambiadas = false;
     bool Comparando = false;
     bool Cancelada = false;
-    bool Intercambiadas = false; // the modules stand in each other's slot
-    int LibroEnCurso = 0; // the book being read or walked, for a cancel heard in a query
+    int LibroEnCurso = 0;
+    std::optional<QString> Abreviatura;
+    std::array<QString, 2> Abreviaturas;
+    QDateTime Inicio;
 };
 
 TResultadoComparacion TEjecucion::Ejecutar()
@@ -177,23 +218,32 @@ void TEjecucion::Correr()
 
 void TEjecucion::AbrirVersiculosGrupo(qsizetype grupo)
 {
-    LibroEnCurso = Seleccion.Grupos.at(grupo).Libros.first();
-    const QStringList sql { QStringLiteral(
-                                "select   [Book ID],Chapter,Verse,Scripture from      Bible ")
-        + Seleccion.Condiciones.at(grupo) + u' '
-        + QStringLiteral("order by [Book ID],Chapter,Verse;") };
-    const auto abrir = [&sql](TBibliaConectada& cursor, std::optional<TVersiculosGrupo>& versiculos,
+    const TNumerosLibro& libros = Seleccion.Grupos.at(grupo).Libros;
+    LibroEnCurso = libros.first();
+    const auto abrir = [&](bool ranuraComparar, std::optional<TVersiculosGrupo>& versiculos,
                            const QString& ruta) {
-        LeerModulo(ruta, [&] {
-            cursor.FijarSQL(sql);
-            cursor.Abrir();
-            versiculos.emplace(cursor, ruta);
-        });
+        versiculos.emplace(Leidos(grupo, ranuraComparar), libros, ruta);
     };
-    abrir(CursorOrigen, Origen, Biblias.RutaOrigen());
-    abrir(CursorComparar, Comparar, Biblias.RutaComparar());
+    abrir(false, Origen, Biblias.RutaOrigen());
+    abrir(true, Comparar, Biblias.RutaComparar());
     if (Desplazados)
         Desplazados->AbrirGrupo(*Origen, *Comparar);
+}
+
+const TVersiculos& TEjecucion::Leidos(qsizetype grupo, bool ranuraComparar)
+{
+    std::vector<std::shared_ptr<const TVersiculos>>& delModulo
+        = Versiculos[ranuraComparar != Intercambiadas];
+    delModulo.resize(size_t(Seleccion.Grupos.size()));
+    std::shared_ptr<const TVersiculos>& leidos = delModulo[size_t(grupo)];
+    if (!leidos) {
+        const QString& ruta = ranuraComparar ? Biblias.RutaComparar() : Biblias.RutaOrigen();
+        const ILectorModulo& lector
+            = ranuraComparar ? Biblias.LectorComparar() : Biblias.LectorOrigen();
+        leidos = LeerModulo(
+            ruta, [&] { return lector.Versiculos(Seleccion.Grupos.at(grupo).Libros); });
+    }
+    return *leidos;
 }
 
 // One walk over every group; false when the user cancelled it.
@@ -342,8 +392,8 @@ void TEjecucion::Escribir(TTipoHallazgo tipo, const TFilaOrigen& fila, double po
 void TEjecucion::EscribirLinea(const THallazgo& hallazgo)
 {
     if (!Abreviatura) {
-        Abreviatura = LeerDetalle(Biblias.DetallesComparar, Biblias.RutaComparar(),
-            QStringLiteral("Abbreviation"), &TValor::ComoTexto);
+        Abreviatura = LeerDetalle(Biblias.LectorComparar(), Biblias.RutaComparar(),
+            QStringLiteral("Abbreviation"), &TDato::ComoTexto);
         Abreviaturas[Intercambiadas ? 1 : 0] = *Abreviatura;
     }
     Informe.EscribirHallazgo(hallazgo, *Abreviatura);
@@ -375,8 +425,6 @@ void TEjecucion::CerrarVersiculos()
 {
     Origen.reset();
     Comparar.reset();
-    CursorOrigen.Cerrar();
-    CursorComparar.Cerrar();
 }
 
 // Leaves the modules as the user chose them, so that the next comparison starts from what the

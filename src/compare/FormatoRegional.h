@@ -1,9 +1,18 @@
 #pragma once
 
-#include "compare/EjecucionComparacion.h"
-
+#include <QChar>
 #include <QDateTime>
+#include <QLocale>
 #include <QString>
+
+// Separators of the user's locale for the report's dates, times and percentages.
+struct TFormatoRegional {
+    QChar SeparadorDecimal = u'.';
+    QChar SeparadorFecha = u'/';
+    QChar SeparadorHora = u':';
+    static TFormatoRegional DelSistema();
+    static TFormatoRegional DelLugar(const QLocale& lugar);
+};
 
 // The report's numbers, dates and times, written with the separators of the user's locale.
 namespace FormatoRegional {

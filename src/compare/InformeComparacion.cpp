@@ -99,11 +99,11 @@ void TInformeComparacion::EscribirEncabezadoInforme(
         Formatear(Texto(Msj::FECHAHORA), { FormatoRegional::FechaHora(ahora, Regional) }));
     AgregarLineaInforme(Formatear(Texto(Msj::SECOMPAROLABIBLIA),
         { LeerDetalle(
-            biblias.DetallesOrigen, biblias.RutaOrigen(), descripcion, &TValor::ComoTexto) }));
+            biblias.LectorOrigen(), biblias.RutaOrigen(), descripcion, &TDato::ComoTexto) }));
     AgregarLineaInforme(u'[' + Datos.TextoRutaOrigen + u']');
     AgregarLineaInforme(Formatear(Texto(Msj::CONTRALABIBLIA),
         { LeerDetalle(
-            biblias.DetallesComparar, biblias.RutaComparar(), descripcion, &TValor::ComoTexto) }));
+            biblias.LectorComparar(), biblias.RutaComparar(), descripcion, &TDato::ComoTexto) }));
     AgregarLineaInforme(u'[' + Datos.TextoRutaComparar + u']');
     AgregarLineaInforme(QString());
 

@@ -1,6 +1,10 @@
 #pragma once
 
-#include "compare/EjecucionComparacion.h"
+#include "compare/DatosComparacion.h"
+#include "compare/FormatoRegional.h"
+#include "compare/Hallazgos.h"
+#include "compare/VentanaComparacion.h"
+#include "modules/CompararBiblias.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "compare/EjecucionComparacion.h"
+#include "compare/OpcionesComparacion.h"
 
 #include <QString>
 

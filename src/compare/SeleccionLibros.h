@@ -1,12 +1,12 @@
 #pragma once
 
-#include "compare/EjecucionComparacion.h"
+#include "compare/DatosComparacion.h"
+#include "modules/LectorModulo.h"
 
 #include <QString>
 #include <QStringList>
 #include <QVector>
 
-using TNumerosLibro = QVector<quint8>;
 
 // The book numbers of one group, ascending.
 struct TIndices {

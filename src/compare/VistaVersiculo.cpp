@@ -46,10 +46,11 @@ QVector<TFilaVersiculo> Filas(TLecturaVersiculos& lectura, bool ranuraComparar,
 
 TLadoVersiculo LadoModulo(TCompararBiblias& biblias, bool ranuraComparar)
 {
-    TBibliaConectada& detalles = ranuraComparar ? biblias.DetallesComparar : biblias.DetallesOrigen;
+    const ILectorModulo& lector
+        = ranuraComparar ? biblias.LectorComparar() : biblias.LectorOrigen();
     const QString ruta = ranuraComparar ? biblias.RutaComparar() : biblias.RutaOrigen();
-    return { LeerDetalle(detalles, ruta, QStringLiteral("Abbreviation"), &TValor::ComoTexto),
-        LeerDetalle(detalles, ruta, QStringLiteral("Description"), &TValor::ComoTexto), {} };
+    return { LeerDetalle(lector, ruta, QStringLiteral("Abbreviation"), &TDato::ComoTexto),
+        LeerDetalle(lector, ruta, QStringLiteral("Description"), &TDato::ComoTexto), {} };
 }
 
 // By its kind, not its numbers: verse 0 (a psalm's title in some modules) is a verse too.

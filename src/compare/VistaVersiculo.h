@@ -1,6 +1,7 @@
 #pragma once
 
 #include "compare/LecturaVersiculos.h"
+#include "compare/ResultadoComparacion.h"
 
 #include <algorithm>
 

@@ -1,6 +1,7 @@
 #include "modules/CompararBiblias.h"
 
-#include "modules/jet/ModuloJet.h"
+#include "modules/LectorSqlite.h"
+#include "modules/jet/LectorJet.h"
 #include "texts/Constantes.h"
 #include "texts/Errores.h"
 #include "texts/Formato.h"
@@ -12,10 +13,6 @@ using Constantes::Msj;
 
 namespace {
 
-const QString SqlDetalles = QStringLiteral("select * from Details");
-const QString SqlLibrosESword8 = QStringLiteral("select   [Book ID] from      Bible group by [Book ID];");
-const QString SqlLibrosESword9 = QStringLiteral("select   Book from     Bible group by Book;");
-
 QString Extension(const QString& ruta)
 {
     const QString nombre = QFileInfo(ruta).fileName();
@@ -24,6 +21,17 @@ QString Extension(const QString& ruta)
 }
 
 } // namespace
+
+std::unique_ptr<ILectorModulo> AbrirLectorModulo(TFormatoBiblia formato, const QString& ruta,
+    const QString& password, std::function<bool()> interrupcion)
+{
+    if (formato == TFormatoBiblia::fbESword8)
+        return std::make_unique<TLectorJet>(ruta, password);
+    TConexionSqlite conexion = TConexionSqlite::AbrirModulo(ruta);
+    if (interrupcion)
+        conexion.FijarInterrupcion(std::move(interrupcion));
+    return std::make_unique<TLectorSqlite>(std::move(conexion), ColumnasESword9);
+}
 
 TFormatoBiblia DeterminarFormatoBiblia(const QString& ruta, IPreguntasBiblia& preguntas)
 {
@@ -41,102 +49,27 @@ ErrorQuelvaro ErrorAbriendoOrigen(const std::exception& causa)
         Constantes::Texto(Msj::ERRORABRIENDOBIBLIAORIGEN), { MensajeDeExcepcion(causa) }));
 }
 
-TCompararBiblias::TModulo::TModulo()
-{
-    for (TConsultaModulo* consulta : {&ConsultaDetalles, &ConsultaLibros, &ConsultaVersiculos})
-        consulta->FijarFuente(&Fuente);
-}
-
 TCompararBiblias::TCompararBiblias(IPreguntasBiblia& preguntas)
     : Preguntas(preguntas)
-    , ImportadorJet(ImportarModuloJet)
-    , AbridorSqlite(TConexionSqlite::AbrirModulo)
+    , AbridorLector([](TFormatoBiblia formato, const QString& ruta, const QString& password) {
+        return AbrirLectorModulo(formato, ruta, password);
+    })
 {
-    Origen.Detalles = &DetallesOrigen;
-    Origen.Libros = &LibrosOrigen;
-    Origen.Versiculos = &VersiculosOrigen;
-    Comparar.Detalles = &DetallesComparar;
-    Comparar.Versiculos = &VersiculosComparar;
 }
 
-TCompararBiblias::~TCompararBiblias()
-{
-    for (TRanura* ranura : {&Origen, &Comparar})
-        Cerrar(*ranura);
-}
+TCompararBiblias::~TCompararBiblias() = default;
 
-void TCompararBiblias::PrepararRutas(const QString& ruta, TConectarBiblia& registro)
+void TCompararBiblias::AbrirEnRanura(
+    TConectarBiblia& modulo, const QString& ruta, const QString& password)
 {
-    registro.Ruta = ruta;
-    registro.RutaTrabajo = ruta;
-}
-
-void TCompararBiblias::FijarFormato(TRanura& ranura, TFormatoBiblia formato)
-{
-    ranura.Modulo->Formato = formato;
-    for (TBibliaConectada* cursor : {ranura.Detalles, ranura.Libros, ranura.Versiculos}) {
-        if (cursor)
-            cursor->FijarFormato(formato);
-    }
-}
-
-void TCompararBiblias::FijarFormatoOrigen(TFormatoBiblia formato)
-{
-    FijarFormato(Origen, formato);
-}
-
-void TCompararBiblias::FijarFormatoComparar(TFormatoBiblia formato)
-{
-    FijarFormato(Comparar, formato);
-}
-
-void TCompararBiblias::Conectar(TModulo& modulo)
-{
-    if (modulo.Formato == TFormatoBiblia::fbESword9) {
-        modulo.Fuente.FijarBase(AbridorSqlite(modulo.Conexion.RutaTrabajo));
-        return;
-    }
-    // e-Sword 8 modules are read once and served to a private in-memory database, so that
-    // the same SQL runs on both formats and the Jet file is only read.
-    TConexionSqlite copia = TConexionSqlite::EnMemoria();
-    ImportadorJet(modulo.Conexion.RutaTrabajo, modulo.Password, copia);
-    modulo.Fuente.FijarBase(std::move(copia));
-}
-
-void TCompararBiblias::AbrirEnRanura(TRanura& ranura, const QString& ruta, const QString& password)
-{
-    TModulo& modulo = *ranura.Modulo;
-    modulo.Conexion.Conectada = false;
-    FijarFormato(ranura, DeterminarFormatoBiblia(ruta, Preguntas));
+    modulo.Conectada = false;
+    modulo.Formato = DeterminarFormatoBiblia(ruta, Preguntas);
     modulo.Password = password;
     modulo.Ruta = ruta;
-    Cerrar(ranura);
-    PrepararRutas(ruta, modulo.Conexion);
-    try {
-        Conectar(modulo);
-        modulo.ConsultaDetalles.FijarSQL(SqlDetalles);
-        modulo.ConsultaDetalles.Abrir();
-        modulo.ConsultaLibros.FijarSQL(
-            modulo.Formato == TFormatoBiblia::fbESword8 ? SqlLibrosESword8 : SqlLibrosESword9);
-        modulo.ConsultaLibros.Abrir();
-    } catch (...) {
-        // a half-opened module is of no use to anyone: release it at once
-        Cerrar(ranura);
-        throw;
-    }
-    ApuntarCursores(ranura);
+    modulo.Lector.reset();
+    modulo.Lector = AbridorLector(modulo.Formato, ruta, password);
     modulo.Apertura = ++Aperturas;
-    modulo.Conexion.Conectada = true;
-}
-
-void TCompararBiblias::ApuntarCursores(TRanura& ranura)
-{
-    TModulo& modulo = *ranura.Modulo;
-    FijarFormato(ranura, modulo.Formato);
-    ranura.Detalles->FijarConsulta(&modulo.ConsultaDetalles);
-    if (ranura.Libros)
-        ranura.Libros->FijarConsulta(&modulo.ConsultaLibros);
-    ranura.Versiculos->FijarConsulta(&modulo.ConsultaVersiculos);
+    modulo.Conectada = true;
 }
 
 bool TCompararBiblias::AbrirBibliaOrigen(const QString& ruta, const QString& password,
@@ -144,7 +77,7 @@ bool TCompararBiblias::AbrirBibliaOrigen(const QString& ruta, const QString& pas
 {
     bool abierta = false;
     try {
-        AbrirEnRanura(Origen, ruta, password);
+        AbrirEnRanura(*Origen, ruta, password);
         abierta = true;
     } catch (const ErrorPassword&) {
         if (esReintento)
@@ -152,12 +85,11 @@ bool TCompararBiblias::AbrirBibliaOrigen(const QString& ruta, const QString& pas
         TResultadoIngresoPassword respuesta;
         Preguntas.PedirPassword(respuesta);
         if (!respuesta.Cancelado)
-            abierta = AbrirBibliaOrigen(
-                Origen.Modulo->Conexion.RutaTrabajo, respuesta.Password, true);
+            abierta = AbrirBibliaOrigen(Origen->Ruta, respuesta.Password, true);
     } catch (const std::exception& error) {
         throw ErrorAbriendoOrigen(error);
     }
-    Origen.Modulo->Conexion.Conectada = abierta;
+    Origen->Conectada = abierta;
     return abierta;
 }
 
@@ -166,7 +98,7 @@ bool TCompararBiblias::AbrirBibliaComparar(const QString& ruta, const QString& p
 {
     bool abierta = false;
     try {
-        AbrirEnRanura(Comparar, ruta, password);
+        AbrirEnRanura(*Comparar, ruta, password);
         abierta = true;
     } catch (const ErrorPassword&) {
         if (esReintento)
@@ -174,38 +106,28 @@ bool TCompararBiblias::AbrirBibliaComparar(const QString& ruta, const QString& p
         TResultadoIngresoPassword respuesta;
         Preguntas.PedirPassword(respuesta);
         if (!respuesta.Cancelado)
-            abierta = AbrirBibliaComparar(
-                Comparar.Modulo->Conexion.RutaTrabajo, respuesta.Password, true);
+            abierta = AbrirBibliaComparar(Comparar->Ruta, respuesta.Password, true);
     } catch (const std::exception& error) {
         Preguntas.MostrarError(Formatear(
             Constantes::Texto(Msj::ERRORABRIENDOBIBLIADESTINO), {MensajeDeExcepcion(error)}));
     }
-    Comparar.Modulo->Conexion.Conectada = abierta;
+    Comparar->Conectada = abierta;
     return abierta;
-}
-
-void TCompararBiblias::Cerrar(TRanura& ranura)
-{
-    TModulo& modulo = *ranura.Modulo;
-    modulo.ConsultaDetalles.Cerrar();
-    modulo.ConsultaLibros.Cerrar();
-    modulo.ConsultaVersiculos.Cerrar();
-    modulo.Fuente.FijarBase({});
 }
 
 void TCompararBiblias::CerrarBibliaOrigen()
 {
-    Cerrar(Origen);
+    Origen->Lector.reset();
 }
 
 void TCompararBiblias::CerrarBibliaComparar()
 {
-    Cerrar(Comparar);
+    Comparar->Lector.reset();
 }
 
-bool TCompararBiblias::Conectada(const TRanura& ranura) const
+bool TCompararBiblias::Conectada(const TRanura& ranura)
 {
-    return ranura.Modulo->Conexion.Conectada && ranura.Modulo->Fuente.Base().Abierta();
+    return ranura->Conectada && ranura->Lector;
 }
 
 bool TCompararBiblias::OrigenConectada() const
@@ -220,27 +142,36 @@ bool TCompararBiblias::CompararConectada() const
 
 bool TCompararBiblias::IntercambiarBiblias()
 {
-    std::swap(Origen.Modulo, Comparar.Modulo);
-    ApuntarCursores(Origen);
-    ApuntarCursores(Comparar);
+    std::swap(Origen, Comparar);
     return OrigenConectada() && CompararConectada();
 }
 
 void TCompararBiblias::IniciarInstantanea()
 {
-    for (TRanura* ranura : {&Origen, &Comparar})
-        ranura->Modulo->Fuente.IniciarInstantanea();
+    for (const TRanura* ranura : { &Origen, &Comparar }) {
+        if ((*ranura)->Lector)
+            (*ranura)->Lector->IniciarInstantanea();
+    }
 }
 
 void TCompararBiblias::TerminarInstantanea() noexcept
 {
-    for (TRanura* ranura : {&Origen, &Comparar})
-        ranura->Modulo->Fuente.TerminarInstantanea();
+    for (const TRanura* ranura : { &Origen, &Comparar }) {
+        if ((*ranura)->Lector)
+            (*ranura)->Lector->TerminarInstantanea();
+    }
+}
+
+const ILectorModulo& TCompararBiblias::Lector(const TRanura& ranura)
+{
+    if (!ranura->Lector)
+        throw ErrorBaseDatos(QStringLiteral("No module is open"));
+    return *ranura->Lector;
 }
 
 TIdentidadModulo TCompararBiblias::Identidad(const TRanura& ranura) const
 {
     if (!Conectada(ranura))
         return {};
-    return {ranura.Modulo->Apertura, ranura.Modulo->Fuente.VersionDatos()};
+    return { ranura->Apertura, ranura->Lector->VersionDatos() };
 }

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "modules/ConexionSqlite.h"
-#include "modules/ConsultaModulo.h"
-#include "modules/FuenteModulo.h"
-#include "modules/ObjetosBiblia.h"
+#include "modules/LectorModulo.h"
 #include "modules/PreguntasBiblia.h"
 #include "texts/Errores.h"
 
@@ -11,13 +8,6 @@
 
 #include <functional>
 #include <memory>
-
-// State of one module slot.
-struct TConectarBiblia {
-    bool Conectada = false; // true only after a successful open
-    QString Ruta;           // the path given to the open operation
-    QString RutaTrabajo;    // the path of the file actually opened
-};
 
 // Which state of which module a slot reads: the open that brought the module in (every open
 // of a TCompararBiblias gets a new number, which goes with the module when it changes slot)
@@ -27,6 +17,13 @@ struct TIdentidadModulo {
     qint64 VersionDatos = 0;
     bool operator==(const TIdentidadModulo&) const = default;
 };
+
+// The reader of the module at `ruta` in that format, its details and book list read. A
+// missing or wrong Jet password raises ErrorPassword; anything else that keeps the module
+// from being read, ErrorBaseDatos. An SQLite module stops a query once `interrupcion` answers
+// true (see TConexionSqlite::FijarInterrupcion).
+std::unique_ptr<ILectorModulo> AbrirLectorModulo(TFormatoBiblia formato, const QString& ruta,
+    const QString& password, std::function<bool()> interrupcion = {});
 
 // Format of a module by its file extension; asks the user about that file when the
 // extension is neither ".bbl" nor ".bblx" in any letter case.
@@ -56,74 +53,46 @@ public:
     // Calling it twice gives the first arrangement back. True when both slots hold a module.
     bool IntercambiarBiblias();
 
-    // From here on both modules read as they stand now, each query's rows read once, until
-    // TerminarInstantanea: a run compares one state of each file in both directions.
+    // From here on both modules read as they stand now, until TerminarInstantanea: a run
+    // compares one state of each module in both directions.
     void IniciarInstantanea();
     void TerminarInstantanea() noexcept;
     TIdentidadModulo IdentidadOrigen() const { return Identidad(Origen); }
     TIdentidadModulo IdentidadComparar() const { return Identidad(Comparar); }
 
-    void FijarFormatoOrigen(TFormatoBiblia formato);
-    void FijarFormatoComparar(TFormatoBiblia formato);
-    static void PrepararRutas(const QString& ruta, TConectarBiblia& registro);
+    TFormatoBiblia FormatoOrigen() const { return Origen->Formato; }
+    TFormatoBiblia FormatoComparar() const { return Comparar->Formato; }
+    const QString& RutaOrigen() const { return Origen->Ruta; }
+    const QString& RutaComparar() const { return Comparar->Ruta; }
+    // What each slot reads; ErrorBaseDatos when it holds no module.
+    const ILectorModulo& LectorOrigen() const { return Lector(Origen); }
+    const ILectorModulo& LectorComparar() const { return Lector(Comparar); }
 
-    TFormatoBiblia FormatoOrigen() const { return Origen.Modulo->Formato; }
-    TFormatoBiblia FormatoComparar() const { return Comparar.Modulo->Formato; }
-    const TConectarBiblia& ConexionOrigen() const { return Origen.Modulo->Conexion; }
-    const TConectarBiblia& ConexionComparar() const { return Comparar.Modulo->Conexion; }
-    const QString& RutaOrigen() const { return Origen.Modulo->Ruta; }
-    const QString& RutaComparar() const { return Comparar.Modulo->Ruta; }
-
-    // Opens an e-Sword 9 file (see TConexionSqlite::AbrirModulo).
-    using TAbridorSqlite = std::function<TConexionSqlite(const QString& ruta)>;
-    void FijarAbridorSqlite(TAbridorSqlite abridor) { AbridorSqlite = std::move(abridor); }
-
-    // Reads an e-Sword 8 file into an open, empty SQLite database (see ImportarModuloJet).
-    using TImportadorJet = std::function<void(
-        const QString& ruta, const QString& password, const TConexionSqlite& destino)>;
-    void FijarImportadorJet(TImportadorJet importador) { ImportadorJet = std::move(importador); }
-
-    TBibliaConectada DetallesOrigen;
-    TBibliaConectada DetallesComparar;
-    TBibliaConectada LibrosOrigen;
-    TBibliaConectada VersiculosOrigen;
-    TBibliaConectada VersiculosComparar;
+    // Opens the readers of modules (AbrirLectorModulo unless told otherwise).
+    using TAbridorLector = std::function<std::unique_ptr<ILectorModulo>(
+        TFormatoBiblia formato, const QString& ruta, const QString& password)>;
+    void FijarAbridorLector(TAbridorLector abridor) { AbridorLector = std::move(abridor); }
 
 private:
-    // A module with everything that goes with it when it changes slot. Its queries read from
-    // its own source, so they stay bound wherever it goes.
-    struct TModulo {
-        TModulo();
+    // A slot's module with everything that goes with it when it changes slot.
+    struct TConectarBiblia {
+        bool Conectada = false; // true only after a successful open
         TFormatoBiblia Formato = TFormatoBiblia::fbESword8;
-        TConectarBiblia Conexion;
-        QString Ruta;
-        QString Password; // held in memory only, to retry a wrong one
+        QString Ruta; // the path given to the last open, also when it failed
+        QString Password; // held in memory only, to reopen it
         quint64 Apertura = 0;
-        TFuenteModulo Fuente;
-        TConsultaModulo ConsultaDetalles;
-        TConsultaModulo ConsultaLibros; // the origin lists its books, whichever module it holds
-        TConsultaModulo ConsultaVersiculos;
+        std::unique_ptr<ILectorModulo> Lector; // none while no module is open
     };
-    // A slot: the module it holds and the cursors that read it.
-    struct TRanura {
-        std::unique_ptr<TModulo> Modulo = std::make_unique<TModulo>();
-        TBibliaConectada* Detalles = nullptr;
-        TBibliaConectada* Libros = nullptr; // only the origin has one
-        TBibliaConectada* Versiculos = nullptr;
-    };
+    using TRanura = std::unique_ptr<TConectarBiblia>;
 
-    void AbrirEnRanura(TRanura& ranura, const QString& ruta, const QString& password);
-    void Conectar(TModulo& modulo);
-    void Cerrar(TRanura& ranura);
-    bool Conectada(const TRanura& ranura) const;
-    void FijarFormato(TRanura& ranura, TFormatoBiblia formato);
-    void ApuntarCursores(TRanura& ranura);
+    void AbrirEnRanura(TConectarBiblia& modulo, const QString& ruta, const QString& password);
+    static bool Conectada(const TRanura& ranura);
+    static const ILectorModulo& Lector(const TRanura& ranura);
     TIdentidadModulo Identidad(const TRanura& ranura) const;
 
     IPreguntasBiblia& Preguntas;
-    TImportadorJet ImportadorJet;
-    TAbridorSqlite AbridorSqlite;
+    TAbridorLector AbridorLector;
     quint64 Aperturas = 0;
-    TRanura Origen;
-    TRanura Comparar;
+    TRanura Origen = std::make_unique<TConectarBiblia>();
+    TRanura Comparar = std::make_unique<TConectarBiblia>();
 };

@@ -53,10 +53,10 @@ qint64 CantidadCaracteres(QStringView texto)
     return cantidad;
 }
 
-TDato DatoDeFilas(const TFilasConsulta& filas, qsizetype fila, int columna)
+TDato DatoDeFilas(const TFilasModulo& filas, qsizetype fila, int columna)
 {
     const TCelda& celda = filas.Celda(fila, columna);
-    return { celda, filas.BytesDe(celda), filas.TextoUtf16 };
+    return { celda, celda.ConBytes() ? celda.Bytes : nullptr, filas.TextoUtf16() };
 }
 
 QString DatoEnMensaje(const TDato& dato)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modules/FilasConsulta.h"
+#include "modules/FilasModulo.h"
 
 #include <QString>
 
@@ -58,4 +58,4 @@ QString DatoEnMensaje(const TDato& dato);
 qint64 CantidadCaracteres(QStringView texto);
 
 // The value of a field of a query's rows.
-TDato DatoDeFilas(const TFilasConsulta& filas, qsizetype fila, int columna);
+TDato DatoDeFilas(const TFilasModulo& filas, qsizetype fila, int columna);

@@ -22,11 +22,11 @@ QString RazonDato(
 }
 
 QString FilaEnMensaje(
-    const TFilasConsulta& filas, qsizetype fila, std::initializer_list<int> columnas)
+    const TFilasModulo& filas, qsizetype fila, std::initializer_list<int> columnas)
 {
     QStringList valores;
     for (const int columna : columnas)
         valores.append(
-            filas.Columnas.at(columna) + u' ' + DatoEnMensaje(DatoDeFilas(filas, fila, columna)));
+            filas.Columnas().at(columna) + u' ' + DatoEnMensaje(DatoDeFilas(filas, fila, columna)));
     return u'(' + valores.join(QStringLiteral(", ")) + u')';
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "modules/FilasConsulta.h"
-#include "modules/ObjetosBiblia.h"
+#include "modules/LectorModulo.h"
 #include "texts/Errores.h"
 
 #include <QString>
@@ -21,7 +20,7 @@ QString RazonDato(
 
 // A row named by some of its columns with their values as stored: "(Book 1, Chapter NULL)".
 QString FilaEnMensaje(
-    const TFilasConsulta& filas, qsizetype fila, std::initializer_list<int> columnas);
+    const TFilasModulo& filas, qsizetype fila, std::initializer_list<int> columnas);
 
 // Runs `leer`, which reads the module at `ruta`; what fails in it comes out naming the module.
 template <typename TLeer> decltype(auto) LeerModulo(const QString& ruta, TLeer&& leer)
@@ -36,14 +35,14 @@ template <typename TLeer> decltype(auto) LeerModulo(const QString& ruta, TLeer&&
 }
 
 // The field `campo` of the Details row in use (the first) of the module at `ruta`, converted
-// by `conversion`, a member of TValor; a failure names the module, the table, the column and
+// by `conversion`, a member of TDato; a failure names the module, the table, the column and
 // the row.
 template <typename TConversion>
 auto LeerDetalle(
-    TBibliaConectada& detalles, const QString& ruta, const QString& campo, TConversion conversion)
+    const ILectorModulo& lector, const QString& ruta, const QString& campo, TConversion conversion)
 {
     try {
-        return std::invoke(conversion, detalles.Campo(campo));
+        return std::invoke(conversion, lector.Detalle(campo));
     } catch (const ErrorQuelvaro& error) {
         throw ErrorLecturaModulo(ruta,
             RazonDato(QStringLiteral("Details"), campo, QStringLiteral("1"), error.mensaje()));

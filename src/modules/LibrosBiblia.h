@@ -14,6 +14,9 @@ struct TDatosLibro {
 
 using TCatalogoLibros = QVector<TDatosLibro>;
 
+// Book numbers, ascending.
+using TNumerosLibro = QVector<quint8>;
+
 constexpr int CantidadLibrosCanonicos = 66;
 constexpr int CantidadLibrosConApocrifos = 78;
 constexpr int LargoMaximoNombreLibro = 20;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modules/ObjetosBiblia.h"
+#include "modules/LectorModulo.h"
 
 #include <QString>
 

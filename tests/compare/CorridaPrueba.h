@@ -3,6 +3,7 @@
 #include "ModuloPrueba.h"
 #include "PreguntasFalsas.h"
 #include "VentanaFalsa.h"
+#include "compare/EjecucionComparacion.h"
 #include "compare/InformeComparacion.h"
 #include "modules/CompararBiblias.h"
 

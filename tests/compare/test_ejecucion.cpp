@@ -1,6 +1,5 @@
 #include "CorridaPrueba.h"
 #include "compare/VistaVersiculo.h"
-#include "modules/jet/ModuloJet.h"
 #include "texts/Constantes.h"
 #include "texts/Errores.h"
 
@@ -565,14 +564,10 @@ private slots:
         corrida.Datos.Opciones = { false, false, true, false, false, true };
         corrida.Marcar({ 1 });
         int aperturas = 0;
-        corrida.Biblias.FijarAbridorSqlite([&aperturas](const QString& ruta) {
-            ++aperturas;
-            return TConexionSqlite::AbrirModulo(ruta);
-        });
-        corrida.Biblias.FijarImportadorJet(
-            [&aperturas](const QString& ruta, const QString& clave, const TConexionSqlite& destino) {
+        corrida.Biblias.FijarAbridorLector(
+            [&aperturas](TFormatoBiblia formato, const QString& ruta, const QString& clave) {
                 ++aperturas;
-                ImportarModuloJet(ruta, clave, destino);
+                return AbrirLectorModulo(formato, ruta, clave);
             });
         corrida.Abrir();
         QCOMPARE(aperturas, 2);
@@ -590,10 +585,9 @@ private slots:
         QCOMPARE(corrida.Biblias.FormatoComparar(), TFormatoBiblia::fbESword8);
         QVERIFY(corrida.Biblias.IdentidadOrigen() == origen);
         QVERIFY(corrida.Biblias.IdentidadComparar() == comparar);
-        QCOMPARE(corrida.Biblias.DetallesOrigen.Campo(u"Abbreviation"_qs).ComoTexto(), u"UNO"_qs);
-        QCOMPARE(corrida.Biblias.DetallesComparar.Campo(u"Abbreviation"_qs).ComoTexto(), u"DOS"_qs);
-        TBibliaConectada& libros = corrida.Biblias.LibrosOrigen;
-        QCOMPARE(libros.Campo(u"Book ID"_qs).ComoEntero(), 1);
+        QCOMPARE(corrida.Biblias.LectorOrigen().Detalle(u"Abbreviation"_qs).ComoTexto(), u"UNO"_qs);
+        QCOMPARE(corrida.Biblias.LectorComparar().Detalle(u"Abbreviation"_qs).ComoTexto(), u"DOS"_qs);
+        QCOMPARE(DatoDeFilas(corrida.Biblias.LectorOrigen().Libros(), 0, 0).ComoEntero(), 1);
     }
 
     void apocrifosContraCanonica()
@@ -912,7 +906,7 @@ private slots:
         // the modules are back in the roles they had
         QCOMPARE(corrida.Biblias.RutaOrigen(), corrida.RutaOrigen);
         QCOMPARE(corrida.Biblias.RutaComparar(), corrida.RutaComparar);
-        QCOMPARE(corrida.Biblias.DetallesComparar.Campo(u"Abbreviation"_qs).ComoTexto(), u"DOS"_qs);
+        QCOMPARE(corrida.Biblias.LectorComparar().Detalle(u"Abbreviation"_qs).ComoTexto(), u"DOS"_qs);
     }
 
     // A cancel heard while a module's query runs stops the query (SQLite asks the cancel flag
@@ -930,11 +924,11 @@ private slots:
         corrida.Marcar({ 1, 40 });
         // the cancel comes with the finding in Génesis, the last chapter of the first group
         corrida.Ventana.CancelarEnHallazgo = 1;
-        corrida.Biblias.FijarAbridorSqlite([&corrida](const QString& ruta) {
-            TConexionSqlite conexion = TConexionSqlite::AbrirModulo(ruta);
-            conexion.FijarInterrupcion([&corrida] { return corrida.Ventana.CancelarComparacion(); });
-            return conexion;
-        });
+        corrida.Biblias.FijarAbridorLector(
+            [&corrida](TFormatoBiblia formato, const QString& ruta, const QString& clave) {
+                return AbrirLectorModulo(formato, ruta, clave,
+                    [&corrida] { return corrida.Ventana.CancelarComparacion(); });
+            });
         corrida.Ejecutar();
 
         QCOMPARE(corrida.Ventana.Errores, QStringList());
@@ -990,8 +984,6 @@ private slots:
         QVERIFY(corrida.Ventana.Informaciones.isEmpty());
         QCOMPARE(corrida.Biblias.RutaOrigen(), corrida.RutaOrigen);
         QCOMPARE(corrida.Biblias.RutaComparar(), corrida.RutaComparar);
-        QVERIFY_THROWS_EXCEPTION(ErrorQuelvaro, corrida.Biblias.VersiculosOrigen.FinDeDatos());
-        QVERIFY_THROWS_EXCEPTION(ErrorQuelvaro, corrida.Biblias.VersiculosComparar.FinDeDatos());
     }
 
     void abreviaturaNulaSoloAlEscribir()

@@ -5,8 +5,8 @@
 #include "ModuloSintetico.h"
 #include "modules/jet/ArchivoJet.h"
 #include "modules/jet/EncabezadoJet.h"
-#include "modules/jet/ModuloJet.h"
-#include "modules/jet/TablaVirtualJet.h"
+#include "modules/LectorSqlite.h"
+#include "modules/jet/LectorJet.h"
 #include "modules/jet/TextoJet.h"
 #include "modules/jet/TiposJet.h"
 #include "texts/Errores.h"
@@ -33,12 +33,55 @@ namespace {
     if (!QFile::exists(variable))                                                                  \
         QSKIP("the real Access files (../shared/testdata/jet) are not here");
 
-// An in-memory SQLite database, as the module slots create it.
-class TBaseEnMemoria {
-public:
-    QVector<QVariantList> Filas(const QString& sql) const { return FilasSqlite(Base, sql); }
-    TConexionSqlite Base = TConexionSqlite::EnMemoria();
-};
+// A value as text, for comparing values read by different paths: NULL, numbers in decimal,
+// text as it is, blobs by their bytes.
+QString ComoTexto(const QVariant& valor)
+{
+    if (!valor.isValid())
+        return u"NULL"_s;
+    if (valor.typeId() == QMetaType::Double)
+        return QString::number(valor.toDouble(), 'g', 15);
+    if (valor.typeId() == QMetaType::QByteArray)
+        return u"BLOB "_s + QString::fromLatin1(valor.toByteArray().toHex());
+    return valor.toString();
+}
+
+QString ComoTexto(const TDato& dato)
+{
+    switch (dato.Tipo()) {
+    case TTipoDato::Nulo:
+        return u"NULL"_s;
+    case TTipoDato::Blob:
+        return u"BLOB"_s;
+    default:
+        return dato.ComoTexto();
+    }
+}
+
+// The rows of these books, in verse order, each value as text.
+QStringList Filas(const std::shared_ptr<const TVersiculos>& versiculos, const TNumerosLibro& libros)
+{
+    QStringList filas;
+    for (const quint8 libro : libros) {
+        const TRango rango = versiculos->Orden.BuscarLibro(libro);
+        for (qsizetype posicion = rango.Desde; posicion < rango.Hasta; ++posicion) {
+            QStringList valores;
+            for (int columna = 0; columna < versiculos->Tabla->Columnas().size(); ++columna)
+                valores.append(ComoTexto(
+                    DatoDeFilas(*versiculos->Tabla, versiculos->Orden.Fila(posicion), columna)));
+            filas.append(valores.join(u'|'));
+        }
+    }
+    return filas;
+}
+
+QStringList Libros(const ILectorModulo& lector)
+{
+    QStringList libros;
+    for (qsizetype fila = 0; fila < lector.Libros().CantidadFilas(); ++fila)
+        libros.append(ComoTexto(DatoDeFilas(lector.Libros(), fila, 0)));
+    return libros;
+}
 
 QByteArray Leer(const QString& ruta)
 {
@@ -57,9 +100,8 @@ void Escribir(const QString& ruta, const QByteArray& bytes)
 // The message of the error the import raises, "" when it opens.
 QString ErrorAlImportar(const QString& ruta, const QString& password = {})
 {
-    TBaseEnMemoria base;
     try {
-        ImportarModuloJet(ruta, password, base.Base);
+        const TLectorJet lector(ruta, password);
     } catch (const ErrorPassword&) {
         return u"<password>"_s;
     } catch (const ErrorQuelvaro& error) {
@@ -113,8 +155,8 @@ private slots:
     void passwordDelModuloEscrito_data();
     void passwordDelModuloEscrito();
     void bibliaCompleta();
-    void consultasComoUnaCopia_data();
-    void consultasComoUnaCopia();
+    void lectoresComoUnaCopia_data();
+    void lectoresComoUnaCopia();
     void tablasVacias();
     void surrogatesSueltosSeDistinguen();
     void textoUtf8ComoElTexto_data();
@@ -212,13 +254,13 @@ void TestJet::valoresDeArchivosReales()
     QVERIFY(fila < leida.Filas.size());
     QCOMPARE(leida.Filas[fila], valores);
 
-    // The same values as queries read them.
-    TBaseEnMemoria base;
+    // The same values as the module reader reads them.
     TArchivoJet archivoJet(ruta, QString());
-    ServirTablasJet(base.Base, archivoJet, { { tabla, {} } });
-    const auto servidas = base.Filas(u"select * from [%1] order by rowid"_s.arg(tabla));
-    QCOMPARE(servidas.size(), leida.Filas.size());
-    QCOMPARE(servidas[fila], valores);
+    QStringList faltantes;
+    const auto filas = FilasTablaJet(archivoJet, tabla, {}, faltantes);
+    QCOMPARE(filas->CantidadFilas(), leida.Filas.size());
+    for (int columna = 0; columna < valores.size(); ++columna)
+        QCOMPARE(ComoTexto(DatoDeFilas(*filas, fila, columna)), ComoTexto(valores[columna]));
 }
 
 void TestJet::memoLargoReal()
@@ -283,15 +325,19 @@ void TestJet::tablasDeArchivosReales()
     for (const QString& tabla : tablas) {
         try {
             const TTablaJet leida = LeerTablaJet(ruta, password, tabla);
-            // Queries read every value as the reader gives it; SQLite gives whole numbers as
-            // 64 bits.
-            TBaseEnMemoria base;
+            // The module reader reads every value as the plain reader gives it, blobs aside,
+            // which it keeps as bytes.
             TArchivoJet archivoJet(ruta, password);
-            ServirTablasJet(base.Base, archivoJet, { { tabla, {} } });
-            const auto servidas = base.Filas(u"select * from [%1] order by rowid"_s.arg(tabla));
-            QCOMPARE(servidas.size(), leida.Filas.size());
-            for (qsizetype i = 0; i < servidas.size(); ++i)
-                QCOMPARE(servidas[i], leida.Filas[i]);
+            QStringList faltantes;
+            const auto filas = FilasTablaJet(archivoJet, tabla, {}, faltantes);
+            QCOMPARE(filas->CantidadFilas(), leida.Filas.size());
+            for (qsizetype i = 0; i < leida.Filas.size(); ++i) {
+                for (int columna = 0; columna < leida.Columnas.size(); ++columna) {
+                    const QString esperado = ComoTexto(leida.Filas[i][columna]);
+                    QCOMPARE(ComoTexto(DatoDeFilas(*filas, i, columna)),
+                        esperado.startsWith(u"BLOB"_s) ? u"BLOB"_s : esperado);
+                }
+            }
         } catch (const ErrorQuelvaro& error) {
             QFAIL(qPrintable(tabla + u": "_s + error.mensaje()));
         }
@@ -408,25 +454,22 @@ void TestJet::moduloEscritoSeLeeIgual()
     const QString ruta = Temporal.filePath(u"pequeno.bbl"_s);
     EscribirBbl(ruta, modulo, password, codificar);
 
-    TBaseEnMemoria base;
-    ImportarModuloJet(ruta, password, base.Base);
-    QCOMPARE(
-        base.Filas(
-            u"select Description, Abbreviation, typeof(Comments), Apocrypha = 1 from Details"_s),
-        (QVector<QVariantList> { { modulo.Descripcion, modulo.Abreviatura, u"null"_s, 1 } }));
-    const auto versiculos = base.Filas(
-        u"select [Book ID], Chapter, Verse, Scripture, typeof(Scripture) from Bible order by rowid"_s);
-    QCOMPARE(versiculos.size(), modulo.Versiculos.size());
-    for (int i = 0; i < versiculos.size(); ++i) {
-        const TVersiculoPrueba& v = modulo.Versiculos[i];
-        QCOMPARE(versiculos[i].mid(0, 3), (QVariantList { v.Libro, v.Capitulo, v.Versiculo }));
-        QCOMPARE(versiculos[i][3].toString(), v.Texto.toString());
-        QCOMPARE(versiculos[i][4].toString(), v.Texto.isNull() ? u"null"_s : u"text"_s);
-    }
-    QCOMPARE(base.Filas(u"select typeof([Book ID]), typeof(Verse) from Bible limit 1"_s),
-        (QVector<QVariantList> { { u"integer"_s, u"integer"_s } }));
-    QCOMPARE(base.Filas(u"select   [Book ID] from      Bible group by [Book ID];"_s),
-        (QVector<QVariantList> { { 1 }, { 19 }, { 66 } }));
+    const TLectorJet lector(ruta, password);
+    QCOMPARE(lector.Detalle(u"Description"_s).ComoTexto(), modulo.Descripcion);
+    QCOMPARE(lector.Detalle(u"Abbreviation"_s).ComoTexto(), modulo.Abreviatura);
+    QVERIFY(lector.Detalle(u"Comments"_s).EsNulo());
+    QCOMPARE(lector.Detalle(u"Apocrypha"_s).ComoEntero(), 1);
+    const std::shared_ptr<const TVersiculos> versiculos = lector.Versiculos({ 1, 19, 66 });
+    QStringList esperadas;
+    for (const TVersiculoPrueba& v : modulo.Versiculos)
+        esperadas.append(u"%1|%2|%3|%4"_s.arg(v.Libro).arg(v.Capitulo).arg(v.Versiculo).arg(
+            v.Texto.isNull() ? u"NULL"_s : v.Texto.toString()));
+    QCOMPARE(Filas(versiculos, { 1, 19, 66 }), esperadas);
+    const qint32 primera = versiculos->Orden.Fila(0);
+    QCOMPARE(DatoDeFilas(*versiculos->Tabla, primera, ColumnaLibro).Tipo(), TTipoDato::Entero);
+    QCOMPARE(DatoDeFilas(*versiculos->Tabla, primera, ColumnaVersiculo).Tipo(), TTipoDato::Entero);
+    QCOMPARE(DatoDeFilas(*versiculos->Tabla, primera, ColumnaTexto).Tipo(), TTipoDato::Texto);
+    QCOMPARE(Libros(lector), (QStringList { u"1"_s, u"19"_s, u"66"_s }));
 }
 
 void TestJet::passwordDelModuloEscrito_data()
@@ -458,58 +501,35 @@ void TestJet::bibliaCompleta()
     const TModuloPrueba modulo = ModuloSintetico();
     const QString ruta = Temporal.filePath(u"completa.bbl"_s);
     EscribirBbl(ruta, modulo, {}, true);
-    TBaseEnMemoria base;
-    ImportarModuloJet(ruta, {}, base.Base);
-    const auto versiculos
-        = base.Filas(u"select [Book ID], Chapter, Verse, Scripture from Bible order by rowid"_s);
+    const TLectorJet lector(ruta, {});
+    TNumerosLibro libros;
+    for (int libro = 1; libro <= 66; ++libro)
+        libros.append(quint8(libro));
+    const QStringList versiculos = Filas(lector.Versiculos(libros), libros);
     QCOMPARE(versiculos.size(), 31102);
     for (int i = 0; i < versiculos.size(); ++i) {
         const TVersiculoPrueba& v = modulo.Versiculos[i];
-        if (versiculos[i] != QVariantList { v.Libro, v.Capitulo, v.Versiculo, v.Texto.toString() })
+        if (versiculos[i]
+            != u"%1|%2|%3|%4"_s.arg(v.Libro).arg(v.Capitulo).arg(v.Versiculo).arg(v.Texto.toString()))
             QFAIL(qPrintable(
                 u"verse %1 %2:%3 differs"_s.arg(v.Libro).arg(v.Capitulo).arg(v.Versiculo)));
     }
 }
 
-void TestJet::consultasComoUnaCopia_data()
+void TestJet::lectoresComoUnaCopia_data()
 {
-    QTest::addColumn<QString>("sql");
-    const QString versiculos = u"select [Book ID],Chapter,Verse,Scripture from Bible "_s;
-    QTest::addRow("grupo de libros") << versiculos
-            + u"where [Book ID] in (1,2,66) order by [Book ID],Chapter,Verse;"_s;
-    QTest::addRow("todos en orden") << versiculos + u"order by [Book ID],Chapter,Verse"_s;
-    QTest::addRow("un libro") << versiculos
-            + u"where [Book ID] = 1 order by [Book ID],Chapter,Verse;"_s;
-    QTest::addRow("libros ausentes") << versiculos
-            + u"where [Book ID] in (3, 99) order by [Book ID],Chapter,Verse"_s;
-    QTest::addRow("libros que no son enteros") << versiculos
-            + u"where [Book ID] in (2, '1', 66.0, NULL) order by [Book ID],Chapter,Verse"_s;
-    QTest::addRow("libro como texto") << versiculos
-            + u"where [Book ID] = '1' order by [Book ID],Chapter,Verse"_s;
-    QTest::addRow("por libro y capítulo") << versiculos + u"order by [Book ID], Chapter"_s;
-    QTest::addRow("lista de libros") << u"select   [Book ID] from      Bible group by [Book ID];"_s;
-    QTest::addRow("orden del archivo") << u"select rowid, * from Bible order by rowid"_s;
-    QTest::addRow("sin orden") << u"select * from Bible"_s;
-    QTest::addRow("al revés")
-        << versiculos + u"order by [Book ID] desc, Chapter desc, Verse desc, rowid desc"_s;
-    QTest::addRow("otro orden") << versiculos + u"order by Chapter, Verse, [Book ID], rowid"_s;
-    QTest::addRow("tipos") << u"select typeof([Book ID]), typeof(Scripture) from Bible"_s;
-    QTest::addRow("detalles") << u"select * from Details"_s;
-    // Values kept from one row while the next ones are read.
-    QTest::addRow("textos agrupados")
-        << u"select Scripture, count(*) from Bible group by Scripture order by 1"_s;
-    QTest::addRow("el anterior") << u"select Scripture, lag(Scripture) over (order by rowid),"
-                                    " max(Scripture) over () from Bible"_s;
-    QTest::addRow("cada uno con el siguiente")
-        << u"select a.Scripture, b.Scripture from Bible a join Bible b on b.rowid = a.rowid + 1"
-           " order by a.rowid"_s;
+    QTest::addColumn<TNumerosLibro>("libros");
+    QTest::addRow("grupo de libros") << TNumerosLibro { 1, 2, 66 };
+    QTest::addRow("un libro") << TNumerosLibro { 1 };
+    QTest::addRow("libros ausentes") << TNumerosLibro { 3, 99 };
+    QTest::addRow("ninguno") << TNumerosLibro {};
 }
 
-// Rows out of order, keys repeated or missing: every query gets what it would from the same
-// rows stored in an SQLite table indexed as e-Sword 9 modules are.
-void TestJet::consultasComoUnaCopia()
+// Rows out of order, keys repeated or missing: the e-Sword 8 reader gives what the e-Sword 9
+// reader gives for the same rows stored in an SQLite table indexed as e-Sword 9 modules are.
+void TestJet::lectoresComoUnaCopia()
 {
-    QFETCH(QString, sql);
+    QFETCH(TNumerosLibro, libros);
     const QVector<QVariantList> filas { { 2, 1, 1, u"b1"_s }, { 1, 2, 1, u"a21"_s },
         { 1, 1, 2, u"a12"_s }, { 1, 1, 1, u"a11"_s }, { 1, 1, 2, u"a12 otra vez"_s },
         { QVariant(), 1, 1, u"sin libro"_s }, { 1, QVariant(), 3, u"sin capítulo"_s },
@@ -522,22 +542,25 @@ void TestJet::consultasComoUnaCopia()
                 { { u"Book ID"_s, TipoJetLargo }, { u"Chapter"_s, TipoJetEntero },
                     { u"Verse"_s, TipoJetByte }, { u"Scripture"_s, TipoJetMemo } },
                 filas } });
-    TBaseEnMemoria servida;
-    ImportarModuloJet(ruta, {}, servida.Base);
+    const TLectorJet jet(ruta, {});
 
-    TBaseEnMemoria copia;
-    copia.Base.Ejecutar(u"CREATE TABLE Details (Description TEXT, Apocrypha INTEGER);"
-                        "INSERT INTO Details VALUES ('Desordenada', 1);"
-                        "CREATE TABLE Bible ([Book ID] INTEGER, Chapter INTEGER, Verse INTEGER,"
-                        " Scripture TEXT);"
-                        "CREATE INDEX BookChapterVerseIndex ON Bible ([Book ID], Chapter, Verse)"_s);
+    TConexionSqlite copia = TConexionSqlite::EnMemoria();
+    copia.Ejecutar(u"CREATE TABLE Details (Description TEXT, Apocrypha INTEGER);"
+                   "INSERT INTO Details VALUES ('Desordenada', 1);"
+                   "CREATE TABLE Bible (Book INTEGER, Chapter INTEGER, Verse INTEGER,"
+                   " Scripture TEXT);"
+                   "CREATE INDEX BookChapterVerseIndex ON Bible (Book, Chapter, Verse)"_s);
     for (const QVariantList& fila : filas)
-        EjecutarConValores(copia.Base, u"INSERT INTO Bible VALUES (?, ?, ?, ?)"_s, fila);
+        EjecutarConValores(copia, u"INSERT INTO Bible VALUES (?, ?, ?, ?)"_s, fila);
+    const TLectorSqlite sqlite(std::move(copia), ColumnasESword9);
 
-    QCOMPARE(servida.Filas(sql), copia.Filas(sql));
+    QCOMPARE(Filas(jet.Versiculos(libros), libros), Filas(sqlite.Versiculos(libros), libros));
+    QCOMPARE(Libros(jet), Libros(sqlite));
+    for (const QString& campo : { u"Description"_s, u"Apocrypha"_s })
+        QCOMPARE(ComoTexto(jet.Detalle(campo)), ComoTexto(sqlite.Detalle(campo)));
 }
 
-// Tables without rows give queries no rows, whatever the plan.
+// Tables without rows give no rows.
 void TestJet::tablasVacias()
 {
     const QString ruta = Temporal.filePath(u"vacia.bbl"_s);
@@ -547,13 +570,10 @@ void TestJet::tablasVacias()
                 { { u"Book ID"_s, TipoJetLargo }, { u"Chapter"_s, TipoJetLargo },
                     { u"Verse"_s, TipoJetLargo }, { u"Scripture"_s, TipoJetMemo } },
                 {} } });
-    TBaseEnMemoria base;
-    ImportarModuloJet(ruta, {}, base.Base);
-    for (const QString& sql : { u"select * from Details"_s,
-             u"select [Book ID] from Bible group by [Book ID]"_s,
-             u"select * from Bible where [Book ID] in (1, 2) order by [Book ID],Chapter,Verse"_s,
-             u"select * from Bible where [Book ID] = 1"_s, u"select * from Bible"_s })
-        QCOMPARE(base.Filas(sql), QVector<QVariantList>());
+    const TLectorJet lector(ruta, {});
+    QVERIFY_THROWS_EXCEPTION(ErrorBaseDatos, lector.Detalle(u"Description"_s));
+    QCOMPARE(lector.Libros().CantidadFilas(), 0);
+    QCOMPARE(lector.Versiculos({ 1, 2 })->Orden.Cantidad(), 0);
 }
 
 // Text comes out as UTF-8; a lone surrogate keeps bytes of its own, so that verses that
@@ -566,11 +586,18 @@ void TestJet::surrogatesSueltosSeDistinguen()
         { 1, 1, 3, u"ñ😀"_s }, { 1, 1, 4, QString(QChar(0xDE00)) + QChar(0xD83D) } };
     const QString ruta = Temporal.filePath(u"surrogates.bbl"_s);
     EscribirBbl(ruta, modulo);
-    TBaseEnMemoria base;
-    ImportarModuloJet(ruta, {}, base.Base);
-    QCOMPARE(base.Filas(u"select hex(Scripture) from Bible order by rowid"_s),
-        (QVector<QVariantList> { { u"61EDA08062"_s }, { u"61EDB08062"_s }, { u"C3B1F09F9880"_s },
-            { u"EDB880EDA0BD"_s } }));
+    const TLectorJet lector(ruta, {});
+    const std::shared_ptr<const TVersiculos> versiculos = lector.Versiculos({ 1 });
+    QStringList hex;
+    for (qsizetype posicion = 0; posicion < versiculos->Orden.Cantidad(); ++posicion)
+        hex.append(QString::fromLatin1(
+            DatoDeFilas(*versiculos->Tabla, versiculos->Orden.Fila(posicion), ColumnaTexto)
+                .TextoUtf8()
+                ->toByteArray()
+                .toHex()
+                .toUpper()));
+    QCOMPARE(hex, (QStringList { u"61EDA08062"_s, u"61EDB08062"_s, u"C3B1F09F9880"_s,
+                      u"EDB880EDA0BD"_s }));
 }
 
 void TestJet::textoUtf8ComoElTexto_data()
@@ -662,9 +689,8 @@ void TestJet::archivosMutadosNoRompenNada()
             bytes[pagina * 4096 + desde] = char(azar.bounded(256));
         }
         Escribir(ruta, bytes);
-        TBaseEnMemoria destino;
         try {
-            ImportarModuloJet(ruta, {}, destino.Base);
+            const TLectorJet lector(ruta, {});
         } catch (const ErrorBaseDatos&) {
         }
     }

@@ -2,6 +2,7 @@
 #include "ModuloPrueba.h"
 #include "PreguntasFalsas.h"
 #include "modules/CompararBiblias.h"
+#include "modules/LectorSqlite.h"
 #include "texts/Constantes.h"
 #include "texts/Errores.h"
 
@@ -30,15 +31,25 @@ QByteArray Huella(const QString& ruta)
     return QCryptographicHash::hash(archivo.readAll(), QCryptographicHash::Sha256);
 }
 
-// Stands in for the Jet reader: a module protected by the password "secreta".
-void ImportadorConClave(const QString&, const QString& password, const TConexionSqlite& destino)
+// Stands in for the Jet reader: an e-Sword 8 module protected by the password "secreta".
+std::unique_ptr<ILectorModulo> AbridorConClave(
+    TFormatoBiblia formato, const QString& ruta, const QString& password)
 {
+    if (formato != TFormatoBiblia::fbESword8)
+        return AbrirLectorModulo(formato, ruta, password);
     if (password != u"secreta"_qs)
         throw ErrorPassword(u"Not a valid password."_qs);
-    destino.Ejecutar(u"CREATE TABLE Details (Description TEXT, Abbreviation TEXT, Apocrypha INT);"
-                     u"INSERT INTO Details VALUES ('Con clave', 'CC', 0);"
-                     u"CREATE TABLE Bible ([Book ID] INT, Chapter INT, Verse INT, Scripture TEXT);"
-                     u"INSERT INTO Bible VALUES (1, 1, 1, 'x')"_qs);
+    TConexionSqlite base = TConexionSqlite::EnMemoria();
+    base.Ejecutar(u"CREATE TABLE Details (Description TEXT, Abbreviation TEXT, Apocrypha INT);"
+                  u"INSERT INTO Details VALUES ('Con clave', 'CC', 0);"
+                  u"CREATE TABLE Bible (Book INT, Chapter INT, Verse INT, Scripture TEXT);"
+                  u"INSERT INTO Bible VALUES (1, 1, 1, 'x')"_qs);
+    return std::make_unique<TLectorSqlite>(std::move(base), ColumnasESword9);
+}
+
+QString Abreviatura(const ILectorModulo& lector)
+{
+    return lector.Detalle(u"Abbreviation"_qs).ComoTexto();
 }
 
 QString MensajeOrigen(const QString& causa)
@@ -108,14 +119,15 @@ private slots:
         const QString ruta = Bblx(u"tres.bblx"_qs, Modulo(u"TR"_qs, {40, 1, 2, 2}));
         QVERIFY(biblias.AbrirBibliaOrigen(ruta, {}, false));
         QVERIFY(biblias.OrigenConectada());
-        QCOMPARE(biblias.DetallesOrigen.Campo(u"Abbreviation"_qs).ComoTexto(), u"TR"_qs);
-        QCOMPARE(biblias.DetallesOrigen.Campo(u"Apocrypha"_qs).ComoBooleano(), false);
+        const ILectorModulo& lector = biblias.LectorOrigen();
+        QCOMPARE(Abreviatura(lector), u"TR"_qs);
+        QCOMPARE(lector.Detalle(u"Apocrypha"_qs).ComoBooleano(), false);
         QList<int> libros;
-        for (TBibliaConectada& l = biblias.LibrosOrigen; !l.FinDeDatos(); l.Siguiente())
-            libros.append(l.Campo(u"Book ID"_qs).ComoEntero());
+        for (qsizetype fila = 0; fila < lector.Libros().CantidadFilas(); ++fila)
+            libros.append(DatoDeFilas(lector.Libros(), fila, 0).ComoEntero());
         QCOMPARE(libros, (QList<int>{1, 2, 40}));
-        QVERIFY(biblias.LibrosOrigen.Localizar(u"Book ID"_qs, 40));
-        QVERIFY(!biblias.LibrosOrigen.Localizar(u"Book ID"_qs, 3));
+        QVERIFY(TieneLibro(lector, 40));
+        QVERIFY(!TieneLibro(lector, 3));
         biblias.CerrarBibliaOrigen();
         QVERIFY(!biblias.OrigenConectada());
     }
@@ -226,7 +238,7 @@ private slots:
         const QString ruta = Archivo(u"clave.bbl"_qs, "jet");
         TPreguntasFalsas preguntas;
         TCompararBiblias biblias(preguntas);
-        biblias.FijarImportadorJet(ImportadorConClave);
+        biblias.FijarAbridorLector(AbridorConClave);
 
         preguntas.Claves.enqueue(TPreguntasFalsas::Cancelar());
         QVERIFY(!biblias.AbrirBibliaOrigen(ruta, {}, false));
@@ -253,7 +265,7 @@ private slots:
         const QString ruta = Archivo(u"clave2.bbl"_qs, "jet");
         TPreguntasFalsas preguntas;
         TCompararBiblias biblias(preguntas);
-        biblias.FijarImportadorJet(ImportadorConClave);
+        biblias.FijarAbridorLector(AbridorConClave);
         for (const QString& clave : {u"mal"_qs, QString(), u"secreta"_qs})
             preguntas.Claves.enqueue(TPreguntasFalsas::Aceptar(clave));
         QVERIFY(biblias.AbrirBibliaComparar(ruta, {}, false));
@@ -272,18 +284,18 @@ private slots:
         const QString libre = Bblx(u"libre.bblx"_qs, Modulo(u"LI"_qs, {1}));
         TPreguntasFalsas preguntas;
         TCompararBiblias biblias(preguntas);
-        biblias.FijarImportadorJet(ImportadorConClave);
+        biblias.FijarAbridorLector(AbridorConClave);
         preguntas.Claves.enqueue(TPreguntasFalsas::Aceptar(u"secreta"_qs));
         QVERIFY(biblias.AbrirBibliaOrigen(conClave, {}, false));
         QVERIFY(biblias.AbrirBibliaComparar(libre, {}, false));
 
         QVERIFY(biblias.IntercambiarBiblias());
-        QCOMPARE(biblias.DetallesOrigen.Campo(u"Abbreviation"_qs).ComoTexto(), u"LI"_qs);
-        QCOMPARE(biblias.DetallesComparar.Campo(u"Abbreviation"_qs).ComoTexto(), u"CC"_qs);
+        QCOMPARE(Abreviatura(biblias.LectorOrigen()), u"LI"_qs);
+        QCOMPARE(Abreviatura(biblias.LectorComparar()), u"CC"_qs);
         QCOMPARE(biblias.FormatoOrigen(), TFormatoBiblia::fbESword9);
         QVERIFY(biblias.IntercambiarBiblias());
-        QCOMPARE(biblias.DetallesOrigen.Campo(u"Abbreviation"_qs).ComoTexto(), u"CC"_qs);
-        QCOMPARE(biblias.DetallesComparar.Campo(u"Abbreviation"_qs).ComoTexto(), u"LI"_qs);
+        QCOMPARE(Abreviatura(biblias.LectorOrigen()), u"CC"_qs);
+        QCOMPARE(Abreviatura(biblias.LectorComparar()), u"LI"_qs);
         QCOMPARE(preguntas.ClavesPedidas, 1); // reopened with the remembered password
     }
 
@@ -303,19 +315,18 @@ private slots:
             TPreguntasFalsas preguntas;
             TCompararBiblias biblias(preguntas);
             QVERIFY(biblias.AbrirBibliaOrigen(ruta, {}, false));
-            QString texto = biblias.DetallesOrigen.Campo(u"Description"_qs).ComoTexto() + u'|'
-                            + biblias.DetallesOrigen.Campo(u"Abbreviation"_qs).ComoTexto() + u'|'
-                            + QString::number(biblias.DetallesOrigen.Campo(u"Apocrypha"_qs).ComoBooleano());
-            for (TBibliaConectada& l = biblias.LibrosOrigen; !l.FinDeDatos(); l.Siguiente())
-                texto += u'|' + l.Campo(u"Book ID"_qs).ComoTexto();
-            TBibliaConectada& v = biblias.VersiculosOrigen;
-            v.FijarSQL({u"select   [Book ID],Chapter,Verse,Scripture from      Bible where  [Book ID] in "
-                        u"(1,2,40) order by [Book ID],Chapter,Verse;"_qs});
-            v.Abrir();
-            for (; !v.FinDeDatos(); v.Siguiente()) {
-                texto += u'|' + v.Campo(u"Book ID"_qs).ComoTexto() + u':' + v.Campo(u"Verse"_qs).ComoTexto();
-                const TValor& escritura = v.Campo(u"Scripture"_qs);
-                texto += escritura.EsNulo() ? u"=NULL"_qs : u'=' + escritura.ComoTexto();
+            const ILectorModulo& lector = biblias.LectorOrigen();
+            QString texto = lector.Detalle(u"Description"_qs).ComoTexto() + u'|' + Abreviatura(lector)
+                            + u'|' + QString::number(lector.Detalle(u"Apocrypha"_qs).ComoBooleano());
+            for (qsizetype fila = 0; fila < lector.Libros().CantidadFilas(); ++fila)
+                texto += u'|' + DatoDeFilas(lector.Libros(), fila, 0).ComoTexto();
+            const std::shared_ptr<const TVersiculos> versiculos = lector.Versiculos({1, 2, 40});
+            for (qsizetype posicion = 0; posicion < versiculos->Orden.Cantidad(); ++posicion) {
+                const auto dato = [&](int columna) {
+                    return DatoDeFilas(*versiculos->Tabla, versiculos->Orden.Fila(posicion), columna);
+                };
+                texto += u'|' + dato(ColumnaLibro).ComoTexto() + u':' + dato(ColumnaVersiculo).ComoTexto();
+                texto += dato(ColumnaTexto).EsNulo() ? u"=NULL"_qs : u'=' + dato(ColumnaTexto).ComoTexto();
             }
             leidos.append(texto);
         }
@@ -339,7 +350,7 @@ private slots:
         }
         preguntas.Claves.enqueue(TPreguntasFalsas::Aceptar(u"Salmo23"_qs));
         QVERIFY(biblias.AbrirBibliaOrigen(ruta, {}, false));
-        QCOMPARE(biblias.DetallesOrigen.Campo(u"Abbreviation"_qs).ComoTexto(), u"CL"_qs);
+        QCOMPARE(Abreviatura(biblias.LectorOrigen()), u"CL"_qs);
     }
 
     void nuncaEscribeElModulo()
@@ -354,8 +365,7 @@ private slots:
             TCompararBiblias biblias(preguntas);
             QVERIFY(biblias.AbrirBibliaOrigen(a, {}, false));
             QVERIFY(biblias.AbrirBibliaComparar(b, {}, false));
-            biblias.VersiculosOrigen.FijarSQL({u"select * from Bible"_qs});
-            biblias.VersiculosOrigen.Abrir();
+            QCOMPARE(biblias.LectorOrigen().Versiculos({1, 2})->Orden.Cantidad(), 2);
             QVERIFY(biblias.IntercambiarBiblias());
             QVERIFY(biblias.IntercambiarBiblias());
             biblias.CerrarBibliaComparar();

@@ -2,7 +2,6 @@
 
 #include "modules/jet/EncabezadoJet.h"
 #include "modules/jet/FilasJet.h"
-#include "modules/jet/MemoriaJet.h"
 #include "modules/jet/PaginasJet.h"
 #include "modules/jet/PasswordJet.h"
 #include "texts/Errores.h"
@@ -20,7 +19,7 @@ constexpr qint64 PaginaCatalogo = 2;
 constexpr int TipoObjetoTabla = 1;
 
 // The whole file in one read, its header checked from the first page before the rest is read.
-TMemoriaArchivo LeerArchivo(const QString& ruta, TEncabezadoJet& encabezado)
+TBloqueMemoria LeerArchivo(const QString& ruta, TEncabezadoJet& encabezado)
 {
     QFile archivo(ruta);
     if (!archivo.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
@@ -28,11 +27,11 @@ TMemoriaArchivo LeerArchivo(const QString& ruta, TEncabezadoJet& encabezado)
     const qint64 tamano = archivo.size();
     const QByteArray inicio = archivo.read(TamanoPaginaJet(VersionJet4));
     encabezado = LeerEncabezadoJet(inicio, tamano);
-    TMemoriaArchivo contenido(tamano);
+    TBloqueMemoria contenido = NuevaMemoriaPaginasGrandes(tamano);
     qint64 leidos = qMin<qint64>(inicio.size(), tamano);
-    std::memcpy(contenido.Datos(), inicio.constData(), size_t(leidos));
+    std::memcpy(contenido.get(), inicio.constData(), size_t(leidos));
     while (leidos < tamano) {
-        const qint64 parte = archivo.read(contenido.Datos() + leidos, tamano - leidos);
+        const qint64 parte = archivo.read(contenido.get() + leidos, tamano - leidos);
         if (parte <= 0)
             throw ErrorBaseDatos(u"The file changed while it was being read"_s);
         leidos += parte;
@@ -45,7 +44,7 @@ TMemoriaArchivo LeerArchivo(const QString& ruta, TEncabezadoJet& encabezado)
 TArchivoJet::TArchivoJet(const QString& ruta, const QString& password)
 {
     TEncabezadoJet encabezado;
-    TMemoriaArchivo contenido = LeerArchivo(ruta, encabezado);
+    TBloqueMemoria contenido = LeerArchivo(ruta, encabezado);
     VerificarPasswordJet(encabezado, password);
     Paginas = std::make_unique<TPaginasJet>(std::move(contenido), encabezado);
 

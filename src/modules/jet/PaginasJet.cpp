@@ -37,13 +37,14 @@ void ArchivoJetDanado(const QString& causa)
     throw ErrorBaseDatos(u"The file is damaged: "_s + causa);
 }
 
-TPaginasJet::TPaginasJet(TMemoriaArchivo contenido, const TEncabezadoJet& encabezado)
+TPaginasJet::TPaginasJet(TBloqueMemoria contenido, const TEncabezadoJet& encabezado)
     : Contenido(std::move(contenido))
     , Datos(encabezado)
 {
     if (Datos.ClaveBaseDatos != 0)
-        DecodificarPaginas(Contenido.Datos(), Datos);
-    Handle = mdb_open_buffer(Contenido.Datos(), size_t(Contenido.Tamano()), MDB_NOFLAGS);
+        DecodificarPaginas(Contenido.get(), Datos);
+    Handle = mdb_open_buffer(
+        Contenido.get(), size_t(Datos.Paginas * Datos.TamanoPagina), MDB_NOFLAGS);
     if (!Handle)
         throw ErrorBaseDatos(u"The file cannot be opened as a Jet database"_s);
     // libmdb read page 0 on its own; it must have seen what we checked, and no encoding.
@@ -65,7 +66,7 @@ QByteArrayView TPaginasJet::Pagina(qint64 numero) const
 {
     if (!PaginaValida(numero))
         ArchivoJetDanado(u"page %1 lies outside the file"_s.arg(numero));
-    return Contenido.Vista().sliced(numero * Datos.TamanoPagina, Datos.TamanoPagina);
+    return QByteArrayView(Contenido.get() + numero * Datos.TamanoPagina, Datos.TamanoPagina);
 }
 
 void TPaginasJet::CargarPagina(qint64 numero)
@@ -73,12 +74,10 @@ void TPaginasJet::CargarPagina(qint64 numero)
     if (!PaginaValida(numero))
         ArchivoJetDanado(u"page %1 lies outside the file"_s.arg(numero));
     // What mdb_read_pg does, without the stdio stream libmdb reads its buffer through.
-    if (Handle->cur_pg != quint32(numero)) {
-        std::memcpy(Handle->pg_buf, Contenido.Datos() + numero * Datos.TamanoPagina,
-            size_t(Datos.TamanoPagina));
-        Handle->cur_pg = quint32(numero);
-        Handle->cur_pos = 0;
-    }
+    std::memcpy(Handle->pg_buf, Contenido.get() + numero * Datos.TamanoPagina,
+        size_t(Datos.TamanoPagina));
+    Handle->cur_pg = quint32(numero);
+    Handle->cur_pos = 0;
 }
 
 std::optional<QByteArrayView> TPaginasJet::Fila(QByteArrayView pagina, int fila) const

@@ -3,7 +3,7 @@
 // Internal to the Jet reader: the only header that sees libmdb.
 
 #include "modules/jet/EncabezadoJet.h"
-#include "modules/jet/MemoriaJet.h"
+#include "modules/BloqueMemoria.h"
 
 #include <mdbtools.h>
 
@@ -20,7 +20,8 @@
 // served from memory without a copy. Page numbers are checked against the file before use.
 class TPaginasJet {
 public:
-    TPaginasJet(TMemoriaArchivo contenido, const TEncabezadoJet& encabezado);
+    // `contenido` holds the whole file, as many pages as the header tells.
+    TPaginasJet(TBloqueMemoria contenido, const TEncabezadoJet& encabezado);
     ~TPaginasJet();
     TPaginasJet(const TPaginasJet&) = delete;
     TPaginasJet& operator=(const TPaginasJet&) = delete;
@@ -38,7 +39,7 @@ public:
     std::optional<QByteArrayView> Fila(QByteArrayView pagina, int fila) const;
 
 private:
-    TMemoriaArchivo Contenido; // libmdb reads from it in place
+    TBloqueMemoria Contenido; // libmdb reads from it in place
     MdbHandle* Handle = nullptr;
     TEncabezadoJet Datos;
 };

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "compare/Hallazgos.h"
+#include "compare/OpcionesComparacion.h"
+#include "modules/CompararBiblias.h"
+
+#include <QVector>
+
+#include <array>
+
+// What a run leaves behind to look at its findings again once it is over.
+struct TResultadoComparacion {
+    QVector<THallazgo> Hallazgos; // in report order; none unless the run was to keep them
+    bool OrigenConApocrifos = false;
+    TOpcionesComparacion Opciones;
+    TIdentidadModulo Origen; // what the slots held at its end
+    TIdentidadModulo Comparar;
+    bool Cancelada = false; // the user stopped it before its end
+    // The abbreviation each pass's findings begin with (that of the module compared against),
+    // [0] the first pass, [1] the reverse one; empty for a pass without findings.
+    std::array<QString, 2> Abreviaturas;
+};

@@ -1,0 +1,140 @@
+#include "modules/LectorSqlite.h"
+
+#include "texts/Variantes.h"
+
+#include <sqlite3.h>
+
+const TColumnasSqlite ColumnasESword9 { QStringLiteral("Book"), QStringLiteral("Chapter"),
+    QStringLiteral("Verse"), QStringLiteral("Scripture") };
+
+namespace {
+
+// Text is handed out in the database's own encoding, so no conversion happens twice.
+bool EnUtf16(const TConexionSqlite& conexion)
+{
+    TSentenciaSqlite sentencia = conexion.Preparar(QStringLiteral("PRAGMA encoding"));
+    if (!sentencia.Paso())
+        return false;
+    return qstrncmp(
+               reinterpret_cast<const char*>(sqlite3_column_text(sentencia.Get(), 0)), "UTF-16", 6)
+        == 0;
+}
+
+// Values are typed by their column's declared type, as the original program's database layer
+// typed them: a column declared as text (SQLite's rule for text affinity) yields text, a blob
+// stored in it included.
+bool DeclaradaTexto(const char* declarado)
+{
+    const QByteArray tipo = QByteArray(declarado).toUpper();
+    return !tipo.contains("INT")
+        && (tipo.contains("CHAR") || tipo.contains("CLOB") || tipo.contains("TEXT"));
+}
+
+void AgregarCelda(sqlite3_stmt* sentencia, int columna, bool columnaTexto, TFilasModulo& filas)
+{
+    int tipo = sqlite3_column_type(sentencia, columna);
+    if (tipo == SQLITE_BLOB && columnaTexto)
+        tipo = SQLITE_TEXT; // SQLite reads the blob's bytes as text in the database's encoding
+    switch (tipo) {
+    case SQLITE_INTEGER:
+        filas.AgregarCelda(TCelda::DeEntero(sqlite3_column_int64(sentencia, columna)));
+        return;
+    case SQLITE_FLOAT:
+        filas.AgregarCelda(TCelda::DeReal(sqlite3_column_double(sentencia, columna)));
+        return;
+    case SQLITE_TEXT:
+        if (filas.TextoUtf16()) {
+            const void* texto = sqlite3_column_text16(sentencia, columna);
+            filas.AgregarBytes(TTipoDato::Texto, static_cast<const char*>(texto),
+                sqlite3_column_bytes16(sentencia, columna));
+        } else {
+            // The same bytes as sqlite3_column_text, without the copy SQLite makes to end them
+            // with a zero.
+            const void* texto = sqlite3_column_blob(sentencia, columna);
+            filas.AgregarBytes(TTipoDato::Texto, static_cast<const char*>(texto),
+                sqlite3_column_bytes(sentencia, columna));
+        }
+        return;
+    case SQLITE_BLOB: {
+        const void* bytes = sqlite3_column_blob(sentencia, columna);
+        filas.AgregarBytes(TTipoDato::Blob, static_cast<const char*>(bytes),
+            sqlite3_column_bytes(sentencia, columna));
+        return;
+    }
+    default:
+        filas.AgregarCelda(TCelda());
+    }
+}
+
+// The whole result of one "select"; a database error raises ErrorBaseDatos with SQLite's
+// message.
+std::unique_ptr<TFilasModulo> Leer(const TConexionSqlite& conexion, const QString& sql)
+{
+    const bool utf16 = EnUtf16(conexion);
+    TSentenciaSqlite sentencia = conexion.Preparar(sql);
+    sqlite3_stmt* const leida = sentencia.Get();
+    const int columnas = sqlite3_column_count(leida);
+    QStringList nombres;
+    std::vector<bool> columnasTexto;
+    for (int i = 0; i < columnas; ++i) {
+        nombres.append(QString::fromUtf8(sqlite3_column_name(leida, i)));
+        columnasTexto.push_back(DeclaradaTexto(sqlite3_column_decltype(leida, i)));
+    }
+    auto filas = std::make_unique<TFilasModulo>(nombres, utf16);
+    while (sentencia.Paso()) {
+        for (int i = 0; i < columnas; ++i)
+            AgregarCelda(leida, i, columnasTexto[i], *filas);
+    }
+    return filas;
+}
+
+} // namespace
+
+TLectorSqlite::TLectorSqlite(TConexionSqlite conexion, const TColumnasSqlite& columnas)
+    : Conexion(std::move(conexion))
+    , Columnas(columnas)
+    , Detalles(Leer(Conexion, QStringLiteral("select * from Details")))
+    , ListaLibros(
+          Leer(Conexion, QStringLiteral("select %1 from Bible group by %1").arg(Columnas.Libro)))
+{
+}
+
+// The fields are asked for by their names upper-cased, as the original program's database
+// layer did with e-Sword 9 modules, and a missing one is told that way.
+TDato TLectorSqlite::Detalle(const QString& campo) const
+{
+    return CampoDeDetalles(*Detalles, MayusculasAscii(campo));
+}
+
+std::shared_ptr<const TVersiculos> TLectorSqlite::Versiculos(const TNumerosLibro& libros) const
+{
+    QStringList numeros;
+    for (const quint8 libro : libros)
+        numeros.append(QString::number(libro));
+    const QString clave
+        = QStringList { Columnas.Libro, Columnas.Capitulo, Columnas.Versiculo }.join(u',');
+    return std::make_shared<const TVersiculos>(Leer(Conexion,
+        QStringLiteral("select %1,%2 from Bible where %3 in (%4) order by %1")
+            .arg(clave, Columnas.Texto, Columnas.Libro, numeros.join(u','))));
+}
+
+void TLectorSqlite::IniciarInstantanea()
+{
+    TerminarInstantanea();
+    // A deferred transaction takes its snapshot at its first read: read at once.
+    Conexion.Ejecutar(QStringLiteral("BEGIN; SELECT count(*) FROM sqlite_master"));
+    EnInstantanea = true;
+}
+
+void TLectorSqlite::TerminarInstantanea() noexcept
+{
+    if (EnInstantanea)
+        sqlite3_exec(Conexion.Get(), "COMMIT", nullptr, nullptr, nullptr);
+    EnInstantanea = false;
+}
+
+qint64 TLectorSqlite::VersionDatos() const
+{
+    TSentenciaSqlite version = Conexion.Preparar(QStringLiteral("PRAGMA data_version"));
+    return version.Paso() ? sqlite3_column_int64(version.Get(), 0) : 0;
+}

@@ -1,0 +1,322 @@
+#include "BaseSqlitePrueba.h"
+#include "ModuloPrueba.h"
+#include "PreguntasFalsas.h"
+#include "modules/CompararBiblias.h"
+#include "modules/IndiceVersiculos.h"
+#include "modules/LectorSqlite.h"
+#include "modules/VersiculosGrupo.h"
+#include "texts/Errores.h"
+
+#include <QRandomGenerator>
+#include <QtTest>
+
+#include <algorithm>
+#include <numeric>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A module of the statements given, with a Bible of integer keys unless they make their own.
+std::unique_ptr<ILectorModulo> Abrir(const QString& ruta, QStringList sentencias)
+{
+    if (!sentencias.join(u' ').contains(u"TABLE Bible"_s))
+        sentencias.append(
+            u"CREATE TABLE Bible (Book INT, Chapter INT, Verse INT, Scripture TEXT)"_s);
+    QFile::remove(ruta);
+    CrearArchivoSqlite(ruta, sentencias);
+    return AbrirLectorModulo(TFormatoBiblia::fbESword9, ruta, {});
+}
+
+// Verse rows as a reader gives them, stored in the order given: keys are whole numbers, text,
+// reals or NULL (an invalid QVariant), as modules may hold them.
+TVersiculos Versiculos(const QVector<QVariantList>& filas)
+{
+    auto tabla = std::make_shared<TFilasModulo>(
+        QStringList { u"Book"_s, u"Chapter"_s, u"Verse"_s, u"Scripture"_s }, false);
+    for (const QVariantList& fila : filas) {
+        for (const QVariant& valor : fila) {
+            if (!valor.isValid()) {
+                tabla->AgregarCelda(TCelda());
+            } else if (valor.typeId() == QMetaType::Int) {
+                tabla->AgregarCelda(TCelda::DeEntero(valor.toInt()));
+            } else if (valor.typeId() == QMetaType::Double) {
+                tabla->AgregarCelda(TCelda::DeReal(valor.toDouble()));
+            } else {
+                const QByteArray texto = valor.toString().toUtf8();
+                tabla->AgregarBytes(TTipoDato::Texto, texto.constData(), qint32(texto.size()));
+            }
+        }
+    }
+    return TVersiculos(tabla);
+}
+
+// The texts of the rows of a range of the verse order.
+QStringList Textos(const TVersiculos& versiculos, TRango rango)
+{
+    QStringList textos;
+    for (qsizetype posicion = rango.Desde; posicion < rango.Hasta; ++posicion)
+        textos.append(DatoDeFilas(*versiculos.Tabla, versiculos.Orden.Fila(posicion), ColumnaTexto)
+                          .ComoTexto());
+    return textos;
+}
+
+} // namespace
+
+class TestLectores : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir Carpeta;
+
+    QString Ruta(const QString& nombre) const { return Carpeta.filePath(nombre); }
+
+private slots:
+    void conversiones_data()
+    {
+        QTest::addColumn<QString>("valor"); // an SQL literal
+        QTest::addColumn<QString>("texto"); // empty marks a conversion error
+        QTest::addColumn<int>("entero"); // -999 marks a conversion error
+        QTest::addColumn<int>("booleano"); // -1 marks a conversion error
+        QTest::newRow("null") << u"NULL"_s << QString() << -999 << -1;
+        QTest::newRow("texto vacio") << u"''"_s << u"\x01"_s << -999 << -1;
+        QTest::newRow("entero") << u"42"_s << u"42"_s << 42 << 1;
+        QTest::newRow("cero") << u"0"_s << u"0"_s << 0 << 0;
+        QTest::newRow("real") << u"2.6"_s << u"2.6"_s << 3 << 1;
+        QTest::newRow("texto numero") << u"'12'"_s << u"12"_s << 12 << 1;
+        QTest::newRow("texto true") << u"'TRUE'"_s << u"TRUE"_s << -999 << 1;
+        QTest::newRow("texto false") << u"'false'"_s << u"false"_s << -999 << 0;
+        QTest::newRow("blob") << u"x'6162'"_s << QString() << -999 << -1;
+    }
+
+    // A Details value read as text, integer and Boolean, as it is stored.
+    void conversiones()
+    {
+        QFETCH(QString, valor);
+        QFETCH(QString, texto);
+        QFETCH(int, entero);
+        QFETCH(int, booleano);
+        const auto lector = Abrir(Ruta(u"conversiones.bblx"_s),
+            { u"CREATE TABLE Details (Dato)"_s, u"INSERT INTO Details VALUES (%1)"_s.arg(valor) });
+        const TDato dato = lector->Detalle(u"dato"_s);
+        if (texto.isNull())
+            QVERIFY_THROWS_EXCEPTION(ErrorConversion, dato.ComoTexto());
+        else
+            QCOMPARE(dato.ComoTexto(), texto == u"\x01"_s ? QString() : texto);
+        if (entero == -999)
+            QVERIFY_THROWS_EXCEPTION(ErrorConversion, dato.ComoEntero());
+        else
+            QCOMPARE(dato.ComoEntero(), entero);
+        if (booleano == -1)
+            QVERIFY_THROWS_EXCEPTION(ErrorConversion, dato.ComoBooleano());
+        else
+            QCOMPARE(dato.ComoBooleano(), booleano == 1);
+    }
+
+    // Texts compared as the walk compares verses: by their decoded characters, in UTF-8 or
+    // UTF-16 modules alike, except that where either is not valid UTF-8 different bytes are
+    // different texts.
+    void mismoTextoYTextoVacio()
+    {
+        const QString valores = u"'Sí' as a, 'Sí' as b, 'sí' as c, cast(x'41ff' as text) as d, "
+                                u"cast(x'41fe' as text) as e, '' as f, null as g, 12 as h, "
+                                u"'12' as i, cast(x'6de173' as text) as j, "
+                                u"cast(x'6de973' as text) as k, cast(x'41ff' as text) as l, "
+                                u"'A' || char(65533) as m"_s;
+        const auto utf8
+            = Abrir(Ruta(u"utf8.bblx"_s), { u"CREATE TABLE Details AS SELECT "_s + valores });
+        const auto utf16 = Abrir(Ruta(u"utf16.bblx"_s),
+            { u"PRAGMA encoding = 'UTF-16le'"_s, u"CREATE TABLE Details AS SELECT "_s + valores });
+        const auto campo
+            = [&](const char16_t* nombre) { return utf8->Detalle(QString::fromUtf16(nombre)); };
+        QVERIFY(campo(u"a").MismoTexto(campo(u"b")));
+        QVERIFY(campo(u"a").MismoTexto(utf16->Detalle(u"a"_s)));
+        QVERIFY(!campo(u"a").MismoTexto(campo(u"c")));
+        QVERIFY(!campo(u"d").MismoTexto(campo(u"e"))); // both decode to "A" and U+FFFD
+        QVERIFY(!campo(u"j").MismoTexto(campo(u"k"))); // "más" and "més" in Windows-1252
+        QVERIFY(campo(u"d").MismoTexto(campo(u"l")));
+        QVERIFY(!campo(u"d").MismoTexto(utf16->Detalle(u"m"_s)));
+        QVERIFY(campo(u"h").MismoTexto(campo(u"i")));
+        QVERIFY_THROWS_EXCEPTION(ErrorConversion, campo(u"a").MismoTexto(campo(u"g")));
+        QVERIFY(campo(u"f").TextoVacio());
+        QVERIFY(utf16->Detalle(u"f"_s).TextoVacio());
+        QVERIFY(!campo(u"a").TextoVacio());
+        QVERIFY_THROWS_EXCEPTION(ErrorConversion, campo(u"g").TextoVacio());
+    }
+
+    void detalleDesconocidoYRanuraVacia()
+    {
+        const auto lector
+            = Abrir(Ruta(u"detalles.bblx"_s), { u"CREATE TABLE Details (Description TEXT)"_s });
+        try {
+            lector->Detalle(u"NoExiste"_s);
+            QFAIL("an unknown field must raise");
+        } catch (const ErrorBaseDatos& error) {
+            QCOMPARE(error.mensaje(), u"Field 'NOEXISTE' not found"_s);
+        }
+        QVERIFY_THROWS_EXCEPTION(ErrorBaseDatos, lector->Detalle(u"Description"_s));
+        TPreguntasFalsas preguntas;
+        TCompararBiblias biblias(preguntas);
+        QVERIFY_THROWS_EXCEPTION(ErrorBaseDatos, biblias.LectorOrigen());
+    }
+
+    // Rows stored in no order, keys repeated far apart, held as text, NULL or real: each
+    // lookup finds the rows of that book, chapter or verse, the first of them stored first.
+    void indice_data()
+    {
+        QTest::addColumn<QVector<int>>("clave"); // book[, chapter[, verse]]
+        QTest::addColumn<QStringList>("textos"); // the rows found, in verse order
+        QTest::newRow("versiculo")
+            << QVector { 5, 3, 2 } << QStringList { u"532"_s, u"532 otra"_s };
+        QTest::newRow("capitulo") << QVector { 5, 3 }
+                                  << QStringList { u"531"_s, u"532"_s, u"532 otra"_s };
+        QTest::newRow("libro con un capitulo nulo")
+            << QVector { 5 }
+            << QStringList { u"5 nulo"_s, u"531"_s, u"532"_s, u"532 otra"_s, u"5 10 1"_s };
+        QTest::newRow("capitulo sobre 255") << QVector { 5, 10 } << QStringList { u"5 10 1"_s };
+        QTest::newRow("claves como texto") << QVector { 40, 2, 1 } << QStringList { u"texto"_s };
+        QTest::newRow("clave real") << QVector { 41, 1, 1 } << QStringList { u"real"_s };
+        QTest::newRow("libro ausente") << QVector { 6 } << QStringList();
+        QTest::newRow("capitulo ausente") << QVector { 5, 4 } << QStringList();
+    }
+
+    void indice()
+    {
+        QFETCH(QVector<int>, clave);
+        QFETCH(QStringList, textos);
+        const TVersiculos versiculos = Versiculos({ { 5, 10, 1, u"5 10 1"_s },
+            { 5, 3, 2, u"532"_s }, { u"40"_s, u" 2"_s, u"1"_s, u"texto"_s },
+            { 5, QVariant(), 1, u"5 nulo"_s }, { 5, 3, 1, u"531"_s }, { 41.0, 1, 1, u"real"_s },
+            { 5, 3, 2, u"532 otra"_s }, { u"cinco"_s, 3, 2, u"sin libro"_s } });
+        const TIndiceVersiculos& indice = versiculos.Orden;
+        const TRango rango = clave.size() == 1 ? indice.BuscarLibro(clave[0])
+            : clave.size() == 2                ? indice.BuscarCapitulo(clave[0], clave[1])
+                                : indice.BuscarVersiculo(clave[0], clave[1], clave[2]);
+        QCOMPARE(Textos(versiculos, rango), textos);
+    }
+
+    // Random rows, stored in a random order, against a plain scan of them: every lookup finds
+    // exactly the rows whose numbers match, in verse order, rows of one key as they were stored.
+    void indiceContraUnaBusquedaSimple()
+    {
+        QRandomGenerator azar(2718);
+        for (int vuelta = 0; vuelta < 40; ++vuelta) {
+            QVector<QVariantList> filas;
+            const int cantidad = 1 + int(azar.bounded(60));
+            const auto numero = [&]() -> QVariant {
+                switch (azar.bounded(12)) {
+                case 0:
+                    return QVariant();
+                case 1:
+                    return QString::number(1 + azar.bounded(4));
+                case 2:
+                    return u"uno"_s;
+                default:
+                    return 1 + int(azar.bounded(4));
+                }
+            };
+            for (int i = 0; i < cantidad; ++i)
+                filas.append({ numero(), numero(), numero(), QString::number(i) });
+            const TVersiculos versiculos = Versiculos(filas);
+            const TIndiceVersiculos& indice = versiculos.Orden;
+            // the model: the numbers of each row read, the rows kept in the order stored
+            const auto numeros = [&](qint32 fila) {
+                QVector<std::optional<qint32>> n;
+                for (int parte = 0; parte < 3; ++parte)
+                    n.append(DatoDeFilas(*versiculos.Tabla, fila, parte).EnteroConvertible());
+                return n;
+            };
+            QVector<qint32> almacenadas(filas.size());
+            std::iota(almacenadas.begin(), almacenadas.end(), 0);
+            std::stable_sort(almacenadas.begin(), almacenadas.end(),
+                [&](qint32 a, qint32 b) { return numeros(a) < numeros(b); });
+            for (int libro = 0; libro <= 5; ++libro) {
+                for (int capitulo = 0; capitulo <= 5; ++capitulo) {
+                    for (int versiculo = 0; versiculo <= 5; ++versiculo) {
+                        const QVector<int> clave { libro, capitulo, versiculo };
+                        for (int partes = 1; partes <= 3; ++partes) {
+                            QStringList esperados;
+                            for (const qint32 fila : almacenadas) {
+                                const auto n = numeros(fila);
+                                bool coincide = true;
+                                for (int parte = 0; parte < partes; ++parte)
+                                    coincide = coincide && n[parte] == clave[parte];
+                                if (coincide)
+                                    esperados.append(
+                                        DatoDeFilas(*versiculos.Tabla, fila, ColumnaTexto)
+                                            .ComoTexto());
+                            }
+                            const TRango rango = partes == 1 ? indice.BuscarLibro(libro)
+                                : partes == 2 ? indice.BuscarCapitulo(libro, capitulo)
+                                              : indice.BuscarVersiculo(libro, capitulo, versiculo);
+                            if (Textos(versiculos, rango) != esperados)
+                                QFAIL(qPrintable(
+                                    u"round %1, key %2:%3:%4 of %5 parts: %6 / %7"_s.arg(vuelta)
+                                        .arg(libro)
+                                        .arg(capitulo)
+                                        .arg(versiculo)
+                                        .arg(partes)
+                                        .arg(Textos(versiculos, rango).join(u','),
+                                            esperados.join(u','))));
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // The walk's movements, in verse order: Anterior on the first row stays, Ultimo and Siguiente
+    // on the last row set the end of data and stay, a group without rows is at its end at once.
+    void navegacion()
+    {
+        const TVersiculos versiculos
+            = Versiculos({ { 2, 1, 1, u"c"_s }, { 1, 1, 1, u"a"_s }, { 1, 1, 2, u"b"_s } });
+        TVersiculosGrupo v(versiculos, { 1, 2 }, u"navegacion.bblx"_s);
+        v.Anterior();
+        QCOMPARE(v.Versiculo(), 1);
+        QVERIFY(!v.FinDeDatos());
+        v.Ultimo();
+        QVERIFY(v.FinDeDatos());
+        QCOMPARE(v.Libro(), 2);
+        v.Anterior();
+        QVERIFY(!v.FinDeDatos());
+        QCOMPARE(v.Versiculo(), 2);
+        v.Siguiente();
+        QVERIFY(!v.Siguiente()); // past the last row: still the last row, end of data
+        QVERIFY(v.FinDeDatos());
+        QCOMPARE(v.Libro(), 2);
+        QVERIFY(!v.LocalizarVersiculo(1, 1, 3)); // not found: the row unchanged
+        QCOMPARE(v.Libro(), 2);
+        QVERIFY(v.LocalizarLibro(1));
+        QCOMPARE(v.Texto().ComoTexto(), u"a"_s);
+
+        TVersiculosGrupo vacio(versiculos, { 3 }, u"navegacion.bblx"_s);
+        QVERIFY(vacio.FinDeDatos());
+    }
+
+    // A group far larger than one block of the rows store, with a verse larger than a block.
+    void gruposGrandes()
+    {
+        const int filas = 150000;
+        const auto lector = Abrir(Ruta(u"grande.bblx"_s),
+            { u"CREATE TABLE Details (Description TEXT)"_s,
+                u"CREATE TABLE Bible (Book INT, Chapter INT, Verse INT, Scripture TEXT)"_s,
+                u"INSERT INTO Bible WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                u"WHERE i < %1) SELECT 1 + i % 3, i, 1, 'texto ' || i FROM n"_s.arg(filas),
+                u"INSERT INTO Bible VALUES (2, 0, 1, printf('%.3000000c', 'x'))"_s });
+        const std::shared_ptr<const TVersiculos> versiculos = lector->Versiculos({ 1, 2, 3 });
+        TVersiculosGrupo v(*versiculos, { 1, 2, 3 }, u"grande.bblx"_s);
+        QVERIFY(v.LocalizarCapitulo(2, 0));
+        QCOMPARE(v.Texto().ComoTexto().size(), 3000000);
+        for (const int i : { 1, 4096, 70000, filas }) {
+            QVERIFY(v.LocalizarVersiculo(1 + i % 3, i, 1));
+            QCOMPARE(v.Texto().ComoTexto(), u"texto "_s + QString::number(i));
+        }
+        v.Ultimo();
+        QCOMPARE(v.Libro(), 3);
+        QCOMPARE(v.Capitulo(), 149999);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLectores)
+#include "test_lectores.moc"
