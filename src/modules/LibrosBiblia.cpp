@@ -134,11 +134,6 @@ const TCatalogoLibros& Catalogo(bool conApocrifos)
     return conApocrifos ? LibrosConApocrifos() : LibrosCanonicos();
 }
 
-bool ExisteLibro(const TCatalogoLibros& catalogo, int libro)
-{
-    return libro >= 1 && libro <= catalogo.size();
-}
-
 const TDatosLibro& DatosLibro(const TCatalogoLibros& catalogo, int libro)
 {
     return catalogo.at(libro - 1);

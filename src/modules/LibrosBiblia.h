@@ -28,7 +28,6 @@ const TCatalogoLibros& Catalogo(bool conApocrifos);
 
 // Row of book number `libro` (1-based) in the catalogue; the caller keeps it in range.
 const TDatosLibro& DatosLibro(const TCatalogoLibros& catalogo, int libro);
-bool ExisteLibro(const TCatalogoLibros& catalogo, int libro);
 
 // Book number of the row whose Orden is `orden`; 0 when no row has it.
 int PosicionPorOrden(const TCatalogoLibros& catalogo, quint8 orden);

@@ -33,19 +33,7 @@ namespace {
     if (!QFile::exists(variable))                                                                  \
         QSKIP("the real Access files (../shared/testdata/jet) are not here");
 
-// A value as text, for comparing values read by different paths: NULL, numbers in decimal,
-// text as it is, blobs by their bytes.
-QString ComoTexto(const QVariant& valor)
-{
-    if (!valor.isValid())
-        return u"NULL"_s;
-    if (valor.typeId() == QMetaType::Double)
-        return QString::number(valor.toDouble(), 'g', 15);
-    if (valor.typeId() == QMetaType::QByteArray)
-        return u"BLOB "_s + QString::fromLatin1(valor.toByteArray().toHex());
-    return valor.toString();
-}
-
+// A value as text, for comparing values read by different paths.
 QString ComoTexto(const TDato& dato)
 {
     switch (dato.Tipo()) {
@@ -73,6 +61,47 @@ QStringList Filas(const std::shared_ptr<const TVersiculos>& versiculos, const TN
         }
     }
     return filas;
+}
+
+// A table of a Jet file read as the module reader reads it: every value as a QVariant (NULL
+// invalid, whole numbers as qlonglong, reals as double, text as QString, blobs as QByteArray).
+struct TTablaJet {
+    QStringList Columnas;
+    QVector<QVariantList> Filas;
+};
+
+TTablaJet LeerTablaJet(const QString& ruta, const QString& password, const QString& tabla)
+{
+    TArchivoJet archivo(ruta, password);
+    QStringList faltantes;
+    const auto filas = FilasTablaJet(archivo, tabla, {}, faltantes);
+    TTablaJet leida { filas->Columnas(), {} };
+    for (qsizetype fila = 0; fila < filas->CantidadFilas(); ++fila) {
+        QVariantList valores;
+        for (int columna = 0; columna < leida.Columnas.size(); ++columna) {
+            const TDato dato = DatoDeFilas(*filas, fila, columna);
+            switch (dato.Tipo()) {
+            case TTipoDato::Nulo:
+                valores.append(QVariant());
+                break;
+            case TTipoDato::Entero:
+                valores.append(dato.ComoTexto().toLongLong());
+                break;
+            case TTipoDato::Real:
+                valores.append(dato.ComoTexto().toDouble());
+                break;
+            case TTipoDato::Blob: {
+                const TCelda& celda = filas->Celda(fila, columna);
+                valores.append(QByteArray(celda.Bytes, celda.Largo));
+                break;
+            }
+            default:
+                valores.append(dato.ComoTexto());
+            }
+        }
+        leida.Filas.append(valores);
+    }
+    return leida;
 }
 
 QStringList Libros(const ILectorModulo& lector)
@@ -211,7 +240,7 @@ void TestJet::passwordDeArchivosReales()
     }
     const TTablaJet tabla = LeerTablaJet(ruta, tecleado, u"Table1"_s);
     QCOMPARE(tabla.Columnas.size(), 2);
-    QCOMPARE(tabla.Columnas[1].Nombre, u"Data"_s);
+    QCOMPARE(tabla.Columnas[1], u"Data"_s);
     QVERIFY(tabla.Filas.size() >= 3);
     QCOMPARE(tabla.Filas[0], (QVariantList { 1, u"One"_s }));
     QCOMPARE(tabla.Filas[2], (QVariantList { 3, u"Three"_s }));
@@ -253,14 +282,6 @@ void TestJet::valoresDeArchivosReales()
     const TTablaJet leida = LeerTablaJet(ruta, {}, tabla);
     QVERIFY(fila < leida.Filas.size());
     QCOMPARE(leida.Filas[fila], valores);
-
-    // The same values as the module reader reads them.
-    TArchivoJet archivoJet(ruta, QString());
-    QStringList faltantes;
-    const auto filas = FilasTablaJet(archivoJet, tabla, {}, faltantes);
-    QCOMPARE(filas->CantidadFilas(), leida.Filas.size());
-    for (int columna = 0; columna < valores.size(); ++columna)
-        QCOMPARE(ComoTexto(DatoDeFilas(*filas, fila, columna)), ComoTexto(valores[columna]));
 }
 
 void TestJet::memoLargoReal()
@@ -270,7 +291,7 @@ void TestJet::memoLargoReal()
     QCOMPARE(tabla.Filas.size(), 1);
     QVariantMap fila;
     for (int i = 0; i < tabla.Columnas.size(); ++i)
-        fila.insert(tabla.Columnas[i].Nombre, tabla.Filas[0][i]);
+        fila.insert(tabla.Columnas[i], tabla.Filas[0][i]);
     // A memo on a long-value page, too long for one inline field.
     const QString autor = fila.value(u"PROJ_PROP_AUTHOR"_s).toString();
     QCOMPARE(autor.size(), 348);
@@ -324,20 +345,7 @@ void TestJet::tablasDeArchivosReales()
     const QString password = archivo.contains(u"with-password"_s) ? u"password"_s : QString();
     for (const QString& tabla : tablas) {
         try {
-            const TTablaJet leida = LeerTablaJet(ruta, password, tabla);
-            // The module reader reads every value as the plain reader gives it, blobs aside,
-            // which it keeps as bytes.
-            TArchivoJet archivoJet(ruta, password);
-            QStringList faltantes;
-            const auto filas = FilasTablaJet(archivoJet, tabla, {}, faltantes);
-            QCOMPARE(filas->CantidadFilas(), leida.Filas.size());
-            for (qsizetype i = 0; i < leida.Filas.size(); ++i) {
-                for (int columna = 0; columna < leida.Columnas.size(); ++columna) {
-                    const QString esperado = ComoTexto(leida.Filas[i][columna]);
-                    QCOMPARE(ComoTexto(DatoDeFilas(*filas, i, columna)),
-                        esperado.startsWith(u"BLOB"_s) ? u"BLOB"_s : esperado);
-                }
-            }
+            LeerTablaJet(ruta, password, tabla);
         } catch (const ErrorQuelvaro& error) {
             QFAIL(qPrintable(tabla + u": "_s + error.mensaje()));
         }
@@ -603,25 +611,36 @@ void TestJet::surrogatesSueltosSeDistinguen()
 void TestJet::textoUtf8ComoElTexto_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addRow("comprimido ASCII") << QByteArray("\xFF\xFE" "En el principio cre\xF3 Dios");
-    QTest::addRow("comprimido Latin-1") << QByteArray("\xFF\xFE\xF1\xE1\x80 \xFF");
-    QTest::addRow("tramo UTF-16") << QByteArray("\xFF\xFE" "ab\x00\xB1\x03\xB2\x03\x00" "cd", 12);
+    QTest::addColumn<QString>("texto"); // as Jet 4 holds it, lone surrogates included
+    const auto unidades = [](std::initializer_list<char16_t> lista) {
+        QString texto;
+        for (const char16_t unidad : lista)
+            texto.append(QChar(unidad));
+        return texto;
+    };
+    QTest::addRow("comprimido ASCII")
+        << QByteArray("\xFF\xFE" "En el principio cre\xF3 Dios") << u"En el principio creó Dios"_s;
+    QTest::addRow("comprimido Latin-1")
+        << QByteArray("\xFF\xFE\xF1\xE1\x80 \xFF") << unidades({ 0xF1, 0xE1, 0x80, u' ', 0xFF });
+    QTest::addRow("tramo UTF-16")
+        << QByteArray("\xFF\xFE" "ab\x00\xB1\x03\xB2\x03\x00" "cd", 12) << u"abαβcd"_s;
     QTest::addRow("par partido por un cambio")
-        << QByteArray("\xFF\xFE\x00\x3D\xD8\x00\x00\x01\xDE", 9);
+        << QByteArray("\xFF\xFE\x00\x3D\xD8\x00\x00\x01\xDE", 9) << unidades({ 0xD83D, 0xDE01 });
     QTest::addRow("surrogate suelto comprimido")
-        << QByteArray("\xFF\xFE\x00\x3D\xD8\x00" "a", 7);
-    QTest::addRow("UTF-16 con par") << QByteArray("h\x00\x3D\xD8\x00\xDE\xF1\x00", 8);
-    QTest::addRow("UTF-16 con byte de más") << QByteArray("h\x00i\x00!", 5);
-    QTest::addRow("UTF-16 suelto al final") << QByteArray("h\x00\x3D\xD8", 4);
-    QTest::addRow("vacío") << QByteArray();
+        << QByteArray("\xFF\xFE\x00\x3D\xD8\x00" "a", 7) << unidades({ 0xD83D, u'a' });
+    QTest::addRow("UTF-16 con par")
+        << QByteArray("h\x00\x3D\xD8\x00\xDE\xF1\x00", 8) << unidades({ u'h', 0xD83D, 0xDE00, 0xF1 });
+    QTest::addRow("UTF-16 con byte de más") << QByteArray("h\x00i\x00!", 5) << u"hi"_s;
+    QTest::addRow("UTF-16 suelto al final")
+        << QByteArray("h\x00\x3D\xD8", 4) << unidades({ u'h', 0xD83D });
+    QTest::addRow("vacío") << QByteArray() << QString();
 }
 
-// The UTF-8 served to queries is the text the reader decodes, encoded.
+// Text and memo values come out as UTF-8: a lone surrogate as its own three bytes.
 void TestJet::textoUtf8ComoElTexto()
 {
     QFETCH(QByteArray, bytes);
-    QString texto;
-    DecodificarTextoJet(bytes, VersionJet4, 1252, texto);
+    QFETCH(QString, texto);
     QByteArray esperado;
     CodificarUtf8(texto, esperado);
     QByteArray utf8;

@@ -65,11 +65,17 @@ TArchivoJet::TArchivoJet(const QString& ruta, const QString& password)
                 ArchivoJetDanado(u"its catalog lacks the Id, Name or Type column"_s);
         },
         [&](const TFilaJet& fila) {
-            if ((fila.Valor(tipo).toInt() & 0x7F) != TipoObjetoTabla)
+            const auto entero = [&](int columna) {
+                return fila.Clase(columna) == TClaseValorJet::Entero ? fila.Entero(columna) : 0;
+            };
+            if ((entero(tipo) & 0x7F) != TipoObjetoTabla)
                 return;
-            const QString clave = fila.Valor(nombre).toString().toCaseFolded();
+            QByteArray utf8;
+            if (fila.Clase(nombre) == TClaseValorJet::Texto)
+                fila.TextoUtf8(nombre, utf8);
+            const QString clave = QString::fromUtf8(utf8).toCaseFolded();
             if (!Catalogo.contains(clave))
-                Catalogo.insert(clave, fila.Valor(id).toLongLong() & 0x00FFFFFF);
+                Catalogo.insert(clave, entero(id) & 0x00FFFFFF);
         });
 }
 
@@ -88,39 +94,4 @@ qint64 TArchivoJet::PaginaDefinicion(const QString& tabla) const
     if (definicion == Catalogo.constEnd())
         throw ErrorBaseDatos(u"no such table: %1"_s.arg(tabla));
     return definicion.value();
-}
-
-TTablaJet LeerTablaJet(const QString& ruta, const QString& password, const QString& tabla)
-{
-    TTablaJet resultado;
-    TArchivoJet archivo(ruta, password);
-    archivo.RecorrerTabla(
-        tabla, [&](const QVector<TColumnaJet>& columnas) { resultado.Columnas = columnas; },
-        [&](const TFilaJet& fila) {
-            QVariantList valores;
-            for (int i = 0; i < resultado.Columnas.size(); ++i)
-                valores.append(fila.Valor(i));
-            resultado.Filas.append(valores);
-        });
-    return resultado;
-}
-
-QVariant TFilaJet::Valor(int columna) const
-{
-    switch (Clase(columna)) {
-    case TClaseValorJet::Nulo:
-        return {};
-    case TClaseValorJet::Entero:
-        return int(Entero(columna));
-    case TClaseValorJet::Real:
-        return Real(columna);
-    case TClaseValorJet::Texto: {
-        QString texto;
-        Texto(columna, texto);
-        return texto;
-    }
-    case TClaseValorJet::Bytes:
-        return Bytes(columna);
-    }
-    return {};
 }

@@ -2,7 +2,6 @@
 
 #include <QHash>
 #include <QString>
-#include <QVariantList>
 #include <QVector>
 
 #include <functional>
@@ -19,21 +18,15 @@ enum class TClaseValorJet { Nulo, Entero, Real, Texto, Bytes };
 // One live row of a table being walked, valid only during the call that receives it. Each value
 // is decoded from the file when asked for, by the accessor its class names. Booleans, bytes and
 // integers are Entero (a Boolean 0 or 1); money and floating point Real; text, memo, GUID,
-// decimal and in-range dates Texto (an empty value is an empty, non-null string); OLE and
-// binary Bytes.
+// decimal and in-range dates Texto; OLE and binary Bytes.
 class TFilaJet {
 public:
     virtual TClaseValorJet Clase(int columna) const = 0;
     virtual qint64 Entero(int columna) const = 0;
     virtual double Real(int columna) const = 0;
-    // Decodes into `destino`, reusing its room.
-    virtual void Texto(int columna, QString& destino) const = 0;
-    // The same text as UTF-8 (see DecodificarTextoJetUtf8).
+    // A Texto as UTF-8 (see DecodificarTextoJetUtf8), into `destino`, reusing its room.
     virtual void TextoUtf8(int columna, QByteArray& destino) const = 0;
     virtual QByteArray Bytes(int columna) const = 0;
-    // The value as a QVariant: NULL invalid, Entero as int, Real as double, Texto as QString,
-    // Bytes as QByteArray.
-    QVariant Valor(int columna) const;
 
 protected:
     ~TFilaJet() = default;
@@ -63,11 +56,3 @@ private:
     std::unique_ptr<class TPaginasJet> Paginas;
     QHash<QString, qint64> Catalogo; // case-folded table name -> definition page
 };
-
-struct TTablaJet {
-    QVector<TColumnaJet> Columnas;
-    QVector<QVariantList> Filas; // values as TFilaJet::Valor gives them
-};
-
-// Reads one whole table of the database at `ruta`.
-TTablaJet LeerTablaJet(const QString& ruta, const QString& password, const QString& tabla);

@@ -1,18 +1,14 @@
 #include "modules/jet/FilasJet.h"
 
 #include "modules/jet/DefinicionTablaJet.h"
+#include "modules/jet/FilaPaginaJet.h"
 #include "modules/jet/MapaUsoJet.h"
-#include "modules/jet/TextoJet.h"
-#include "modules/jet/TiposJet.h"
 
-#include <QDateTime>
 #include <QSet>
-#include <QUuid>
 #include <QtEndian>
 
-#include <cmath>
-#include <vector>
 #include <cstring>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -30,11 +26,6 @@ struct TTablaMdb {
             mdb_free_tabledef(Tabla);
     }
 };
-
-MdbColumn* Columna(MdbTableDef* tabla, unsigned i)
-{
-    return static_cast<MdbColumn*>(g_ptr_array_index(tabla->columns, i));
-}
 
 // A page the usage map names must be a data page of this very table whose row offsets all lie
 // in the page after its offset table; anything else is damage that libmdb would skip quietly,
@@ -88,13 +79,6 @@ void DesplazamientosVariables(bool jet3, const uchar* pagina, int inicio, int fi
     }
 }
 
-// A field of a row: where its bytes lie in the page, and whether it is NULL.
-struct TCampoFila {
-    int Inicio = 0;
-    int Largo = 0;
-    bool Nulo = true;
-};
-
 // Cracks a row into its fields as mdb_crack_row would, reading the page where it lies instead
 // of libmdb's page buffer. The counts at both ends of the row and the offsets of its columns
 // are checked, so every field found lies in the row. Returns the row's column count, or -1 for
@@ -132,7 +116,7 @@ int CrackearFila(const TPaginasJet& paginas, MdbTableDef* tabla, const uchar* pa
     const int fijas = columnas - variables;
     int fijasHalladas = 0;
     for (unsigned i = 0; i < tabla->num_cols; ++i) {
-        const MdbColumn* columna = Columna(tabla, i);
+        const MdbColumn* columna = ColumnaMdb(tabla, i);
         qint64 desde = 0;
         qint64 tamano = 0;
         bool presente = true;
@@ -156,193 +140,6 @@ int CrackearFila(const TPaginasJet& paginas, MdbTableDef* tabla, const uchar* pa
     }
     return columnas;
 }
-
-// Dates far outside the calendar stay numbers.
-bool FechaEnRango(double dias)
-{
-    return std::isfinite(dias) && std::fabs(dias) <= 3.0e6;
-}
-
-QString TextoFecha(double dias)
-{
-    // The fraction is the time of day even for dates before 1899-12-30.
-    const double entero = std::trunc(dias);
-    const qint64 milisegundos = std::llround(std::fabs(dias - entero) * 86400000.0);
-    const QDateTime base(QDate(1899, 12, 30).addDays(qint64(entero)), QTime(0, 0));
-    return base.addMSecs(milisegundos).toString(u"yyyy-MM-dd HH:mm:ss"_s);
-}
-
-// A row of a data page, its fields as CrackearFila found them.
-class TFilaPagina final : public TFilaJet {
-public:
-    TFilaPagina(TPaginasJet& paginas, MdbTableDef* tabla, const TCampoFila* campos)
-        : Paginas(paginas)
-        , Tabla(tabla)
-        , Campos(campos)
-    {
-    }
-
-    void Fijar(qint64 numeroPagina, const uchar* pagina, int columnasFila)
-    {
-        NumeroPagina = numeroPagina;
-        Pagina = pagina;
-        ColumnasFila = columnasFila;
-    }
-
-    TClaseValorJet Clase(int i) const override
-    {
-        const int tipo = Columna(Tabla, i)->col_type;
-        // Jet keeps a Boolean in the null mask: a set bit is true.
-        if (tipo == TipoJetBooleano)
-            return TClaseValorJet::Entero;
-        if (Nulo(i))
-            return TClaseValorJet::Nulo;
-        switch (tipo) {
-        case TipoJetByte:
-        case TipoJetEntero:
-        case TipoJetLargo:
-            return TClaseValorJet::Entero;
-        case TipoJetMoneda:
-        case TipoJetSimple:
-        case TipoJetDoble:
-            return TClaseValorJet::Real;
-        case TipoJetFecha:
-            return FechaEnRango(Real(i)) ? TClaseValorJet::Texto : TClaseValorJet::Real;
-        case TipoJetTexto:
-        case TipoJetMemo:
-        case TipoJetGuid:
-        case TipoJetNumerico:
-            return TClaseValorJet::Texto;
-        default:
-            return TClaseValorJet::Bytes;
-        }
-    }
-
-    qint64 Entero(int i) const override
-    {
-        switch (Columna(Tabla, i)->col_type) {
-        case TipoJetBooleano:
-            return Nulo(i) ? 0 : 1;
-        case TipoJetByte:
-            return quint8(Crudo(i, 1)[0]);
-        case TipoJetEntero:
-            return qFromLittleEndian<qint16>(Crudo(i, 2).data());
-        case TipoJetLargo:
-            return qFromLittleEndian<qint32>(Crudo(i, 4).data());
-        default:
-            return 0;
-        }
-    }
-
-    double Real(int i) const override
-    {
-        switch (Columna(Tabla, i)->col_type) {
-        case TipoJetMoneda:
-            return double(qFromLittleEndian<qint64>(Crudo(i, 8).data())) / 10000.0;
-        case TipoJetSimple:
-            return double(qFromLittleEndian<float>(Crudo(i, 4).data()));
-        case TipoJetDoble:
-        case TipoJetFecha:
-            return qFromLittleEndian<double>(Crudo(i, 8).data());
-        default:
-            return 0;
-        }
-    }
-
-    void Texto(int i, QString& destino) const override
-    {
-        const TEncabezadoJet& encabezado = Paginas.Encabezado();
-        switch (Columna(Tabla, i)->col_type) {
-        case TipoJetTexto:
-            DecodificarTextoJet(Crudo(i, 0), encabezado.Version, encabezado.PaginaCodigos, destino);
-            return;
-        case TipoJetMemo: {
-            QByteArray cadena;
-            DecodificarTextoJet(LeerValorLargoJet(Paginas, Crudo(i, 0), cadena), encabezado.Version,
-                encabezado.PaginaCodigos, destino);
-            return;
-        }
-        case TipoJetFecha:
-            destino = TextoFecha(Real(i));
-            return;
-        case TipoJetGuid: {
-            const char* p = Crudo(i, 16).data();
-            destino = QUuid(qFromLittleEndian<quint32>(p), qFromLittleEndian<quint16>(p + 4),
-                qFromLittleEndian<quint16>(p + 6), uchar(p[8]), uchar(p[9]), uchar(p[10]),
-                uchar(p[11]), uchar(p[12]), uchar(p[13]), uchar(p[14]), uchar(p[15]))
-                          .toString()
-                          .toUpper();
-            return;
-        }
-        case TipoJetNumerico: {
-            Crudo(i, 17);
-            const MdbColumn* columna = Columna(Tabla, i);
-            // libmdb reads it from its page buffer
-            Paginas.CargarPagina(NumeroPagina);
-            char* texto = mdb_numeric_to_string(
-                Paginas.Mdb(), Campos[i].Inicio, columna->col_scale, columna->col_prec);
-            destino = QString::fromUtf8(texto);
-            g_free(texto);
-            return;
-        }
-        default:
-            destino = u""_s;
-        }
-    }
-
-    void TextoUtf8(int i, QByteArray& destino) const override
-    {
-        const TEncabezadoJet& encabezado = Paginas.Encabezado();
-        switch (Columna(Tabla, i)->col_type) {
-        case TipoJetTexto:
-            DecodificarTextoJetUtf8(
-                Crudo(i, 0), encabezado.Version, encabezado.PaginaCodigos, destino);
-            return;
-        case TipoJetMemo: {
-            QByteArray cadena;
-            DecodificarTextoJetUtf8(LeerValorLargoJet(Paginas, Crudo(i, 0), cadena),
-                encabezado.Version, encabezado.PaginaCodigos, destino);
-            return;
-        }
-        default: {
-            QString texto;
-            Texto(i, texto);
-            CodificarUtf8(texto, destino);
-        }
-        }
-    }
-
-    QByteArray Bytes(int i) const override
-    {
-        if (Columna(Tabla, i)->col_type != TipoJetOle)
-            return Crudo(i, 0).toByteArray();
-        QByteArray cadena;
-        return LeerValorLargoJet(Paginas, Crudo(i, 0), cadena).toByteArray();
-    }
-
-    // A column added after the row was written is absent from it.
-    bool Nulo(int i) const
-    {
-        return Campos[i].Nulo || Columna(Tabla, i)->col_num >= ColumnasFila;
-    }
-
-private:
-    // The field's bytes in the page, at least `minimo` of them.
-    QByteArrayView Crudo(int i, qsizetype minimo) const
-    {
-        if (Campos[i].Largo < minimo)
-            ArchivoJetDanado(u"a value of column %1 is cut short"_s.arg(
-                QString::fromUtf8(Columna(Tabla, i)->name)));
-        return QByteArrayView(reinterpret_cast<const char*>(Pagina) + Campos[i].Inicio, Campos[i].Largo);
-    }
-
-    TPaginasJet& Paginas;
-    MdbTableDef* Tabla;
-    const TCampoFila* Campos;
-    qint64 NumeroPagina = 0;
-    const uchar* Pagina = nullptr;
-    int ColumnasFila = 0;
-};
 
 } // namespace
 
@@ -371,12 +168,12 @@ void RecorrerFilasJet(TPaginasJet& paginas, qint64 paginaDefinicion, const QStri
     QVector<TColumnaJet> columnas;
     QSet<QString> nombres;
     for (unsigned i = 0; i < t->num_cols; ++i) {
-        const QString nombre = QString::fromUtf8(Columna(t, i)->name);
+        const QString nombre = QString::fromUtf8(ColumnaMdb(t, i)->name);
         const QString clave = nombre.toCaseFolded();
         if (nombre.isEmpty() || nombres.contains(clave))
             ArchivoJetDanado(u"table %1 has two columns of one name or one without"_s.arg(tabla));
         nombres.insert(clave);
-        columnas.append({ nombre, Columna(t, i)->col_type });
+        columnas.append({ nombre, ColumnaMdb(t, i)->col_type });
     }
     alAbrir(columnas);
 
@@ -389,7 +186,8 @@ void RecorrerFilasJet(TPaginasJet& paginas, qint64 paginaDefinicion, const QStri
         = PaginasMapaUsoJet(paginas, QByteArrayView(t->usage_map, t->map_sz), tabla);
     for (const qint64 numeroPagina : paginasDatos) {
         const auto* pagina = reinterpret_cast<const uchar*>(paginas.Pagina(numeroPagina).data());
-        const int filas = ValidarPaginaDatos(paginas, pagina, numeroPagina, paginaDefinicion, tabla);
+        const int filas
+            = ValidarPaginaDatos(paginas, pagina, numeroPagina, paginaDefinicion, tabla);
         for (int n = 0; n < filas; ++n) {
             const quint16 desplazamiento
                 = qFromLittleEndian<quint16>(pagina + desplazamientoFilas + 2 + 2 * n);

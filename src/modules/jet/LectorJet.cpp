@@ -4,6 +4,8 @@
 #include "modules/jet/TiposJet.h"
 #include "texts/Errores.h"
 
+#include <QSet>
+
 #include <sqlite3.h>
 
 #include <cmath>
@@ -20,25 +22,13 @@ const QStringList ColumnasBiblia { u"Book ID"_s, u"Chapter"_s, u"Verse"_s, u"Scr
 // every type but whole numbers, money, floating point, OLE and binary.
 bool ColumnaDeTexto(int tipoJet)
 {
-    switch (tipoJet) {
-    case TipoJetBooleano:
-    case TipoJetByte:
-    case TipoJetEntero:
-    case TipoJetLargo:
-    case TipoJetMoneda:
-    case TipoJetSimple:
-    case TipoJetDoble:
-    case TipoJetBinario:
-    case TipoJetOle:
-        return false;
-    default:
-        return true;
-    }
+    static const QSet<int> NoTexto { TipoJetBooleano, TipoJetByte, TipoJetEntero, TipoJetLargo,
+        TipoJetMoneda, TipoJetSimple, TipoJetDoble, TipoJetBinario, TipoJetOle };
+    return !NoTexto.contains(tipoJet);
 }
 
 // A value as an e-Sword 9 module would store it (see FilasTablaJet); text and bytes go to
-// `filas`. `utf8` is room
-// reused from one text to the next.
+// `filas`. `utf8` is room reused from one text to the next.
 void AgregarValor(
     const TFilaJet& fila, int columna, bool deTexto, TFilasModulo& filas, QByteArray& utf8)
 {

@@ -51,22 +51,6 @@ bool UnicodeComprimido(QByteArrayView bytes)
     return bytes.size() >= 2 && quint8(bytes[0]) == 0xFF && quint8(bytes[1]) == 0xFE;
 }
 
-void DescomprimirUnicode(QByteArrayView bytes, QString& texto)
-{
-    texto.resize(bytes.size());
-    char16_t* destino = reinterpret_cast<char16_t*>(texto.data());
-    qsizetype largo = 0;
-    RecorrerUnicodeComprimido(
-        bytes,
-        [&](const uchar* tramo, qsizetype largoTramo) {
-            for (qsizetype k = 0; k < largoTramo; ++k)
-                destino[largo + k] = tramo[k];
-            largo += largoTramo;
-        },
-        [&](char16_t unidad) { destino[largo++] = unidad; });
-    texto.truncate(largo);
-}
-
 // Writes UTF-16 units and Latin-1 bytes as UTF-8: a surrogate pair as one character, a lone
 // surrogate as its own three bytes.
 class TEscritorUtf8 {
@@ -154,13 +138,6 @@ private:
     char16_t Alto = 0; // a high surrogate waiting for its pair
 };
 
-void Utf16(QByteArrayView bytes, QString& texto)
-{
-    texto.resize(bytes.size() / 2);
-    if (!texto.isEmpty()) // an empty string has no room to write into
-        qFromLittleEndian<char16_t>(bytes.data(), texto.size(), texto.data());
-}
-
 QString NombrePaginaCodigos(quint16 paginaCodigos)
 {
     switch (paginaCodigos) {
@@ -197,18 +174,6 @@ QString DecodificarPaginaCodigos(QByteArrayView bytes, quint16 paginaCodigos)
     QString texto = decodificador.isValid() ? decodificador.decode(bytes)
                                             : Windows1252::Decodificar(bytes);
     return texto.isNull() ? u""_s : texto;
-}
-
-void DecodificarTextoJet(QByteArrayView bytes, int version, quint16 paginaCodigos, QString& destino)
-{
-    if (version == VersionJet3)
-        destino = DecodificarPaginaCodigos(bytes, paginaCodigos);
-    else if (UnicodeComprimido(bytes))
-        DescomprimirUnicode(bytes, destino);
-    else
-        Utf16(bytes, destino);
-    if (destino.isNull())
-        destino = u""_s;
 }
 
 void DecodificarTextoJetUtf8(

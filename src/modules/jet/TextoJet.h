@@ -5,14 +5,10 @@
 #include <QString>
 #include <QStringView>
 
-// Text and memo values as Jet stores them, decoded into `destino`, reusing its room. The result
-// is never a null QString, so an empty value stays apart from NULL.
-void DecodificarTextoJet(
-    QByteArrayView bytes, int version, quint16 paginaCodigos, QString& destino);
-
-// The same text as UTF-8, decoded straight from Jet 4's bytes. A lone surrogate keeps bytes of
-// its own (its three-byte form, not valid UTF-8), so that texts that differ only there still
-// differ when compared on their bytes.
+// Text and memo values as Jet stores them, as UTF-8 in `destino`, reusing its room; Jet 4's
+// bytes are decoded straight to it. A lone surrogate keeps bytes of its own (its three-byte
+// form, not valid UTF-8), so that texts that differ only there still differ when compared on
+// their bytes.
 void DecodificarTextoJetUtf8(
     QByteArrayView bytes, int version, quint16 paginaCodigos, QByteArray& destino);
 
