@@ -1,5 +1,7 @@
 // The walk over a full-size module's verses, with and without one verse lookup per row in a
-// second module (the comparison run does exactly that), and building the verse index.
+// second module (the comparison run does exactly that): through the walk's lookup, which looks
+// at the row it stands on and the next first, or through a search of the whole verse order
+// each time; and building the verse index.
 #include "ParSintetico.h"
 #include "PreguntasFalsas.h"
 #include "modules/CompararBiblias.h"
@@ -36,7 +38,9 @@ TEntorno& Entorno()
     return entorno;
 }
 
-void Recorrer(benchmark::State& estado, bool localizar)
+enum class TLocalizar { No, Cerca, Busqueda };
+
+void Recorrer(benchmark::State& estado, TLocalizar localizar)
 {
     TEntorno& entorno = Entorno();
     TVersiculosGrupo origen(*entorno.Origen, TodosLosLibros(), {});
@@ -48,8 +52,11 @@ void Recorrer(benchmark::State& estado, bool localizar)
             const int libro = origen.Libro();
             const int capitulo = origen.Capitulo();
             const int versiculo = origen.Versiculo();
-            if (localizar)
+            if (localizar == TLocalizar::Cerca)
                 benchmark::DoNotOptimize(comparar.LocalizarVersiculo(libro, capitulo, versiculo));
+            else if (localizar == TLocalizar::Busqueda)
+                benchmark::DoNotOptimize(
+                    entorno.Comparar->Orden.BuscarVersiculo(libro, capitulo, versiculo));
             ++filas;
         }
     }
@@ -58,11 +65,15 @@ void Recorrer(benchmark::State& estado, bool localizar)
 
 void BM_PasoSimple(benchmark::State& estado)
 {
-    Recorrer(estado, false);
+    Recorrer(estado, TLocalizar::No);
 }
 void BM_PasoConLocalizar(benchmark::State& estado)
 {
-    Recorrer(estado, true);
+    Recorrer(estado, TLocalizar::Cerca);
+}
+void BM_PasoConBusqueda(benchmark::State& estado)
+{
+    Recorrer(estado, TLocalizar::Busqueda);
 }
 
 void BM_IndiceNuevo(benchmark::State& estado)
@@ -75,6 +86,7 @@ void BM_IndiceNuevo(benchmark::State& estado)
 
 BENCHMARK(BM_PasoSimple)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PasoConLocalizar)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PasoConBusqueda)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IndiceNuevo)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)

@@ -22,6 +22,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -170,7 +171,8 @@ public:
             return Memorias.back().get();
         }
         if (Libres < tamano) {
-            Libres = Memorias.empty() ? 16 * 1024 : Redondear(tamano, PaginaGrande);
+            Libres = Memorias.empty() ? std::max<size_t>(16 * 1024, tamano)
+                                      : Redondear(tamano, PaginaGrande);
             Memorias.push_back(
                 Memorias.empty() ? MemoriaLlana(Libres) : MemoriaPaginasGrandes(Libres, false));
             Libre = Memorias.back().get();

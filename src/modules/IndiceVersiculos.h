@@ -45,6 +45,16 @@ public:
         return Buscar<3>({ { libro, capitulo, versiculo }, 0 });
     }
 
+    // Whether the row at `posicion` is the first of that verse, looked at alone.
+    bool PrimeraDelVersiculo(
+        qsizetype posicion, qint32 libro, qint32 capitulo, qint32 versiculo) const
+    {
+        const TEntrada clave { { libro, capitulo, versiculo }, 0 };
+        return posicion < CantidadEntradas && !Antes<3>(Entradas[posicion], clave)
+            && !Antes<3>(clave, Entradas[posicion])
+            && (posicion == 0 || Antes<3>(Entradas[posicion - 1], clave));
+    }
+
 private:
     // The row in the low bits of Fila; above them, a bit per number that could not be read.
     static constexpr int BitsFila = 29;

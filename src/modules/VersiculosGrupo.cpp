@@ -51,6 +51,19 @@ bool TVersiculosGrupo::Ultimo()
     return movida;
 }
 
+// A walk in verse order mostly asks for the verse it stands on or the next one: those two are
+// looked at before the whole order is searched (bench_cursor, BM_PasoConLocalizar against
+// BM_PasoConBusqueda).
+bool TVersiculosGrupo::LocalizarVersiculo(qint32 libro, qint32 capitulo, qint32 versiculo)
+{
+    for (const qsizetype cerca : { Posicion, Posicion + 1 }) {
+        if (Indice.PrimeraDelVersiculo(cerca, libro, capitulo, versiculo)
+            && Ir({ cerca, cerca + 1 }))
+            return true;
+    }
+    return Ir(Indice.BuscarVersiculo(libro, capitulo, versiculo));
+}
+
 // A book the group does not hold is one it lacks.
 bool TVersiculosGrupo::Ir(TRango hallado)
 {

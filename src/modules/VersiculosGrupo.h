@@ -25,15 +25,12 @@ public:
     bool Ultimo();
     // Makes the first row of that book, chapter or verse current; false, with the row
     // unchanged, when the group has none.
-    bool LocalizarLibro(qint64 libro) { return Ir(Indice.BuscarLibro(libro)); }
-    bool LocalizarCapitulo(qint64 libro, qint64 capitulo)
+    bool LocalizarLibro(qint32 libro) { return Ir(Indice.BuscarLibro(libro)); }
+    bool LocalizarCapitulo(qint32 libro, qint32 capitulo)
     {
         return Ir(Indice.BuscarCapitulo(libro, capitulo));
     }
-    bool LocalizarVersiculo(qint64 libro, qint64 capitulo, qint64 versiculo)
-    {
-        return Ir(Indice.BuscarVersiculo(libro, capitulo, versiculo));
-    }
+    bool LocalizarVersiculo(qint32 libro, qint32 capitulo, qint32 versiculo);
 
     // The fields of the current row, converted as TDato converts them; the text is one that
     // can be read as text.

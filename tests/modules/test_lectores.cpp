@@ -262,6 +262,28 @@ private slots:
                     }
                 }
             }
+            // the walk's lookup, from each row it may stand on, lands where the search does
+            for (qsizetype desde = 0; desde < indice.Cantidad(); ++desde) {
+                for (int libro = 1; libro <= 4; ++libro) {
+                    for (int capitulo = 1; capitulo <= 4; ++capitulo) {
+                        for (int versiculo = 1; versiculo <= 4; ++versiculo) {
+                            TVersiculosGrupo grupo(versiculos, { 1, 2, 3, 4 }, u"azar.bblx"_s);
+                            for (qsizetype paso = 0; paso < desde; ++paso)
+                                grupo.Siguiente();
+                            const QString antes = grupo.FinDeDatos() ? QString()
+                                                                     : grupo.Texto().ComoTexto();
+                            const QStringList hallados = Textos(versiculos,
+                                indice.BuscarVersiculo(libro, capitulo, versiculo));
+                            const bool movida
+                                = grupo.LocalizarVersiculo(libro, capitulo, versiculo);
+                            QCOMPARE(movida, !hallados.isEmpty());
+                            if (movida || !antes.isNull())
+                                QCOMPARE(grupo.Texto().ComoTexto(),
+                                    movida ? hallados.front() : antes);
+                        }
+                    }
+                }
+            }
         }
     }
 
