@@ -42,7 +42,6 @@ public:
     // A private, writable database in memory.
     static TConexionSqlite EnMemoria();
 
-    bool Abierta() const { return Conexion != nullptr; }
     sqlite3* Get() const { return Conexion.get(); }
 
     TSentenciaSqlite Preparar(const QString& sql) const;

@@ -16,8 +16,6 @@ QString NombreTipo(TTipoDato tipo)
         return QStringLiteral("Int64");
     case TTipoDato::Real:
         return QStringLiteral("Double");
-    case TTipoDato::Booleano:
-        return QStringLiteral("Boolean");
     case TTipoDato::Texto:
         return QStringLiteral("String");
     case TTipoDato::Blob:
@@ -90,8 +88,6 @@ QString TDato::ComoTexto() const
     switch (Celda.Tipo) {
     case TTipoDato::Texto:
         return TextoDeBytes(BytesTexto(), Utf16);
-    case TTipoDato::Booleano:
-        return Celda.Entero ? QStringLiteral("True") : QStringLiteral("False");
     case TTipoDato::Real:
         return QString::number(Celda.Real, 'g', 15);
     case TTipoDato::Entero:
@@ -109,8 +105,6 @@ std::optional<qint32> TDato::EnteroConvertible() const
             && Celda.Entero <= std::numeric_limits<qint32>::max())
             return static_cast<qint32>(Celda.Entero);
         return std::nullopt;
-    case TTipoDato::Booleano:
-        return static_cast<qint32>(Celda.Entero);
     case TTipoDato::Real:
         return Entero32(std::nearbyint(Celda.Real));
     case TTipoDato::Texto: {
@@ -134,7 +128,6 @@ qint32 TDato::ComoEntero() const
 bool TDato::ComoBooleano() const
 {
     switch (Celda.Tipo) {
-    case TTipoDato::Booleano:
     case TTipoDato::Entero:
         return Celda.Entero != 0;
     case TTipoDato::Real:

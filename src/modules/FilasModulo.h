@@ -8,7 +8,7 @@
 
 #include <vector>
 
-enum class TTipoDato : quint8 { Nulo, Entero, Real, Booleano, Texto, Blob };
+enum class TTipoDato : quint8 { Nulo, Entero, Real, Texto, Blob };
 
 // One value of one row. Text and blobs are not copied into the cell: they lie in the byte
 // store of the rows that hold it, so storing a row allocates nothing per value.
@@ -16,7 +16,7 @@ struct TCelda {
     TTipoDato Tipo = TTipoDato::Nulo;
     qint32 Largo = 0; // bytes of a text or blob
     union {
-        qint64 Entero = 0; // also a Boolean as 0 or 1
+        qint64 Entero = 0;
         double Real;
         const char* Bytes; // where a text or blob lies
     };

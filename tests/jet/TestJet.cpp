@@ -74,7 +74,7 @@ TTablaJet LeerTablaJet(const QString& ruta, const QString& password, const QStri
 {
     TArchivoJet archivo(ruta, password);
     QStringList faltantes;
-    const auto filas = FilasTablaJet(archivo, tabla, {}, faltantes);
+    const auto filas = archivo.Filas(tabla, {}, faltantes);
     TTablaJet leida { filas->Columnas(), {} };
     for (qsizetype fila = 0; fila < filas->CantidadFilas(); ++fila) {
         QVariantList valores;

@@ -48,44 +48,33 @@ TArchivoJet::TArchivoJet(const QString& ruta, const QString& password)
     VerificarPasswordJet(encabezado, password);
     Paginas = std::make_unique<TPaginasJet>(std::move(contenido), encabezado);
 
-    int id = -1, nombre = -1, tipo = -1;
-    RecorrerFilasJet(
-        *Paginas, PaginaCatalogo, u"MSysObjects"_s,
-        [&](const QVector<TColumnaJet>& columnas) {
-            for (int i = 0; i < columnas.size(); ++i) {
-                const QString& columna = columnas[i].Nombre;
-                if (columna.compare(u"Id"_s, Qt::CaseInsensitive) == 0)
-                    id = i;
-                else if (columna.compare(u"Name"_s, Qt::CaseInsensitive) == 0)
-                    nombre = i;
-                else if (columna.compare(u"Type"_s, Qt::CaseInsensitive) == 0)
-                    tipo = i;
-            }
-            if (id < 0 || nombre < 0 || tipo < 0)
-                ArchivoJetDanado(u"its catalog lacks the Id, Name or Type column"_s);
-        },
-        [&](const TFilaJet& fila) {
-            const auto entero = [&](int columna) {
-                return fila.Clase(columna) == TClaseValorJet::Entero ? fila.Entero(columna) : 0;
-            };
-            if ((entero(tipo) & 0x7F) != TipoObjetoTabla)
-                return;
-            QByteArray utf8;
-            if (fila.Clase(nombre) == TClaseValorJet::Texto)
-                fila.TextoUtf8(nombre, utf8);
-            const QString clave = QString::fromUtf8(utf8).toCaseFolded();
-            if (!Catalogo.contains(clave))
-                Catalogo.insert(clave, entero(id) & 0x00FFFFFF);
-        });
+    QStringList faltantes;
+    const auto catalogo = FilasTablaJet(
+        *Paginas, PaginaCatalogo, u"MSysObjects"_s, { u"Id"_s, u"Name"_s, u"Type"_s }, faltantes);
+    if (!faltantes.isEmpty())
+        ArchivoJetDanado(u"its catalog lacks the Id, Name or Type column"_s);
+    for (qsizetype fila = 0; fila < catalogo->CantidadFilas(); ++fila) {
+        const auto entero = [&](int columna) {
+            const TCelda& celda = catalogo->Celda(fila, columna);
+            return celda.Tipo == TTipoDato::Entero ? celda.Entero : 0;
+        };
+        if ((entero(2) & 0x7F) != TipoObjetoTabla)
+            continue;
+        const TCelda& nombre = catalogo->Celda(fila, 1);
+        const QString clave = nombre.Tipo == TTipoDato::Texto
+            ? QString::fromUtf8(nombre.Bytes, nombre.Largo).toCaseFolded()
+            : QString();
+        if (!Catalogo.contains(clave))
+            Catalogo.insert(clave, entero(0) & 0x00FFFFFF);
+    }
 }
 
 TArchivoJet::~TArchivoJet() = default;
 
-void TArchivoJet::RecorrerTabla(const QString& nombre,
-    const std::function<void(const QVector<TColumnaJet>&)>& alAbrir,
-    const std::function<void(const TFilaJet&)>& porFila)
+std::unique_ptr<TFilasModulo> TArchivoJet::Filas(
+    const QString& tabla, const QStringList& nombres, QStringList& faltantes)
 {
-    RecorrerFilasJet(*Paginas, PaginaDefinicion(nombre), nombre, alAbrir, porFila);
+    return FilasTablaJet(*Paginas, PaginaDefinicion(tabla), tabla, nombres, faltantes);
 }
 
 qint64 TArchivoJet::PaginaDefinicion(const QString& tabla) const

@@ -1,36 +1,11 @@
 #pragma once
 
+#include "modules/FilasModulo.h"
+
 #include <QHash>
 #include <QString>
-#include <QVector>
 
-#include <functional>
 #include <memory>
-
-struct TColumnaJet {
-    QString Nombre;
-    int Tipo = 0; // TTipoColumnaJet
-};
-
-// What a stored value is, as SQLite would hold it.
-enum class TClaseValorJet { Nulo, Entero, Real, Texto, Bytes };
-
-// One live row of a table being walked, valid only during the call that receives it. Each value
-// is decoded from the file when asked for, by the accessor its class names. Booleans, bytes and
-// integers are Entero (a Boolean 0 or 1); money and floating point Real; text, memo, GUID,
-// decimal and in-range dates Texto; OLE and binary Bytes.
-class TFilaJet {
-public:
-    virtual TClaseValorJet Clase(int columna) const = 0;
-    virtual qint64 Entero(int columna) const = 0;
-    virtual double Real(int columna) const = 0;
-    // A Texto as UTF-8 (see DecodificarTextoJetUtf8), into `destino`, reusing its room.
-    virtual void TextoUtf8(int columna, QByteArray& destino) const = 0;
-    virtual QByteArray Bytes(int columna) const = 0;
-
-protected:
-    ~TFilaJet() = default;
-};
 
 // A Jet 3 or Jet 4 database opened for reading. The constructor checks page 0 and the
 // database password before libmdb touches the file (ErrorPassword for a missing or wrong one,
@@ -42,12 +17,11 @@ public:
     TArchivoJet(const TArchivoJet&) = delete;
     TArchivoJet& operator=(const TArchivoJet&) = delete;
 
-    // Walks the live rows of a table in file order: `alAbrir` gets its columns first, then
-    // `porFila` each row. The table name is matched without regard to case, as Jet does; a
-    // missing table raises ErrorBaseDatos "no such table: <name>".
-    void RecorrerTabla(const QString& nombre,
-        const std::function<void(const QVector<TColumnaJet>&)>& alAbrir,
-        const std::function<void(const TFilaJet&)>& porFila);
+    // The columns `nombres` of a table, read as FilasTablaJet reads them. The table name is
+    // matched without regard to case, as Jet does; a missing table raises ErrorBaseDatos
+    // "no such table: <name>".
+    std::unique_ptr<TFilasModulo> Filas(
+        const QString& tabla, const QStringList& nombres, QStringList& faltantes);
 
 private:
     // ErrorBaseDatos "no such table: <name>" when the catalog lacks it.

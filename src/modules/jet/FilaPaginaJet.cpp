@@ -8,7 +8,11 @@
 #include <QUuid>
 #include <QtEndian>
 
+#include <sqlite3.h>
+
 #include <cmath>
+#include <cstring>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -18,6 +22,24 @@ namespace {
 bool FechaEnRango(double dias)
 {
     return std::isfinite(dias) && std::fabs(dias) <= 3.0e6;
+}
+
+// A real as SQLite keeps it: NaN as NULL, and in a column of text affinity as this text.
+void AgregarReal(double real, bool deTexto, TFilasModulo& filas)
+{
+    if (std::isnan(real)) {
+        filas.AgregarCelda(TCelda());
+        return;
+    }
+    if (!deTexto) {
+        filas.AgregarCelda(TCelda::DeReal(real));
+        return;
+    }
+    const std::unique_ptr<char, decltype(&sqlite3_free)> texto(
+        sqlite3_mprintf("%!.15g", real), sqlite3_free);
+    if (!texto)
+        throw std::bad_alloc();
+    filas.AgregarBytes(TTipoDato::Texto, texto.get(), qint32(std::strlen(texto.get())));
 }
 
 QString TextoFecha(double dias)
@@ -31,31 +53,45 @@ QString TextoFecha(double dias)
 
 } // namespace
 
-TClaseValorJet TFilaPagina::Clase(int i) const
+void TFilaPagina::Agregar(int i, bool deTexto, TFilasModulo& filas, QByteArray& utf8) const
 {
+    const int tipo = Tipo(i);
     // Jet keeps a Boolean in the null mask: a set bit is true.
-    if (Tipo(i) == TipoJetBooleano)
-        return TClaseValorJet::Entero;
-    if (Nulo(i))
-        return TClaseValorJet::Nulo;
-    switch (Tipo(i)) {
+    if (tipo != TipoJetBooleano && Nulo(i)) {
+        filas.AgregarCelda(TCelda());
+        return;
+    }
+    switch (tipo) {
+    case TipoJetBooleano:
     case TipoJetByte:
     case TipoJetEntero:
     case TipoJetLargo:
-        return TClaseValorJet::Entero;
+        filas.AgregarCelda(TCelda::DeEntero(Entero(i)));
+        return;
     case TipoJetMoneda:
     case TipoJetSimple:
     case TipoJetDoble:
-        return TClaseValorJet::Real;
+        AgregarReal(Real(i), deTexto, filas);
+        return;
     case TipoJetFecha:
-        return FechaEnRango(Real(i)) ? TClaseValorJet::Texto : TClaseValorJet::Real;
+        if (!FechaEnRango(Real(i))) {
+            AgregarReal(Real(i), deTexto, filas);
+            return;
+        }
+        [[fallthrough]];
     case TipoJetTexto:
     case TipoJetMemo:
     case TipoJetGuid:
     case TipoJetNumerico:
-        return TClaseValorJet::Texto;
-    default:
-        return TClaseValorJet::Bytes;
+        TextoUtf8(i, utf8);
+        filas.AgregarBytes(TTipoDato::Texto, utf8.constData(), qint32(utf8.size()));
+        return;
+    default: {
+        QByteArray cadena;
+        const QByteArrayView bytes
+            = tipo == TipoJetOle ? LeerValorLargoJet(Paginas, Crudo(i, 0), cadena) : Crudo(i, 0);
+        filas.AgregarBytes(TTipoDato::Blob, bytes.data(), qint32(bytes.size()));
+    }
     }
 }
 
@@ -134,14 +170,6 @@ QString TFilaPagina::TextoNoAlmacenado(int i) const
     default:
         return {};
     }
-}
-
-QByteArray TFilaPagina::Bytes(int i) const
-{
-    if (Tipo(i) != TipoJetOle)
-        return Crudo(i, 0).toByteArray();
-    QByteArray cadena;
-    return LeerValorLargoJet(Paginas, Crudo(i, 0), cadena).toByteArray();
 }
 
 bool TFilaPagina::Nulo(int i) const

@@ -2,7 +2,7 @@
 
 // Internal to the Jet reader, as PaginasJet.h.
 
-#include "modules/jet/ArchivoJet.h"
+#include "modules/FilasModulo.h"
 #include "modules/jet/PaginasJet.h"
 
 inline MdbColumn* ColumnaMdb(MdbTableDef* tabla, unsigned i)
@@ -17,8 +17,8 @@ struct TCampoFila {
     bool Nulo = true;
 };
 
-// A row of a data page, its fields where RecorrerFilasJet found them.
-class TFilaPagina final : public TFilaJet {
+// A row of a data page, its fields where FilasTablaJet found them.
+class TFilaPagina {
 public:
     TFilaPagina(TPaginasJet& paginas, MdbTableDef* tabla, const TCampoFila* campos)
         : Paginas(paginas)
@@ -34,13 +34,17 @@ public:
         ColumnasFila = columnasFila;
     }
 
-    TClaseValorJet Clase(int i) const override;
-    qint64 Entero(int i) const override;
-    double Real(int i) const override;
-    void TextoUtf8(int i, QByteArray& destino) const override;
-    QByteArray Bytes(int i) const override;
+    // The value of column `i` as the next cell of `filas`, as an e-Sword 9 module would store
+    // it in a column of text affinity (`deTexto`) or of another: Booleans, bytes and integers
+    // as integers (a Boolean 0 or 1); money and floating point as reals; text, memo, GUID,
+    // decimal and dates in the calendar as text, UTF-8 (see DecodificarTextoJetUtf8); OLE and
+    // binary as blobs. `utf8` is room reused from one text to the next.
+    void Agregar(int i, bool deTexto, TFilasModulo& filas, QByteArray& utf8) const;
 
 private:
+    qint64 Entero(int i) const;
+    double Real(int i) const;
+    void TextoUtf8(int i, QByteArray& destino) const;
     int Tipo(int i) const { return ColumnaMdb(Tabla, unsigned(i))->col_type; }
     // A column added after the row was written is absent from it.
     bool Nulo(int i) const;

@@ -3,10 +3,12 @@
 #include "modules/jet/DefinicionTablaJet.h"
 #include "modules/jet/FilaPaginaJet.h"
 #include "modules/jet/MapaUsoJet.h"
+#include "modules/jet/TiposJet.h"
 
 #include <QSet>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -17,6 +19,15 @@ namespace {
 // Row offsets: libmdb skips a row whose offset has this bit (it calls it "deleted").
 constexpr quint16 FilaOmitida = 0x4000;
 constexpr quint16 MascaraDesplazamiento = 0x1FFF;
+
+// Whether a column's values are read as SQLite would keep them in a column declared TEXT:
+// every type but whole numbers, money, floating point, OLE and binary.
+bool ColumnaDeTexto(int tipoJet)
+{
+    static const QSet<int> NoTexto { TipoJetBooleano, TipoJetByte, TipoJetEntero, TipoJetLargo,
+        TipoJetMoneda, TipoJetSimple, TipoJetDoble, TipoJetBinario, TipoJetOle };
+    return !NoTexto.contains(tipoJet);
+}
 
 struct TTablaMdb {
     MdbTableDef* Tabla = nullptr;
@@ -143,9 +154,8 @@ int CrackearFila(const TPaginasJet& paginas, MdbTableDef* tabla, const uchar* pa
 
 } // namespace
 
-void RecorrerFilasJet(TPaginasJet& paginas, qint64 paginaDefinicion, const QString& tabla,
-    const std::function<void(const QVector<TColumnaJet>&)>& alAbrir,
-    const std::function<void(const TFilaJet&)>& porFila)
+std::unique_ptr<TFilasModulo> FilasTablaJet(TPaginasJet& paginas, qint64 paginaDefinicion,
+    const QString& tabla, const QStringList& nombres, QStringList& faltantes)
 {
     MdbHandle* mdb = paginas.Mdb();
     ValidarDefinicionTablaJet(paginas, paginaDefinicion, tabla);
@@ -165,30 +175,43 @@ void RecorrerFilasJet(TPaginasJet& paginas, qint64 paginaDefinicion, const QStri
         ArchivoJetDanado(u"the page map of table %1 cannot be read"_s.arg(tabla));
 
     // Access names every column, and no two alike whatever their letter case.
-    QVector<TColumnaJet> columnas;
-    QSet<QString> nombres;
+    QStringList columnas;
+    QSet<QString> claves;
     for (unsigned i = 0; i < t->num_cols; ++i) {
         const QString nombre = QString::fromUtf8(ColumnaMdb(t, i)->name);
         const QString clave = nombre.toCaseFolded();
-        if (nombre.isEmpty() || nombres.contains(clave))
+        if (nombre.isEmpty() || claves.contains(clave))
             ArchivoJetDanado(u"table %1 has two columns of one name or one without"_s.arg(tabla));
-        nombres.insert(clave);
-        columnas.append({ nombre, ColumnaMdb(t, i)->col_type });
+        claves.insert(clave);
+        columnas.append(nombre);
     }
-    alAbrir(columnas);
+    const QStringList nombresLeidos = nombres.isEmpty() ? columnas : nombres;
+    QVector<int> leidas; // column of the file for each column read, -1 when missing
+    QVector<bool> deTexto;
+    for (const QString& nombre : nombresLeidos) {
+        const auto hallada = std::find_if(columnas.cbegin(), columnas.cend(),
+            [&](const QString& c) { return c.compare(nombre, Qt::CaseInsensitive) == 0; });
+        const qsizetype columna = hallada == columnas.cend() ? -1 : hallada - columnas.cbegin();
+        leidas.append(int(columna));
+        deTexto.append(columna >= 0 && ColumnaDeTexto(ColumnaMdb(t, unsigned(columna))->col_type));
+        if (columna < 0)
+            faltantes.append(nombre);
+    }
+    auto filas = std::make_unique<TFilasModulo>(nombresLeidos, false);
 
     std::vector<TCampoFila> campos(t->num_cols);
     std::vector<qint64> desplazamientos;
     TFilaPagina fila(paginas, t, campos.data());
+    QByteArray utf8;
     const int tamanoPagina = paginas.TamanoPagina();
     const int desplazamientoFilas = mdb->fmt->row_count_offset;
     const QVector<qint64> paginasDatos
         = PaginasMapaUsoJet(paginas, QByteArrayView(t->usage_map, t->map_sz), tabla);
     for (const qint64 numeroPagina : paginasDatos) {
         const auto* pagina = reinterpret_cast<const uchar*>(paginas.Pagina(numeroPagina).data());
-        const int filas
+        const int cantidad
             = ValidarPaginaDatos(paginas, pagina, numeroPagina, paginaDefinicion, tabla);
-        for (int n = 0; n < filas; ++n) {
+        for (int n = 0; n < cantidad; ++n) {
             const quint16 desplazamiento
                 = qFromLittleEndian<quint16>(pagina + desplazamientoFilas + 2 + 2 * n);
             if (desplazamiento & FilaOmitida)
@@ -208,7 +231,13 @@ void RecorrerFilasJet(TPaginasJet& paginas, qint64 paginaDefinicion, const QStri
                                      .arg(numeroPagina)
                                      .arg(tabla));
             fila.Fijar(numeroPagina, pagina, columnasFila);
-            porFila(fila);
+            for (int i = 0; i < leidas.size(); ++i) {
+                if (leidas[i] < 0)
+                    filas->AgregarCelda(TCelda());
+                else
+                    fila.Agregar(leidas[i], deTexto[i], *filas, utf8);
+            }
         }
     }
+    return filas;
 }

@@ -2,17 +2,6 @@
 
 #include "modules/LectorModulo.h"
 
-class TArchivoJet;
-
-// The columns of table `tabla` named in `nombres` (letter case aside, as SQLite matches names),
-// in that order, or every column when `nombres` is empty, each value as an e-Sword 9 module
-// would store it: whole numbers as integers, money and floating point as reals, OLE and binary
-// as blobs, the rest as text (a date outside the calendar there as the text SQLite would make
-// of its number), text as UTF-8. A column the table lacks reads as NULL and is told in
-// `faltantes`.
-std::unique_ptr<TFilasModulo> FilasTablaJet(
-    TArchivoJet& archivo, const QString& tabla, const QStringList& nombres, QStringList& faltantes);
-
 // An e-Sword 8 module (a Jet 3 or Jet 4 database), read whole when it opens: its tables
 // Details and Bible ("Book ID", Chapter, Verse, Scripture) go straight into rows stores, text
 // decoded to UTF-8, and the file is let go. The database password is checked before any data
