@@ -1,8 +1,8 @@
 // A comparison of two full-size modules whose every verse differs (about 62,000 finding
 // lines in both directions), through the real window on the offscreen platform, in turns with
 // the whole command-line process on the same pair and the same checks; the argument is 1 for
-// the e-Sword 8 pair. The process's peak memory is over everything it ran: run one benchmark
-// per process (--benchmark_filter) to read one pair's. With --sin-devolver-bloques the process
+// the e-Sword 8 pair. The process's peak memory and its minor page faults are over everything
+// it ran: run one benchmark per process (--benchmark_filter) to read one pair's. With --sin-devolver-bloques the process
 // starts without the program's malloc setting (DevolverBloquesGrandes), for its A/B.
 #include "DialogosFalsos.h"
 #include "PreguntasFalsas.h"
@@ -93,6 +93,7 @@ void BM_VentanaTodoDistinto(benchmark::State& estado)
     const double iteraciones = static_cast<double>(estado.iterations());
     estado.counters["lineas"] = static_cast<double>(lineas);
     estado.counters["pico_MB"] = static_cast<double>(uso.ru_maxrss) / 1024.0;
+    estado.counters["fallos"] = static_cast<double>(uso.ru_minflt);
     estado.counters["linea_ms"] = linea / iteraciones * 1e3;
     estado.counters["ventana_cpu_ms"] = ventanaCpu / iteraciones * 1e3;
     estado.counters["linea_cpu_ms"] = lineaCpu / iteraciones * 1e3;
