@@ -2,8 +2,9 @@
 // lines in both directions), through the real window on the offscreen platform, in turns with
 // the whole command-line process on the same pair and the same checks; the argument is 1 for
 // the e-Sword 8 pair. The process's peak memory and its minor page faults are over everything
-// it ran: run one benchmark per process (--benchmark_filter) to read one pair's. With --sin-devolver-bloques the process
-// starts without the program's malloc setting (DevolverBloquesGrandes), for its A/B.
+// it ran: run one benchmark per process (--benchmark_filter) to read one pair's. With
+// --sin-devolver-bloques the process starts without the program's malloc setting
+// (DevolverBloquesGrandes), for its A/B.
 #include "DialogosFalsos.h"
 #include "PreguntasFalsas.h"
 #include "VentanaSintetica.h"
