@@ -25,6 +25,7 @@ private:
     QGroupBox* RdGrpFormatoBiblia;
     QRadioButton* ItemESword8;
     QRadioButton* ItemESword9;
+    QRadioButton* ItemMySword;
     QButtonGroup* Items;
     QPushButton* BttnAceptar;
 };

@@ -29,13 +29,6 @@ using Constantes::Msj;
 
 namespace {
 
-bool ExtensionConocida(const QString& ruta)
-{
-    const QString extension = QFileInfo(ruta).suffix();
-    return extension.compare(u"bbl", Qt::CaseInsensitive) == 0
-        || extension.compare(u"bblx", Qt::CaseInsensitive) == 0;
-}
-
 // Every error of the command line names the file it is about.
 QString EnArchivo(const QString& ruta, const QString& mensaje)
 {
@@ -139,7 +132,7 @@ TOrigenLeido Abrir(
             EnArchivo(opciones.Comparar.Ruta, Constantes::Texto(Msj::NOPUEDENSERLAMISMABIBLIA)));
     // told before anything is opened, in the words the format question would use
     for (const TModuloLinea* modulo : { &opciones.Origen, &opciones.Comparar }) {
-        if (!ExtensionConocida(modulo->Ruta) && !modulo->Formato)
+        if (!FormatoPorExtension(modulo->Ruta) && !modulo->Formato)
             throw ErrorQuelvaro(TPreguntasTerminal::SinFormato(modulo->Ruta));
     }
     TOrigenLeido origen;

@@ -13,12 +13,13 @@ namespace {
 constexpr int MaximoPorcentaje = 100;
 
 const char* const Descripcion
-    = R"(Compara dos biblias de e-Sword y escribe el informe de comparación,
+    = R"(Compara dos biblias de e-Sword o MySword y escribe el informe de comparación,
 el mismo texto que muestra la ventana de Quelvaro.
 
 ORIGEN es la biblia que se compara ("Comparar la Biblia"); COMPARAR, aquella
-contra la que se compara ("Contra la Biblia"). Formatos: e-Sword 8 (.bbl) y
-e-Sword 9 (.bblx); otra extensión necesita --formato-origen o --formato-comparar.
+contra la que se compara ("Contra la Biblia"). Formatos: e-Sword 8 (.bbl),
+e-Sword 9 (.bblx) y MySword (.mybible, también .bbl.mybible); otra extensión
+necesita --formato-origen o --formato-comparar (bbl, bblx o mybible).
 
 Verificaciones: sin ninguna de -e, -d, -i, -p, -b, -a se hacen todas menos el
 porcentaje (-e -d -i -b -a). -p N implica -i.
@@ -26,6 +27,8 @@ porcentaje (-e -d -i -b -a). -p N implica -i.
 Formato: con -f el contenido, los blancos y el porcentaje se comparan sobre el
 texto que ve el lector: sin códigos RTF (color, negrita, \line ...) ni las
 notas elevadas (\up, \super); un versículo que solo tiene formato está en blanco.
+En una biblia MySword, -f deja fuera sus etiquetas (<CM>, <FI>, <WG...>...) y sus
+notas (<RF>...<Rf>), de modo que un versículo publicado en ambos formatos es igual.
 Del mismo modo, --ignorar-mayusculas, --ignorar-puntuacion, --ignorar-acentos e
 --ignorar-tipografia (comillas, guiones, espacios) dejan fuera esas diferencias;
 se combinan entre sí y con -f.
@@ -70,7 +73,10 @@ std::optional<TFormatoBiblia> LeerFormato(const QString& texto, const QString& o
         return TFormatoBiblia::fbESword8;
     if (texto == u"bblx")
         return TFormatoBiblia::fbESword9;
-    throw ErrorQuelvaro(QStringLiteral("--%1: use bbl o bblx, no \"%2\"").arg(opcion, texto));
+    if (texto == u"mybible")
+        return TFormatoBiblia::fbMySword;
+    throw ErrorQuelvaro(
+        QStringLiteral("--%1: use bbl, bblx o mybible, no \"%2\"").arg(opcion, texto));
 }
 
 int LeerNumeroLibro(const QString& texto)
@@ -156,9 +162,9 @@ TOpcionesLinea LeerOpcionesLinea(const QStringList& argumentos)
         QStringLiteral("Exporta los hallazgos con sus textos: html, csv o json."),
         QStringLiteral("FORMATO"));
     const QCommandLineOption formatoOrigen(QStringLiteral("formato-origen"),
-        QStringLiteral("Formato de ORIGEN: bbl o bblx."), QStringLiteral("FORMATO"));
+        QStringLiteral("Formato de ORIGEN: bbl, bblx o mybible."), QStringLiteral("FORMATO"));
     const QCommandLineOption formatoComparar(QStringLiteral("formato-comparar"),
-        QStringLiteral("Formato de COMPARAR: bbl o bblx."), QStringLiteral("FORMATO"));
+        QStringLiteral("Formato de COMPARAR: bbl, bblx o mybible."), QStringLiteral("FORMATO"));
     const QCommandLineOption claveOrigen(QStringLiteral("clave-origen"),
         QStringLiteral("Archivo con la contraseña de ORIGEN."), QStringLiteral("ARCHIVO"));
     const QCommandLineOption claveComparar(QStringLiteral("clave-comparar"),

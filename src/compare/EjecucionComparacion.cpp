@@ -114,7 +114,8 @@ public:
         , Opciones(datos.Opciones)
         , Ventana(ventana)
         , Informe(ventana, datos, regional)
-        , Textos(Opciones.IgnorarFormato, Opciones.Ignorar)
+        , Textos(Opciones.IgnorarFormato, Opciones.Ignorar, biblias.FormatoOrigen(),
+              biblias.FormatoComparar())
     {
         if (Opciones.DetectarDesplazados)
             Desplazados.emplace(Textos, [this](const THallazgo& hallazgo) { EscribirLinea(hallazgo); });
@@ -150,7 +151,7 @@ private:
     const TOpcionesComparacion& Opciones;
     IVentanaComparacion& Ventana;
     TInformeComparacion Informe;
-    const TTextoComparado Textos;
+    TTextoComparado Textos; // the walked module's format first
     // See the walk's state above.
     TLibrosSeleccionados Seleccion;
     std::array<std::vector<std::shared_ptr<const TVersiculos>>, 2> Versiculos;
@@ -362,7 +363,7 @@ void TEjecucion::VerificarVersiculo(const TFilaOrigen& fila)
     if (!Opciones.DetectarVersiculosBlanco && !Opciones.IgualdadVersiculos)
         return;
     const TDato textoComparar = Comparar->Texto();
-    if (Opciones.DetectarVersiculosBlanco && Textos.EnBlanco(textoComparar))
+    if (Opciones.DetectarVersiculosBlanco && Textos.EnBlanco(textoComparar, TLado::Comparado))
         Escribir(TTipoHallazgo::VersiculoEnBlanco, fila);
     if (!Opciones.IgualdadVersiculos)
         return;
@@ -374,7 +375,8 @@ void TEjecucion::VerificarVersiculo(const TFilaOrigen& fila)
         return;
     }
     const double porcentaje
-        = PorcentajeDiferenciaLargo(Textos.Largo(textoOrigen), Textos.Largo(textoComparar));
+        = PorcentajeDiferenciaLargo(Textos.Largo(textoOrigen, TLado::Recorrido),
+            Textos.Largo(textoComparar, TLado::Comparado));
     if (porcentaje >= UmbralPorcentaje(Opciones.TextoPorcentaje))
         Escribir(TTipoHallazgo::DistintoEnPorcentaje, fila, porcentaje);
 }
@@ -418,6 +420,7 @@ void TEjecucion::MostrarLibroProcesando(int libro, int capitulo)
 void TEjecucion::IntercambiarBiblias()
 {
     Biblias.IntercambiarBiblias();
+    Textos.Intercambiar();
     Intercambiadas = !Intercambiadas;
 }
 

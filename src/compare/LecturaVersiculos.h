@@ -26,6 +26,11 @@ public:
     QVector<TFilaVersiculo> FilasCapitulo(bool ranuraComparar, int libro, int capitulo);
     QVector<TFilaVersiculo> FilasVersiculo(
         bool ranuraComparar, int libro, int capitulo, int versiculo);
+    // The format of a slot's module, whose markup the markup option drops.
+    TFormatoBiblia Formato(bool ranuraComparar) const
+    {
+        return ranuraComparar ? Biblias.FormatoComparar() : Biblias.FormatoOrigen();
+    }
 
 private:
     enum class TAlcance { Libro, Capitulo, Versiculo };

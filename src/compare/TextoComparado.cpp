@@ -2,6 +2,7 @@
 
 #include "compare/TextoVisible.h"
 #include "compare/TextoVisibleDato.h"
+#include "compare/TextoVisibleMySword.h"
 
 namespace {
 
@@ -67,14 +68,48 @@ QString TextoSinPerdida(const TDato& dato)
     return dato.ComoTexto();
 }
 
-bool TTextoComparado::EnBlanco(const TDato& texto) const
+TTextoComparado::TTextoComparado(bool ignorarFormato, const TIgnorar& ignorar,
+    TFormatoBiblia recorrido, TFormatoBiblia comparado)
+    : IgnorarFormato(ignorarFormato)
+    , Ignorar(ignorar)
 {
-    if (!Ignorar.Alguno())
-        return IgnorarFormato ? !TieneTextoVisible(texto) : texto.TextoVacio();
+    const auto marcas = [ignorarFormato](TFormatoBiblia formato) {
+        if (!ignorarFormato)
+            return TMarcas::Ninguna;
+        return formato == TFormatoBiblia::fbMySword ? TMarcas::MySword : TMarcas::Rtf;
+    };
+    Marcas = { marcas(recorrido), marcas(comparado) };
+}
+
+QString TTextoComparado::Visible(const QString& texto, TLado lado) const
+{
+    switch (MarcasDe(lado)) {
+    case TMarcas::Rtf:
+        return TextoVisible(texto);
+    case TMarcas::MySword:
+        return TextoVisibleMySword(texto);
+    case TMarcas::Ninguna:
+        break;
+    }
+    return texto;
+}
+
+bool TTextoComparado::EnBlanco(const TDato& texto, TLado lado) const
+{
+    if (!Ignorar.Alguno()) {
+        switch (MarcasDe(lado)) {
+        case TMarcas::Ninguna:
+            return texto.TextoVacio();
+        case TMarcas::Rtf:
+            return !TieneTextoVisible(texto);
+        case TMarcas::MySword:
+            return texto.TextoVacio() || Visible(TextoSinPerdida(texto), lado).isEmpty();
+        }
+    }
     if (texto.TextoVacio())
         return true;
     const std::optional<QByteArrayView> utf8 = texto.TextoUtf8();
-    if (!IgnorarFormato && utf8) {
+    if (MarcasDe(lado) == TMarcas::Ninguna && utf8) {
         // Nearly every verse starts with an ASCII character that stays.
         bool ascii = true;
         for (const char byte : *utf8) {
@@ -88,41 +123,51 @@ bool TTextoComparado::EnBlanco(const TDato& texto) const
         if (ascii)
             return true;
     }
-    const QString leido = TextoSinPerdida(texto);
-    return !TieneContenido(IgnorarFormato ? TextoVisible(leido) : leido, Ignorar);
+    return !TieneContenido(Visible(TextoSinPerdida(texto), lado), Ignorar);
 }
 
-bool TTextoComparado::Iguales(const TDato& uno, const TDato& otro) const
+bool TTextoComparado::Iguales(const TDato& recorrido, const TDato& comparado) const
 {
-    if (!Ignorar.Alguno())
-        return IgnorarFormato ? MismoTextoVisible(uno, otro) : uno.MismoTexto(otro);
-    // the same text reads the same
-    return uno.MismoTexto(otro) || Texto(uno) == Texto(otro);
+    const bool mismaLectura = Marcas[0] == Marcas[1];
+    if (!Ignorar.Alguno() && mismaLectura && Marcas[0] != TMarcas::MySword)
+        return IgnorarFormato ? MismoTextoVisible(recorrido, comparado)
+                              : recorrido.MismoTexto(comparado);
+    // the same text read the same way reads the same
+    return (mismaLectura && recorrido.MismoTexto(comparado))
+        || Texto(recorrido, TLado::Recorrido) == Texto(comparado, TLado::Comparado);
 }
 
-qint64 TTextoComparado::Largo(const TDato& texto) const
+qint64 TTextoComparado::Largo(const TDato& texto, TLado lado) const
 {
-    if (!Ignorar.Alguno())
-        return IgnorarFormato ? CaracteresVisibles(texto) : texto.CantidadCaracteres();
-    return CantidadCaracteres(Texto(texto));
+    if (!Ignorar.Alguno()) {
+        switch (MarcasDe(lado)) {
+        case TMarcas::Ninguna:
+            return texto.CantidadCaracteres();
+        case TMarcas::Rtf:
+            return CaracteresVisibles(texto);
+        case TMarcas::MySword:
+            break;
+        }
+    }
+    return CantidadCaracteres(Texto(texto, lado));
 }
 
-size_t TTextoComparado::Huella(const TDato& texto) const
+size_t TTextoComparado::Huella(const TDato& texto, TLado lado) const
 {
     if (IgnorarFormato || Ignorar.Alguno())
-        return qHash(Texto(texto));
+        return qHash(Texto(texto, lado));
     // Stored texts are equal when their characters are: their UTF-8 forms are.
     if (const std::optional<QByteArrayView> utf8 = texto.TextoUtf8())
         return qHash(*utf8);
     return qHash(QByteArrayView(texto.ComoTexto().toUtf8()));
 }
 
-QString TTextoComparado::Texto(const TDato& texto) const
+QString TTextoComparado::Texto(const TDato& texto, TLado lado) const
 {
-    return Texto(TextoSinPerdida(texto));
+    return Texto(TextoSinPerdida(texto), lado);
 }
 
-QString TTextoComparado::Texto(const QString& texto) const
+QString TTextoComparado::Texto(const QString& texto, TLado lado) const
 {
-    return Normalizado(IgnorarFormato ? TextoVisible(texto) : texto, Ignorar);
+    return Normalizado(Visible(texto, lado), Ignorar);
 }

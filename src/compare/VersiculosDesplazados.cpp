@@ -187,9 +187,9 @@ std::optional<TVersiculosDesplazados::TLugar> TVersiculosDesplazados::Destino(
     if (!Origen->LocalizarVersiculo(libro, lugar.Capitulo, lugar.Versiculo))
         return std::nullopt;
     const std::optional<TDato> texto = TextoLeible(*Origen);
-    if (!texto || Textos.EnBlanco(*texto))
+    if (!texto || Textos.EnBlanco(*texto, TLado::Recorrido))
         return std::nullopt;
-    QVector<TLugar> lugares = Lugares(libro, Textos.Huella(*texto));
+    QVector<TLugar> lugares = Lugares(libro, Textos.Huella(*texto, TLado::Recorrido));
     if (preferido && lugares.removeOne(*preferido))
         lugares.prepend(*preferido);
     for (const TLugar& otro : lugares) {
@@ -242,7 +242,8 @@ QVector<TVersiculosDesplazados::TLugar> TVersiculosDesplazados::Lugares(int libr
                 if (numeros->Libro != libro)
                     break;
                 if (const std::optional<TDato> texto = TextoLeible(*Comparar))
-                    Indice.push_back({ Textos.Huella(*texto), { numeros->Capitulo, numeros->Versiculo } });
+                    Indice.push_back({ Textos.Huella(*texto, TLado::Comparado),
+                        { numeros->Capitulo, numeros->Versiculo } });
             } while (Comparar->Siguiente());
         }
         std::stable_sort(Indice.begin(), Indice.end(),

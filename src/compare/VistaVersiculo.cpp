@@ -37,8 +37,9 @@ QVector<TFilaVersiculo> Filas(TLecturaVersiculos& lectura, bool ranuraComparar,
         filas = lectura.FilasVersiculo(
             ranuraComparar, hallazgo.Libro, hallazgo.Capitulo, hallazgo.Versiculo);
     }
+    const TLado lado = ranuraComparar ? TLado::Comparado : TLado::Recorrido;
     for (TFilaVersiculo& fila : filas)
-        fila.Texto = textos.Texto(fila.Texto);
+        fila.Texto = textos.Texto(fila.Texto, lado);
     return filas;
 }
 
@@ -84,7 +85,9 @@ std::pair<QVector<TFilaVersiculo>, QVector<TFilaVersiculo>> FilasHallazgo(
 {
     // After a run the slots hold the modules as the user chose them; the reverse pass
     // walked the module compared against.
-    const TTextoComparado textos(resultado.Opciones.IgnorarFormato, resultado.Opciones.Ignorar);
+    // Read here with the origin slot's module as the walked one.
+    const TTextoComparado textos(resultado.Opciones.IgnorarFormato, resultado.Opciones.Ignorar,
+        lectura.Formato(false), lectura.Formato(true));
     QVector<TFilaVersiculo> origen = Filas(lectura, false, hallazgo, textos);
     QVector<TFilaVersiculo> comparar = Filas(lectura, true, hallazgo, textos);
     if (hallazgo.Inverso)

@@ -30,16 +30,26 @@ std::unique_ptr<ILectorModulo> AbrirLectorModulo(TFormatoBiblia formato, const Q
     TConexionSqlite conexion = TConexionSqlite::AbrirModulo(ruta);
     if (interrupcion)
         conexion.FijarInterrupcion(std::move(interrupcion));
-    return std::make_unique<TLectorSqlite>(std::move(conexion), ColumnasESword9);
+    return std::make_unique<TLectorSqlite>(std::move(conexion),
+        formato == TFormatoBiblia::fbMySword ? ColumnasMySword : ColumnasESword9);
 }
 
-TFormatoBiblia DeterminarFormatoBiblia(const QString& ruta, IPreguntasBiblia& preguntas)
+std::optional<TFormatoBiblia> FormatoPorExtension(const QString& ruta)
 {
     const QString mayusculas = MayusculasAscii(Extension(ruta));
     if (mayusculas == QStringLiteral(".BBL"))
         return TFormatoBiblia::fbESword8;
     if (mayusculas == QStringLiteral(".BBLX"))
         return TFormatoBiblia::fbESword9;
+    if (mayusculas == QStringLiteral(".MYBIBLE"))
+        return TFormatoBiblia::fbMySword; // also "name.bbl.mybible"
+    return std::nullopt;
+}
+
+TFormatoBiblia DeterminarFormatoBiblia(const QString& ruta, IPreguntasBiblia& preguntas)
+{
+    if (const std::optional<TFormatoBiblia> formato = FormatoPorExtension(ruta))
+        return *formato;
     return preguntas.PreguntarFormatoBiblia(ruta);
 }
 

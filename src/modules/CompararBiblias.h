@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 // Which state of which module a slot reads: the open that brought the module in (every open
 // of a TCompararBiblias gets a new number, which goes with the module when it changes slot)
@@ -25,8 +26,11 @@ struct TIdentidadModulo {
 std::unique_ptr<ILectorModulo> AbrirLectorModulo(TFormatoBiblia formato, const QString& ruta,
     const QString& password, std::function<bool()> interrupcion = {});
 
-// Format of a module by its file extension; asks the user about that file when the
-// extension is neither ".bbl" nor ".bblx" in any letter case.
+// Format of a module by its file extension, ".bbl", ".bblx" or ".mybible" in any letter case;
+// nothing for any other.
+std::optional<TFormatoBiblia> FormatoPorExtension(const QString& ruta);
+
+// FormatoPorExtension, or the user's answer about that file when its extension tells none.
 TFormatoBiblia DeterminarFormatoBiblia(const QString& ruta, IPreguntasBiblia& preguntas);
 
 // The error the origin slot raises for a failure met while opening its module.

@@ -1,11 +1,14 @@
 #include "modules/LectorSqlite.h"
 
+#include "modules/LibrosBiblia.h"
 #include "texts/Variantes.h"
 
 #include <sqlite3.h>
 
 const TColumnasSqlite ColumnasESword9 { QStringLiteral("Book"), QStringLiteral("Chapter"),
     QStringLiteral("Verse"), QStringLiteral("Scripture") };
+const TColumnasSqlite ColumnasMySword { QStringLiteral("Book"), QStringLiteral("Chapter"),
+    QStringLiteral("Verse"), QStringLiteral("Scripture"), true };
 
 namespace {
 
@@ -97,13 +100,22 @@ TLectorSqlite::TLectorSqlite(TConexionSqlite conexion, const TColumnasSqlite& co
     , ListaLibros(
           Leer(Conexion, QStringLiteral("select %1 from Bible group by %1").arg(Columnas.Libro)))
 {
+    if (Columnas.ApocrifosPorLibros)
+        ApocrifosPresentes = Leer(Conexion,
+            QStringLiteral("select exists(select 1 from Bible where %1 > %2) as Apocrypha")
+                .arg(Columnas.Libro)
+                .arg(CantidadLibrosCanonicos));
 }
 
 // The fields are asked for by their names upper-cased, as the original program's database
 // layer did with e-Sword 9 modules, and a missing one is told that way.
 TDato TLectorSqlite::Detalle(const QString& campo) const
 {
-    return CampoDeDetalles(*Detalles, MayusculasAscii(campo));
+    const QString mayusculas = MayusculasAscii(campo);
+    if (ApocrifosPresentes && mayusculas == u"APOCRYPHA"
+        && !Detalles->Columnas().contains(mayusculas, Qt::CaseInsensitive))
+        return DatoDeFilas(*ApocrifosPresentes, 0, 0);
+    return CampoDeDetalles(*Detalles, mayusculas);
 }
 
 std::shared_ptr<const TVersiculos> TLectorSqlite::Versiculos(const TNumerosLibro& libros) const

@@ -3,16 +3,23 @@
 #include "modules/ConexionSqlite.h"
 #include "modules/LectorModulo.h"
 
-// Where a format that keeps its verses in SQLite names them, in its table Bible.
+// Where a format that keeps its verses in SQLite names them, in its table Bible, and what
+// its Details may lack. Both formats name the Details fields the program reads (Title,
+// Abbreviation, Description) alike.
 struct TColumnasSqlite {
     QString Libro;
     QString Capitulo;
     QString Versiculo;
     QString Texto;
+    // Details may lack Apocrypha: the module then holds the apocrypha when Bible holds a book
+    // after the 66 of the canon.
+    bool ApocrifosPorLibros = false;
 };
 
 // e-Sword 9 (.bblx): Bible(Book, Chapter, Verse, Scripture).
 extern const TColumnasSqlite ColumnasESword9;
+// MySword (.mybible): the same table Bible, and a Details without Apocrypha in some modules.
+extern const TColumnasSqlite ColumnasMySword;
 
 // A module kept in SQLite, read through its connection. Details and the book list are read
 // when it opens; the verses of the books asked for, each time they are asked for.
@@ -33,4 +40,5 @@ private:
     bool EnInstantanea = false;
     std::unique_ptr<TFilasModulo> Detalles;
     std::unique_ptr<TFilasModulo> ListaLibros;
+    std::unique_ptr<TFilasModulo> ApocrifosPresentes; // one row, 0 or 1; with ApocrifosPorLibros
 };

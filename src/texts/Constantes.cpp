@@ -110,6 +110,7 @@ constexpr std::array<Entrada, CantidadMensajes> Incorporados{{
     {"TEXTOSINTIPOGRAFIA",
      "Texto comparado sin diferencias tipográficas (comillas, guiones, espacios)"},
     {"ESTAEN", "está en %s", "s"},
+    {"ITEMMYSWORD", "MySword (.mybible)"},
     {"TITULOVENTANA", "Versículo %s", "s"},
     {"LABELBIBLIA", "[%s] %s", "ss"},
     {"BOTONANTERIOR", "Anterior"},

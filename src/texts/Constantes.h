@@ -88,6 +88,7 @@ enum class Msj {
     TEXTOSINACENTOS,
     TEXTOSINTIPOGRAFIA,
     ESTAEN,
+    ITEMMYSWORD,
     // The verse view, in its own section of the language file.
     TITULOVERSICULO,
     BIBLIAVERSICULO,

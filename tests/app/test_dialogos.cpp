@@ -49,33 +49,39 @@ private slots:
 
 void TestDialogos::formatoRespuestas_data()
 {
-    QTest::addColumn<bool>("elegirESword9");
+    QTest::addColumn<QString>("elegido"); // the item clicked, none when empty
     QTest::addColumn<QString>("cierre");
     QTest::addColumn<TFormatoBiblia>("esperado");
-    QTest::newRow("e-Sword 8 + Aceptar") << false << "aceptar" << TFormatoBiblia::fbESword8;
-    QTest::newRow("e-Sword 9 + Aceptar") << true << "aceptar" << TFormatoBiblia::fbESword9;
-    QTest::newRow("e-Sword 9 + Enter") << true << "enter" << TFormatoBiblia::fbESword9;
-    QTest::newRow("e-Sword 9 + Escape") << true << "escape" << TFormatoBiblia::fbESword8;
-    QTest::newRow("e-Sword 9 + cerrar") << true << "cerrar" << TFormatoBiblia::fbESword8;
+    const QString nueve = QStringLiteral("ItemESword9");
+    const QString mySword = QStringLiteral("ItemMySword");
+    QTest::newRow("e-Sword 8 + Aceptar") << QString() << "aceptar" << TFormatoBiblia::fbESword8;
+    QTest::newRow("e-Sword 9 + Aceptar") << nueve << "aceptar" << TFormatoBiblia::fbESword9;
+    QTest::newRow("e-Sword 9 + Enter") << nueve << "enter" << TFormatoBiblia::fbESword9;
+    QTest::newRow("e-Sword 9 + Escape") << nueve << "escape" << TFormatoBiblia::fbESword8;
+    QTest::newRow("e-Sword 9 + cerrar") << nueve << "cerrar" << TFormatoBiblia::fbESword8;
+    QTest::newRow("MySword + Aceptar") << mySword << "aceptar" << TFormatoBiblia::fbMySword;
+    QTest::newRow("MySword + Enter") << mySword << "enter" << TFormatoBiblia::fbMySword;
+    QTest::newRow("MySword + Escape") << mySword << "escape" << TFormatoBiblia::fbESword8;
 }
 
 void TestDialogos::formatoRespuestas()
 {
-    QFETCH(bool, elegirESword9);
+    QFETCH(QString, elegido);
     QFETCH(QString, cierre);
     QFETCH(TFormatoBiblia, esperado);
     AlMostrarse([&](QWidget* dialogo) {
         QVERIFY(Control<QRadioButton>(dialogo, "ItemESword8")->isChecked());
-        auto* item9 = Control<QRadioButton>(dialogo, "ItemESword9");
-        if (elegirESword9)
-            item9->click();
-        item9->setFocus();
+        auto* item = Control<QRadioButton>(
+            dialogo, elegido.isEmpty() ? "ItemESword9" : qPrintable(elegido));
+        if (!elegido.isEmpty())
+            item->click();
+        item->setFocus();
         if (cierre == QStringLiteral("aceptar"))
             Control<QPushButton>(dialogo, "BttnAceptar")->click();
         else if (cierre == QStringLiteral("enter"))
-            QTest::keyClick(item9, Qt::Key_Return);
+            QTest::keyClick(item, Qt::Key_Return);
         else if (cierre == QStringLiteral("escape"))
-            QTest::keyClick(item9, Qt::Key_Escape);
+            QTest::keyClick(item, Qt::Key_Escape);
         else
             dialogo->close();
     });
@@ -85,16 +91,18 @@ void TestDialogos::formatoRespuestas()
 void TestDialogos::formatoAspecto()
 {
     TFormDefinirFormatoBiblia dialogo;
-    QCOMPARE(dialogo.size(), QSize(321, 98));
+    QCOMPARE(dialogo.size(), QSize(321, 118));
     QCOMPARE(dialogo.windowTitle(), QStringLiteral("Definir formato de biblia"));
     QCOMPARE(Control<QLabel>(&dialogo, "LblDescripcionPrincipal")->geometry(),
              QRect(8, 8, 292, 28));
-    QCOMPARE(Control<QWidget>(&dialogo, "RdGrpFormatoBiblia")->geometry(), QRect(8, 38, 244, 54));
+    QCOMPARE(Control<QWidget>(&dialogo, "RdGrpFormatoBiblia")->geometry(), QRect(8, 38, 244, 74));
     auto* aceptar = Control<QPushButton>(&dialogo, "BttnAceptar");
-    QCOMPARE(aceptar->geometry(), QRect(257, 71, 60, 20));
+    QCOMPARE(aceptar->geometry(), QRect(257, 91, 60, 20));
     QCOMPARE(aceptar->text(), QStringLiteral("Aceptar"));
     QVERIFY(aceptar->isDefault());
     QCOMPARE(Control<QRadioButton>(&dialogo, "ItemESword9")->text(), QStringLiteral("e-Sword 9"));
+    QCOMPARE(Control<QRadioButton>(&dialogo, "ItemMySword")->text(),
+        QStringLiteral("MySword (.mybible)"));
 }
 
 void TestDialogos::passwordRespuestas_data()

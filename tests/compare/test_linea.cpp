@@ -324,6 +324,86 @@ private slots:
         QVERIFY(lineas.contains(u"Génesis."_qs));
     }
 
+    // One verse published for e-Sword, with RTF, and for MySword, with its tags: equal as a
+    // reader sees them, different as stored. Génesis 1:2 differs by a tag only; Mateo 1:1 is
+    // only tags in MySword.
+    void mySword_data()
+    {
+        QTest::addColumn<QStringList>("argumentos");
+        QTest::addColumn<int>("estado");
+        QTest::addColumn<QStringList>("hallazgos");
+
+        TModuloPrueba rtf = Modulo(u"RTF"_qs, uR"(\b La luz\b0\line Y dijo Dios.\cf6\up12 3\cf0\up0 )"_qs);
+        TModuloPrueba mySword = Modulo(u"MS"_qs, u"<TS>La luz<Ts>Y dijo <FI>Dios<Fi>.<RF>3<Rf>"_qs);
+        mySword.Versiculos[1].Texto = u"b<WG976><CM>"_qs;
+        mySword.Versiculos[2].Texto = u"<CM><PF0>"_qs;
+        const QString rutaRtf = Carpeta.filePath(u"rtf.bblx"_qs);
+        const QString conColumna = Carpeta.filePath(u"con-columna.bbl.mybible"_qs);
+        const QString sinColumna = Carpeta.filePath(u"sin-columna.mybible"_qs);
+        const QString otra = Carpeta.filePath(u"sin-columna.dat"_qs);
+        for (const QString& ruta : { rutaRtf, conColumna, sinColumna, otra })
+            QFile::remove(ruta);
+        EscribirBblx(rutaRtf, rtf);
+        EscribirMySword(conColumna, mySword, true);
+        EscribirMySword(sinColumna, mySword, false);
+        QFile::copy(sinColumna, otra);
+
+        const QStringList verificar { u"-i"_qs, u"-b"_qs };
+        const QStringList todos { u"MS: Génesis 1:1 es distinto"_qs,
+            u"MS: Génesis 1:2 es distinto"_qs, u"MS: Mateo 1:1 es distinto"_qs };
+        const QStringList mateo { u"MS: Mateo 1:1 está en blanco"_qs, u"MS: Mateo 1:1 es distinto"_qs };
+        QTest::newRow("como se guardan") << verificar + QStringList { rutaRtf, conColumna } << 1 << todos;
+        QTest::newRow("como se leen") << verificar + QStringList { u"-f"_qs, rutaRtf, conColumna } << 1
+                                      << mateo;
+        QTest::newRow("como se leen, sin columna Apocrypha")
+            << verificar + QStringList { u"-f"_qs, rutaRtf, sinColumna } << 1 << mateo;
+        QTest::newRow("detalle como se leen")
+            << verificar + QStringList { u"-f"_qs, u"-D"_qs, rutaRtf, sinColumna } << 1
+            << QStringList { mateo.at(0), mateo.at(1), u"  [-c-]"_qs };
+        QTest::newRow("MySword de origen") << verificar + QStringList { u"-f"_qs, sinColumna, rutaRtf }
+                                           << 1 << QStringList { u"RTF: Mateo 1:1 es distinto"_qs };
+        QTest::newRow("formato de origen mybible")
+            << verificar + QStringList { u"-f"_qs, u"--formato-origen"_qs, u"mybible"_qs, otra, rutaRtf }
+            << 1 << QStringList { u"RTF: Mateo 1:1 es distinto"_qs };
+        // the same file read as e-Sword 9: its tags are text, and its Details lack Apocrypha
+        QTest::newRow("formato de comparar bblx")
+            << verificar + QStringList { u"-f"_qs, u"--formato-comparar"_qs, u"bblx"_qs, rutaRtf, otra }
+            << 1 << QStringList { u"MS: Génesis 1:1 es distinto"_qs, u"MS: Génesis 1:2 es distinto"_qs,
+                   u"MS: Mateo 1:1 es distinto"_qs };
+        QTest::newRow("formato de origen bblx")
+            << verificar + QStringList { u"--formato-origen"_qs, u"bblx"_qs, otra, rutaRtf } << 2
+            << QStringList {};
+        QTest::newRow("formato de comparar mybible, con porcentaje")
+            << QStringList { u"-f"_qs, u"-p"_qs, u"1"_qs, u"--formato-comparar"_qs, u"mybible"_qs,
+                   sinColumna, otra } << 0 << QStringList {};
+    }
+
+    void mySword()
+    {
+        QFETCH(QStringList, argumentos);
+        QFETCH(int, estado);
+        QFETCH(QStringList, hallazgos);
+        const TSalida salida = Correr(argumentos);
+        QVERIFY2(static_cast<int>(salida.Estado) == estado, salida.Errores.constData());
+        QStringList lineas = QString::fromUtf8(salida.Salida).split(u'\n');
+        // the findings, and the details' lines
+        lineas.removeIf([](const QString& linea) {
+            return !linea.startsWith(u"MS: "_qs) && !linea.startsWith(u"RTF: "_qs)
+                && !linea.startsWith(u"  [-"_qs) && !linea.startsWith(u"  {+"_qs);
+        });
+        QCOMPARE(lineas, hallazgos);
+    }
+
+    void formatoMyBibleEnLaLinea()
+    {
+        QVERIFY(Leer({ u"--formato-origen"_qs, u"mybible"_qs, Uno, Dos }).Origen.Formato
+            == TFormatoBiblia::fbMySword);
+        QVERIFY(Leer({ u"--formato-comparar"_qs, u"mybible"_qs, Uno, Dos }).Comparar.Formato
+            == TFormatoBiblia::fbMySword);
+        QVERIFY_THROWS_EXCEPTION(
+            ErrorQuelvaro, Leer({ u"--formato-origen"_qs, u"MySword"_qs, Uno, Dos }));
+    }
+
     void extensionDesconocida()
     {
         const QString otra = Carpeta.filePath(u"otra.dat"_qs);

@@ -23,6 +23,12 @@ TDato DatoUtf8(const QByteArray& bytes)
     return { celda, bytes.constData(), false };
 }
 
+// The reading of two e-Sword modules' texts.
+TTextoComparado ESword(bool ignorarFormato, const TIgnorar& ignorar)
+{
+    return { ignorarFormato, ignorar, TFormatoBiblia::fbESword9, TFormatoBiblia::fbESword9 };
+}
+
 // The same words as an e-Sword edition with a heading style and a note carries them.
 QString ConFormato(const QString& texto)
 {
@@ -215,8 +221,8 @@ private slots:
         const QByteArray bytesUno = uno.toUtf8();
         const QByteArray bytesMarcado = ConFormato(uno).toUtf8();
         const QByteArray bytesOtro = otro.toUtf8();
-        const TTextoComparado almacenado(false, Ignorar(ignorar));
-        const TTextoComparado leido(true, Ignorar(ignorar));
+        const TTextoComparado almacenado = ESword(false, Ignorar(ignorar));
+        const TTextoComparado leido = ESword(true, Ignorar(ignorar));
         QCOMPARE(almacenado.Iguales(DatoUtf8(bytesUno), DatoUtf8(bytesOtro)), iguales);
         QCOMPARE(almacenado.Iguales(DatoUtf8(bytesOtro), DatoUtf8(bytesUno)), iguales);
         QCOMPARE(leido.Iguales(DatoUtf8(bytesMarcado), DatoUtf8(bytesOtro)), igualesSinFormato);
@@ -256,8 +262,8 @@ private slots:
         QFETCH(bool, blancoSinFormato);
         const QByteArray bytes = texto.toUtf8();
         const QByteArray marcado = ConFormato(texto).toUtf8();
-        QCOMPARE(TTextoComparado(false, Ignorar(ignorar)).EnBlanco(DatoUtf8(bytes)), blanco);
-        QCOMPARE(TTextoComparado(true, Ignorar(ignorar)).EnBlanco(DatoUtf8(marcado)), blancoSinFormato);
+        QCOMPARE(ESword(false, Ignorar(ignorar)).EnBlanco(DatoUtf8(bytes), TLado::Comparado), blanco);
+        QCOMPARE(ESword(true, Ignorar(ignorar)).EnBlanco(DatoUtf8(marcado), TLado::Comparado), blancoSinFormato);
         QCOMPARE(TieneContenido(texto, Ignorar(ignorar)), !Normalizado(texto, Ignorar(ignorar)).isEmpty());
     }
 
@@ -281,8 +287,8 @@ private slots:
         QFETCH(QString, ignorar);
         QFETCH(qint64, largo);
         const QByteArray bytes = texto.toUtf8();
-        QCOMPARE(TTextoComparado(false, Ignorar(ignorar)).Largo(DatoUtf8(bytes)), largo);
-        QCOMPARE(TTextoComparado(true, Ignorar(ignorar)).Largo(DatoUtf8(bytes)), largo);
+        QCOMPARE(ESword(false, Ignorar(ignorar)).Largo(DatoUtf8(bytes), TLado::Recorrido), largo);
+        QCOMPARE(ESword(true, Ignorar(ignorar)).Largo(DatoUtf8(bytes), TLado::Recorrido), largo);
     }
 
     // Bytes that are no UTF-8 stay themselves under every rule: a difference there is kept.
@@ -292,10 +298,10 @@ private slots:
         const QByteArray otro("m\xe9s");
         const QByteArray igual("m\xe1s");
         for (const bool formato : { false, true }) {
-            const TTextoComparado textos(formato, Ignorar(u"mpat"_qs));
+            const TTextoComparado textos = ESword(formato, Ignorar(u"mpat"_qs));
             QVERIFY(!textos.Iguales(DatoUtf8(uno), DatoUtf8(otro)));
             QVERIFY(textos.Iguales(DatoUtf8(uno), DatoUtf8(igual)));
-            QCOMPARE(textos.Largo(DatoUtf8(uno)), qint64(3));
+            QCOMPARE(textos.Largo(DatoUtf8(uno), TLado::Recorrido), qint64(3));
         }
     }
 
@@ -318,32 +324,44 @@ private slots:
     }
 
     // What the checks do on a module's values against their definition on the text as
-    // compared: blank when it is empty, equal when the texts are, measured on it.
+    // compared: blank when it is empty, equal when the texts are, measured on it; each side
+    // read as its module's format has it.
     void datoContraModelo()
     {
         QRandomGenerator azar(1960);
+        const TFormatoBiblia formatos[] = { TFormatoBiblia::fbESword9, TFormatoBiblia::fbMySword };
         for (int i = 0; i < 20000; ++i) {
             const QString base = TextoAlAzar(azar, 10);
             const QByteArray uno = azar.bounded(4) == 0 ? Variante(azar, base) : base.toUtf8();
             const QByteArray otro = Variante(azar, base);
             const bool formato = azar.bounded(2) != 0;
             const TIgnorar ignorar = IgnorarAlAzar(azar);
-            const TTextoComparado textos(formato, ignorar);
+            const TFormatoBiblia recorrido = formatos[azar.bounded(2)];
+            const TFormatoBiblia comparado = formatos[azar.bounded(2)];
+            const TTextoComparado textos(formato, ignorar, recorrido, comparado);
             const TDato datoUno = DatoUtf8(uno);
             const TDato datoOtro = DatoUtf8(otro);
-            const QString caso = u"%1 / %2, formato %3, reglas %4"_qs.arg(
+            const QString caso = u"%1 / %2, formato %3, reglas %4, formatos %5 %6"_qs.arg(
                 QString::fromLatin1(uno.toHex(' ')), QString::fromLatin1(otro.toHex(' ')))
                 .arg(formato)
                 .arg(ignorar.Mayusculas * 1 + ignorar.Puntuacion * 2 + ignorar.Acentos * 4
-                    + ignorar.Tipografia * 8);
-            const bool iguales = textos.Texto(datoUno) == textos.Texto(datoOtro);
+                    + ignorar.Tipografia * 8)
+                .arg(int(recorrido))
+                .arg(int(comparado));
+            const bool iguales
+                = textos.Texto(datoUno, TLado::Recorrido) == textos.Texto(datoOtro, TLado::Comparado);
             QVERIFY2(textos.Iguales(datoUno, datoOtro) == iguales, qPrintable(caso));
-            QVERIFY2(textos.EnBlanco(datoOtro) == textos.Texto(datoOtro).isEmpty(), qPrintable(caso));
+            QVERIFY2(textos.EnBlanco(datoOtro, TLado::Comparado)
+                    == textos.Texto(datoOtro, TLado::Comparado).isEmpty(),
+                qPrintable(caso));
             if (iguales)
-                QVERIFY2(textos.Huella(datoUno) == textos.Huella(datoOtro), qPrintable(caso));
+                QVERIFY2(textos.Huella(datoUno, TLado::Recorrido)
+                        == textos.Huella(datoOtro, TLado::Comparado),
+                    qPrintable(caso));
             // as stored, a length is counted as it always was, malformed text included
             if (ignorar.Alguno() || otro.isValidUtf8())
-                QVERIFY2(textos.Largo(datoOtro) == CantidadCaracteres(textos.Texto(datoOtro)),
+                QVERIFY2(textos.Largo(datoOtro, TLado::Comparado)
+                        == CantidadCaracteres(textos.Texto(datoOtro, TLado::Comparado)),
                     qPrintable(caso));
         }
     }

@@ -160,6 +160,52 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(ErrorBaseDatos, biblias.LectorOrigen());
     }
 
+    // A MySword Bible: its Details read as e-Sword's, and the apocrypha, when Details does not
+    // say, by whether Bible holds a book after the 66 of the canon.
+    void mySword_data()
+    {
+        QTest::addColumn<bool>("columnaApocrifos");
+        QTest::addColumn<QVariant>("apocrifos"); // the column's value
+        QTest::addColumn<int>("ultimoLibro");
+        QTest::addColumn<bool>("esperado");
+        QTest::newRow("sin columna, canonica") << false << QVariant() << 66 << false;
+        QTest::newRow("sin columna, con Tobias") << false << QVariant() << 67 << true;
+        QTest::newRow("sin columna, solo apocrifos") << false << QVariant() << 78 << true;
+        QTest::newRow("la columna manda: no") << true << QVariant(false) << 67 << false;
+        QTest::newRow("la columna manda: si") << true << QVariant(true) << 66 << true;
+    }
+
+    void mySword()
+    {
+        QFETCH(bool, columnaApocrifos);
+        QFETCH(QVariant, apocrifos);
+        QFETCH(int, ultimoLibro);
+        QFETCH(bool, esperado);
+        TModuloPrueba modulo;
+        modulo.Descripcion = u"Reina-Valera de prueba"_s;
+        modulo.Abreviatura = u"RVP"_s;
+        modulo.Apocrifos = apocrifos;
+        modulo.Versiculos = { { 40, 1, 1, u"<CM>a"_s }, { ultimoLibro, 1, 1, u"b"_s } };
+        const QString ruta = Ruta(u"prueba.bbl.mybible"_s);
+        QFile::remove(ruta);
+        EscribirMySword(ruta, modulo, columnaApocrifos);
+        TPreguntasFalsas preguntas;
+        QCOMPARE(DeterminarFormatoBiblia(ruta, preguntas), TFormatoBiblia::fbMySword);
+        QCOMPARE(DeterminarFormatoBiblia(u"x.MyBible"_s, preguntas), TFormatoBiblia::fbMySword);
+        const auto lector = AbrirLectorModulo(TFormatoBiblia::fbMySword, ruta, {});
+        QCOMPARE(lector->Detalle(u"Apocrypha"_s).ComoBooleano(), esperado);
+        QCOMPARE(lector->Detalle(u"Abbreviation"_s).ComoTexto(), u"RVP"_s);
+        QCOMPARE(lector->Detalle(u"Description"_s).ComoTexto(), u"Reina-Valera de prueba"_s);
+        QCOMPARE(lector->Detalle(u"Title"_s).ComoTexto(), u"Reina-Valera de prueba"_s);
+        QVERIFY(TieneLibro(*lector, ultimoLibro));
+        const auto versiculos = lector->Versiculos({ 40 });
+        QCOMPARE(Textos(*versiculos, { 0, 1 }), QStringList { u"<CM>a"_s });
+        // read as e-Sword 9, a Details without the column fails as it always has
+        if (!columnaApocrifos)
+            QVERIFY_THROWS_EXCEPTION(ErrorBaseDatos,
+                AbrirLectorModulo(TFormatoBiblia::fbESword9, ruta, {})->Detalle(u"Apocrypha"_s));
+    }
+
     // Rows stored in no order, keys repeated far apart, held as text, NULL or real: each
     // lookup finds the rows of that book, chapter or verse, the first of them stored first.
     void indice_data()

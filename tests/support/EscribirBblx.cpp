@@ -12,19 +12,13 @@ QVariant TextoParaSql(const QVariant& texto)
     return texto;
 }
 
-} // namespace
-
-void EscribirBblx(const QString& ruta, const TModuloPrueba& modulo)
+// Bible(Book, Chapter, Verse, Scripture) with its index, as e-Sword 9 and MySword keep it,
+// and the file written.
+void EscribirBibliaYGuardar(const TConexionSqlite& base, const QString& ruta, const TModuloPrueba& modulo)
 {
-    const TConexionSqlite base = TConexionSqlite::EnMemoria();
-    base.Ejecutar(QStringLiteral("CREATE TABLE Details (Description NVARCHAR(255), "
-                                 "Abbreviation NVARCHAR(50), Comments TEXT, "
-                                 "Version TEXT, Apocrypha BOOL)"));
     base.Ejecutar(modulo.ClavesTexto
             ? QStringLiteral("CREATE TABLE Bible (Book TEXT, Chapter TEXT, Verse TEXT, Scripture TEXT)")
             : QStringLiteral("CREATE TABLE Bible (Book INT, Chapter INT, Verse INT, Scripture TEXT)"));
-    EjecutarConValores(base, QStringLiteral("INSERT INTO Details VALUES (?, ?, ?, '1', ?)"),
-        { modulo.Descripcion, modulo.Abreviatura, modulo.Comentarios, modulo.Apocrifos });
     base.Ejecutar(QStringLiteral("BEGIN"));
     TSentenciaSqlite insercion = base.Preparar(QStringLiteral("INSERT INTO Bible VALUES (?, ?, ?, ?)"));
     for (const TVersiculoPrueba& v : modulo.Versiculos) {
@@ -39,4 +33,39 @@ void EscribirBblx(const QString& ruta, const TModuloPrueba& modulo)
         QStringLiteral("CREATE INDEX BookChapterVerseIndex ON Bible (Book, Chapter, Verse)"));
     base.Ejecutar(QStringLiteral("COMMIT"));
     GuardarBaseComo(base, ruta);
+}
+
+} // namespace
+
+void EscribirBblx(const QString& ruta, const TModuloPrueba& modulo)
+{
+    const TConexionSqlite base = TConexionSqlite::EnMemoria();
+    base.Ejecutar(QStringLiteral("CREATE TABLE Details (Description NVARCHAR(255), "
+                                 "Abbreviation NVARCHAR(50), Comments TEXT, "
+                                 "Version TEXT, Apocrypha BOOL)"));
+    EjecutarConValores(base, QStringLiteral("INSERT INTO Details VALUES (?, ?, ?, '1', ?)"),
+        { modulo.Descripcion, modulo.Abreviatura, modulo.Comentarios, modulo.Apocrifos });
+    EscribirBibliaYGuardar(base, ruta, modulo);
+}
+
+void EscribirMySword(const QString& ruta, const TModuloPrueba& modulo, bool columnaApocrifos)
+{
+    const TConexionSqlite base = TConexionSqlite::EnMemoria();
+    const QString columnas = QStringLiteral(
+        "Title NVARCHAR(255), Abbreviation NVARCHAR(50), Description TEXT, Comments TEXT, "
+        "Version TEXT, VersionDate DATETIME, Language NVARCHAR(3), RightToLeft BOOL, "
+        "OT BOOL, NT BOOL, Strong BOOL");
+    if (columnaApocrifos) {
+        base.Ejecutar(QStringLiteral("CREATE TABLE Details (%1, Apocrypha BOOL)").arg(columnas));
+        EjecutarConValores(base,
+            QStringLiteral("INSERT INTO Details VALUES (?, ?, ?, ?, '1', NULL, 'spa', 0, 1, 1, 0, ?)"),
+            { modulo.Descripcion, modulo.Abreviatura, modulo.Descripcion, modulo.Comentarios,
+                modulo.Apocrifos });
+    } else {
+        base.Ejecutar(QStringLiteral("CREATE TABLE Details (%1)").arg(columnas));
+        EjecutarConValores(base,
+            QStringLiteral("INSERT INTO Details VALUES (?, ?, ?, ?, '1', NULL, 'spa', 0, 1, 1, 0)"),
+            { modulo.Descripcion, modulo.Abreviatura, modulo.Descripcion, modulo.Comentarios });
+    }
+    EscribirBibliaYGuardar(base, ruta, modulo);
 }

@@ -24,6 +24,10 @@ struct TModuloPrueba {
 // e-Sword 9: an SQLite file with Details and Bible(Book, Chapter, Verse, Scripture).
 void EscribirBblx(const QString& ruta, const TModuloPrueba& modulo);
 
+// MySword (.mybible): the same Bible table and MySword's Details, with its title the
+// description; `columnaApocrifos` false leaves Apocrypha out of Details, as many modules do.
+void EscribirMySword(const QString& ruta, const TModuloPrueba& modulo, bool columnaApocrifos);
+
 // e-Sword 8: a Jet 4 file with Details and Bible([Book ID], Chapter, Verse, Scripture), an
 // optional database password and optional RC4-encoded pages.
 void EscribirBbl(const QString& ruta, const TModuloPrueba& modulo, const QString& password = {},
