@@ -91,6 +91,20 @@ std::unique_ptr<TFilasModulo> Leer(const TConexionSqlite& conexion, const QStrin
     return filas;
 }
 
+// One row with the apocrypha flag a module's books tell: whether one is past the canon, each
+// number read as the book list's other readers read it (a key held as text "7" is book 7).
+std::unique_ptr<TFilasModulo> ApocrifosPorLibros(const TFilasModulo& libros)
+{
+    bool presentes = false;
+    for (qsizetype fila = 0; fila < libros.CantidadFilas() && !presentes; ++fila) {
+        const std::optional<qint32> libro = DatoDeFilas(libros, fila, 0).EnteroConvertible();
+        presentes = libro && *libro > CantidadLibrosCanonicos;
+    }
+    auto filas = std::make_unique<TFilasModulo>(QStringList { QStringLiteral("Apocrypha") }, false);
+    filas->AgregarCelda(TCelda::DeEntero(presentes ? 1 : 0));
+    return filas;
+}
+
 } // namespace
 
 TLectorSqlite::TLectorSqlite(TConexionSqlite conexion, const TColumnasSqlite& columnas)
@@ -101,10 +115,7 @@ TLectorSqlite::TLectorSqlite(TConexionSqlite conexion, const TColumnasSqlite& co
           Leer(Conexion, QStringLiteral("select %1 from Bible group by %1").arg(Columnas.Libro)))
 {
     if (Columnas.ApocrifosPorLibros)
-        ApocrifosPresentes = Leer(Conexion,
-            QStringLiteral("select exists(select 1 from Bible where %1 > %2) as Apocrypha")
-                .arg(Columnas.Libro)
-                .arg(CantidadLibrosCanonicos));
+        ApocrifosPresentes = ApocrifosPorLibros(*ListaLibros);
 }
 
 // The fields are asked for by their names upper-cased, as the original program's database

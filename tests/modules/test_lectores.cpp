@@ -167,12 +167,17 @@ private slots:
         QTest::addColumn<bool>("columnaApocrifos");
         QTest::addColumn<QVariant>("apocrifos"); // the column's value
         QTest::addColumn<int>("ultimoLibro");
+        QTest::addColumn<bool>("clavesTexto");
         QTest::addColumn<bool>("esperado");
-        QTest::newRow("sin columna, canonica") << false << QVariant() << 66 << false;
-        QTest::newRow("sin columna, con Tobias") << false << QVariant() << 67 << true;
-        QTest::newRow("sin columna, solo apocrifos") << false << QVariant() << 78 << true;
-        QTest::newRow("la columna manda: no") << true << QVariant(false) << 67 << false;
-        QTest::newRow("la columna manda: si") << true << QVariant(true) << 66 << true;
+        QTest::newRow("sin columna, canonica") << false << QVariant() << 66 << false << false;
+        QTest::newRow("sin columna, con Tobias") << false << QVariant() << 67 << false << true;
+        QTest::newRow("sin columna, solo apocrifos") << false << QVariant() << 78 << false << true;
+        // as text "7" sorts after "66": the books are read as numbers
+        QTest::newRow("sin columna, claves de texto") << false << QVariant() << 7 << true << false;
+        QTest::newRow("sin columna, claves de texto, con Tobias")
+            << false << QVariant() << 67 << true << true;
+        QTest::newRow("la columna manda: no") << true << QVariant(false) << 67 << false << false;
+        QTest::newRow("la columna manda: si") << true << QVariant(true) << 66 << false << true;
     }
 
     void mySword()
@@ -180,8 +185,10 @@ private slots:
         QFETCH(bool, columnaApocrifos);
         QFETCH(QVariant, apocrifos);
         QFETCH(int, ultimoLibro);
+        QFETCH(bool, clavesTexto);
         QFETCH(bool, esperado);
         TModuloPrueba modulo;
+        modulo.ClavesTexto = clavesTexto;
         modulo.Descripcion = u"Reina-Valera de prueba"_s;
         modulo.Abreviatura = u"RVP"_s;
         modulo.Apocrifos = apocrifos;
