@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Cross-builds quelvaro.exe, quelvaro-cli.exe and the test executables for 64-bit Windows
 # against what scripts/windows/dependencias.sh left in its cache, then lays out the folder a
-# Windows user unpacks (build-windows/Quelvaro) and zips it (build-windows/quelvaro-windows.zip).
+# Windows user unpacks (build-windows/Quelvaro), zips it (build-windows/quelvaro-windows.zip)
+# and makes the installer (build-windows/quelvaro-VERSION-instalador.exe).
 set -euo pipefail
 source "$(dirname "$0")/comun.sh"
 dir="$dir_windows"
@@ -61,12 +62,28 @@ cp "$cache/qt/plugins/styles/qwindowsvistastyle.dll" "$carpeta/styles/"
 cp "$cache/qt/translations/qtbase_es.qm" "$carpeta/translations/"
 # The English interface: "quelvaro.exe --idioma english.ini", or copied over quelvaro.ini.
 cp "$raiz/idiomas/english.ini" "$carpeta/"
-"$triplete-strip" "$carpeta"/*.exe
 copiar_dlls "$carpeta" "$carpeta"/*.exe "$carpeta"/platforms/*.dll "$carpeta"/styles/*.dll
+# MinGW's own DLLs and libmdb come with their debugging sections, half the folder's size.
+"$triplete-strip" --strip-unneeded "$carpeta"/*.exe "$carpeta"/*.dll "$carpeta"/*/*.dll
 # Windows has Calibri and Arial, the fonts the window names, so no font files are needed.
 
 zip_="$dir/quelvaro-windows.zip"
 rm -f "$zip_"
 (cd "$dir" && zip -q -r -9 "$zip_" Quelvaro)
-echo "Quelvaro for Windows: $carpeta ($(du -sh "$carpeta" | cut -f1)), $zip_ ($(du -h "$zip_" | cut -f1))"
+
+# The installer, from the same folder; its uninstaller deletes, file by file, what the
+# folder holds.
+version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$dir/CMakeCache.txt")"
+IFS=. read -r mayor menor parche retoque <<<"$version"
+borrar="$dir/borrar-instalados.nsh"
+{
+  (cd "$carpeta" && find . -type f | sort) | sed 's|^\./||; s|/|\\|g; s|.*|Delete "$INSTDIR\\&"|'
+  (cd "$carpeta" && find . -mindepth 1 -type d | sort -r) | sed 's|^\./||; s|/|\\|g; s|.*|RMDir "$INSTDIR\\&"|'
+} >"$borrar"
+instalador="$dir/quelvaro-$version-instalador.exe"
+makensis -V2 -DVERSION="$version" -DVERSION_WINDOWS="${mayor:-0}.${menor:-0}.${parche:-0}.${retoque:-0}" \
+  -DCARPETA="$carpeta" -DICONO="$dir/packaging/windows/quelvaro.ico" -DBORRAR="$borrar" \
+  -DSALIDA="$instalador" "$raiz/packaging/windows/quelvaro.nsi"
+
+echo "Quelvaro for Windows: $carpeta ($(du -sh "$carpeta" | cut -f1)), $zip_ ($(du -h "$zip_" | cut -f1)), $instalador ($(du -h "$instalador" | cut -f1))"
 echo "build: $(($(date +%s) - inicio)) s"

@@ -96,6 +96,82 @@ else
   else fallo "the module paths are not shown as given"; fi
 fi
 
+echo "== the executables"
+version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$dir/CMakeCache.txt")"
+for exe in quelvaro.exe quelvaro-cli.exe; do
+  if wrestool -l --type=version "$dir/Quelvaro/$exe" | grep -q . &&
+    [ "$(strings -el -n 3 "$dir/Quelvaro/$exe" | grep -A1 -x FileVersion | tail -n 1)" = "$version" ]; then
+    bien "$exe has a version resource, $version"
+  else fallo "$exe has no version resource with the project's version"; fi
+  if wrestool -l --type=group_icon "$dir/Quelvaro/$exe" | grep -q .; then bien "$exe carries the icon"
+  else fallo "$exe carries no icon"; fi
+done
+if "$triplete-objdump" -p "$dir/Quelvaro/quelvaro.exe" | grep -q '^Subsystem.*(Windows GUI)'; then
+  bien "quelvaro.exe is a window program (no console)"
+else fallo "quelvaro.exe is a console program"; fi
+sin_quitar=()
+for dll in "$dir/Quelvaro"/*.dll "$dir/Quelvaro"/*/*.dll; do
+  "$triplete-objdump" -h "$dll" | grep -q '\.debug_' && sin_quitar+=("$(basename "$dll")")
+done
+if [ ${#sin_quitar[@]} -eq 0 ]; then bien "every DLL is stripped"
+else fallo "DLLs with debugging sections: ${sin_quitar[*]}"; fi
+
+echo "== the installer"
+# A silent install for the current user, the command line from the installed folder, a silent
+# uninstall; Wine's own menu builder stays out, so nothing reaches the host's desktop.
+export WINEDLLOVERRIDES="winemenubuilder.exe=d"
+instalador="$(ls "$dir"/quelvaro-*-instalador.exe)"
+usuario="$WINEPREFIX/drive_c/users/$USER"
+instalado="$usuario/AppData/Local/Programs/Quelvaro"
+menu="$usuario/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Quelvaro"
+claves=('HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quelvaro'
+  'HKCU\Software\Classes\Quelvaro.bbl' 'HKCU\Software\Classes\Quelvaro.bblx'
+  'HKCU\Software\Classes\.bbl' 'HKCU\Software\Classes\.bblx')
+clave_existe() { "$wine" reg query "$1" >/dev/null 2>&1; }
+inicio=$(date +%s)
+"$wine" "$instalador" /S || fallo "the installer ended with an error"
+/usr/lib/wine/wineserver -w
+echo "== install: $(($(date +%s) - inicio)) s, installer $(du -h "$instalador" | cut -f1), installed $(du -sh "$instalado" | cut -f1)"
+if cmp -s "$instalado/quelvaro.exe" "$dir/Quelvaro/quelvaro.exe" && [ -e "$instalado/desinstalar.exe" ]; then
+  bien "installed into the user's programs folder, with its uninstaller"
+else fallo "nothing installed at $instalado"; fi
+if [ -e "$menu/Quelvaro.lnk" ] && [ -e "$menu/Quelvaro (English).lnk" ]; then
+  bien "Start menu entries"
+else fallo "no Start menu entries at $menu"; fi
+if "$wine" reg query "${claves[0]}" /v UninstallString 2>/dev/null | grep -q 'desinstalar.exe'; then
+  bien "listed among installed programs"
+else fallo "not listed among installed programs"; fi
+if "$wine" reg query 'HKCU\Software\Classes\Quelvaro.bblx\shell\open\command' 2>/dev/null | grep -qF '\quelvaro.exe" "%1"' &&
+  "$wine" reg query 'HKCU\Software\Classes\.bbl' 2>/dev/null | grep -q 'Quelvaro.bbl'; then
+  bien ".bbl and .bblx open in Quelvaro"
+else fallo ".bbl and .bblx are not registered"; fi
+instalado_windows="C:\\users\\$USER\\AppData\\Local\\Programs\\Quelvaro"
+if QUELVARO_WINE_SOLO_CARPETA=1 "$wine" "$instalado_windows\\quelvaro-cli.exe" --version 2>/dev/null |
+  grep -qF "$version"; then
+  bien "the installed quelvaro-cli.exe gives its version"
+else fallo "the installed quelvaro-cli.exe gives no version"; fi
+# With the language file the Linux run read, given by --idioma, the installed folder having none.
+estado_instalado=0
+QUELVARO_WINE_SOLO_CARPETA=1 "$wine" "$instalado_windows\\quelvaro-cli.exe" "${opciones[@]}" \
+  --idioma "C:\\$carpeta\\linux\\quelvaro.ini" "C:\\$carpeta\\$origen" "C:\\$carpeta\\$comparar" \
+  -o "C:\\$carpeta\\instalado.txt" || estado_instalado=$?
+comparable "$de_linux" "$origen" "$comparar" >"$trabajo/linux.cmp"
+comparable "$trabajo/instalado.txt" "C:\\$carpeta\\$origen" "C:\\$carpeta\\$comparar" >"$trabajo/instalado.cmp"
+if [ "$estado_instalado" = "$estado_linux" ] && cmp -s "$trabajo/linux.cmp" "$trabajo/instalado.cmp"; then
+  bien "the installed program's report equals Linux's"
+else fallo "the installed program's report differs (exit status $estado_instalado)"; fi
+inicio=$(date +%s)
+"$wine" "$instalado_windows\\desinstalar.exe" /S || fallo "the uninstaller ended with an error"
+# The uninstaller runs from a copy of itself in the temporary folder: wait for it.
+/usr/lib/wine/wineserver -w
+echo "== uninstall: $(($(date +%s) - inicio)) s"
+if [ ! -e "$instalado" ] && [ ! -e "$menu" ]; then bien "no file left behind"
+else fallo "files left behind: $(find "$instalado" "$menu" 2>/dev/null | head -5)"; fi
+quedan=()
+for clave in "${claves[@]}"; do clave_existe "$clave" && quedan+=("$clave"); done
+if [ ${#quedan[@]} -eq 0 ]; then bien "no registry key left behind"
+else fallo "registry keys left behind: ${quedan[*]}"; fi
+
 if [ ${#fallos[@]} -gt 0 ]; then
   echo "failed: ${fallos[*]}"
   exit 1

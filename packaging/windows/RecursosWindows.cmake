@@ -1,0 +1,40 @@
+# The program's icon and version resource for a Windows executable: the icon rendered from
+# packaging's drawing at the sizes Explorer asks for, the version numbers the project's.
+find_program(ICOTOOL icotool REQUIRED)
+set(QUELVARO_ICONO_WINDOWS ${PROJECT_BINARY_DIR}/packaging/windows/quelvaro.ico)
+foreach(tamano 16 24 32 48 256)
+    set(png ${PROJECT_BINARY_DIR}/packaging/windows/iconos/${tamano}.png)
+    quelvaro_icono_png(${png} ${tamano})
+    list(APPEND pngs_icono ${png})
+    # The 256-pixel image stays PNG inside the icon, as Windows expects at that size.
+    if(tamano EQUAL 256)
+        list(APPEND imagenes_icono --raw=${png})
+    else()
+        list(APPEND imagenes_icono ${png})
+    endif()
+endforeach()
+add_custom_command(OUTPUT ${QUELVARO_ICONO_WINDOWS}
+    COMMAND ${ICOTOOL} --create --output=${QUELVARO_ICONO_WINDOWS} ${imagenes_icono}
+    DEPENDS ${pngs_icono} VERBATIM)
+add_custom_target(icono_windows DEPENDS ${QUELVARO_ICONO_WINDOWS})
+
+foreach(parte MAJOR MINOR PATCH TWEAK)
+    if("${PROJECT_VERSION_${parte}}" STREQUAL "")
+        list(APPEND numeros_version 0)
+    else()
+        list(APPEND numeros_version ${PROJECT_VERSION_${parte}})
+    endif()
+endforeach()
+list(JOIN numeros_version "," QUELVARO_VERSION_COMAS)
+
+function(quelvaro_recursos_windows objetivo descripcion)
+    set(NOMBRE ${objetivo})
+    set(DESCRIPCION ${descripcion})
+    set(ICONO ${QUELVARO_ICONO_WINDOWS})
+    set(VERSION_COMAS ${QUELVARO_VERSION_COMAS})
+    set(rc ${CMAKE_CURRENT_BINARY_DIR}/${objetivo}.rc)
+    configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/recursos.rc.in ${rc} @ONLY)
+    set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS ${QUELVARO_ICONO_WINDOWS})
+    target_sources(${objetivo} PRIVATE ${rc})
+    add_dependencies(${objetivo} icono_windows)
+endfunction()
