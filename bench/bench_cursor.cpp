@@ -1,13 +1,18 @@
 // The walk over a full-size module's verses, with and without one verse lookup per row in a
 // second module (the comparison run does exactly that): through the walk's lookup, which looks
 // at the row it stands on and the next first, or through a search of the whole verse order
-// each time; and building the verse index.
+// each time; building the verse index; and reading a module's verses through the reader, which
+// fetches each column's value once, against the same rows read with one sqlite3_column_* call
+// per question.
 #include "ParSintetico.h"
 #include "PreguntasFalsas.h"
 #include "modules/CompararBiblias.h"
+#include "modules/ConexionSqlite.h"
 #include "modules/VersiculosGrupo.h"
 
 #include <QCoreApplication>
+
+#include <sqlite3.h>
 
 #include <benchmark/benchmark.h>
 
@@ -82,12 +87,59 @@ void BM_IndiceNuevo(benchmark::State& estado)
         benchmark::DoNotOptimize(TIndiceVersiculos(*Entorno().Comparar->Tabla).Cantidad());
 }
 
+void BM_LeerVersiculos(benchmark::State& estado)
+{
+    for (auto _ : estado)
+        benchmark::DoNotOptimize(Entorno().Biblias.LectorComparar().Versiculos(TodosLosLibros()));
+}
+
+// The reader's loop as it was, each value asked for by column.
+void AgregarPorColumna(sqlite3_stmt* sentencia, int columna, TFilasModulo& filas)
+{
+    switch (sqlite3_column_type(sentencia, columna)) {
+    case SQLITE_INTEGER:
+        filas.AgregarCelda(TCelda::DeEntero(sqlite3_column_int64(sentencia, columna)));
+        return;
+    case SQLITE_TEXT:
+        filas.AgregarBytes(TTipoDato::Texto,
+            static_cast<const char*>(sqlite3_column_blob(sentencia, columna)),
+            sqlite3_column_bytes(sentencia, columna));
+        return;
+    default:
+        filas.AgregarCelda(TCelda());
+    }
+}
+
+void BM_LeerPorColumna(benchmark::State& estado)
+{
+    const TConexionSqlite conexion = TConexionSqlite::AbrirModulo(Entorno().Par.Comparar());
+    QStringList numeros;
+    for (const quint8 libro : TodosLosLibros())
+        numeros.append(QString::number(libro));
+    const QString sql = QStringLiteral(
+        "select Book,Chapter,Verse,Scripture from Bible where Book in (%1) order by Book")
+                            .arg(numeros.join(u','));
+    const QStringList columnas { QStringLiteral("Book"), QStringLiteral("Chapter"),
+        QStringLiteral("Verse"), QStringLiteral("Scripture") };
+    for (auto _ : estado) {
+        TSentenciaSqlite sentencia = conexion.Preparar(sql);
+        auto filas = std::make_unique<TFilasModulo>(columnas, false);
+        while (sentencia.Paso()) {
+            for (int columna = 0; columna < 4; ++columna)
+                AgregarPorColumna(sentencia.Get(), columna, *filas);
+        }
+        benchmark::DoNotOptimize(std::make_shared<const TVersiculos>(std::move(filas)));
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_PasoSimple)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PasoConLocalizar)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PasoConBusqueda)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IndiceNuevo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LeerVersiculos)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LeerPorColumna)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -33,35 +33,38 @@ bool DeclaradaTexto(const char* declarado)
         && (tipo.contains("CHAR") || tipo.contains("CLOB") || tipo.contains("TEXT"));
 }
 
-void AgregarCelda(sqlite3_stmt* sentencia, int columna, bool columnaTexto, TFilasModulo& filas)
+// A column's value is fetched once and read through sqlite3_value_*: each sqlite3_column_*
+// call fetches it anew and checks the connection's state around it, which cost more than
+// storing the value did (bench_cursor, BM_LeerVersiculos against BM_LeerPorColumna).
+void AgregarCelda(sqlite3_value* valor, bool columnaTexto, TFilasModulo& filas)
 {
-    int tipo = sqlite3_column_type(sentencia, columna);
+    int tipo = sqlite3_value_type(valor);
     if (tipo == SQLITE_BLOB && columnaTexto)
         tipo = SQLITE_TEXT; // SQLite reads the blob's bytes as text in the database's encoding
     switch (tipo) {
     case SQLITE_INTEGER:
-        filas.AgregarCelda(TCelda::DeEntero(sqlite3_column_int64(sentencia, columna)));
+        filas.AgregarCelda(TCelda::DeEntero(sqlite3_value_int64(valor)));
         return;
     case SQLITE_FLOAT:
-        filas.AgregarCelda(TCelda::DeReal(sqlite3_column_double(sentencia, columna)));
+        filas.AgregarCelda(TCelda::DeReal(sqlite3_value_double(valor)));
         return;
     case SQLITE_TEXT:
         if (filas.TextoUtf16()) {
-            const void* texto = sqlite3_column_text16(sentencia, columna);
-            filas.AgregarBytes(TTipoDato::Texto, static_cast<const char*>(texto),
-                sqlite3_column_bytes16(sentencia, columna));
+            const void* texto = sqlite3_value_text16(valor);
+            filas.AgregarBytes(
+                TTipoDato::Texto, static_cast<const char*>(texto), sqlite3_value_bytes16(valor));
         } else {
-            // The same bytes as sqlite3_column_text, without the copy SQLite makes to end them
+            // The same bytes as sqlite3_value_text, without the copy SQLite makes to end them
             // with a zero.
-            const void* texto = sqlite3_column_blob(sentencia, columna);
-            filas.AgregarBytes(TTipoDato::Texto, static_cast<const char*>(texto),
-                sqlite3_column_bytes(sentencia, columna));
+            const void* texto = sqlite3_value_blob(valor);
+            filas.AgregarBytes(
+                TTipoDato::Texto, static_cast<const char*>(texto), sqlite3_value_bytes(valor));
         }
         return;
     case SQLITE_BLOB: {
-        const void* bytes = sqlite3_column_blob(sentencia, columna);
-        filas.AgregarBytes(TTipoDato::Blob, static_cast<const char*>(bytes),
-            sqlite3_column_bytes(sentencia, columna));
+        const void* bytes = sqlite3_value_blob(valor);
+        filas.AgregarBytes(
+            TTipoDato::Blob, static_cast<const char*>(bytes), sqlite3_value_bytes(valor));
         return;
     }
     default:
@@ -86,7 +89,7 @@ std::unique_ptr<TFilasModulo> Leer(const TConexionSqlite& conexion, const QStrin
     auto filas = std::make_unique<TFilasModulo>(nombres, utf16);
     while (sentencia.Paso()) {
         for (int i = 0; i < columnas; ++i)
-            AgregarCelda(leida, i, columnasTexto[i], *filas);
+            AgregarCelda(sqlite3_column_value(leida, i), columnasTexto[i], *filas);
     }
     return filas;
 }
