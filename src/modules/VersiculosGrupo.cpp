@@ -2,6 +2,8 @@
 
 #include "modules/LecturaModulo.h"
 
+#include <algorithm>
+
 TVersiculosGrupo::TVersiculosGrupo(
     const TVersiculos& versiculos, const TNumerosLibro& libros, QString ruta)
     : Tabla(*versiculos.Tabla)
@@ -64,18 +66,18 @@ bool TVersiculosGrupo::LocalizarVersiculo(qint32 libro, qint32 capitulo, qint32 
     return Ir(Indice.BuscarVersiculo(libro, capitulo, versiculo));
 }
 
-// A book the group does not hold is one it lacks.
+// A book the group does not hold is one it lacks. The books' rows are disjoint and
+// ascending: the one that could hold the row found is the last that starts at or before it.
 bool TVersiculosGrupo::Ir(TRango hallado)
 {
-    for (size_t libro = 0; libro < Libros.size() && !hallado.Vacio(); ++libro) {
-        if (hallado.Desde >= Libros[libro].Desde && hallado.Desde < Libros[libro].Hasta) {
-            LibroActual = libro;
-            Posicion = hallado.Desde;
-            Fin = false;
-            return true;
-        }
-    }
-    return false;
+    const auto despues = std::upper_bound(Libros.cbegin(), Libros.cend(), hallado.Desde,
+        [](qsizetype posicion, const TRango& libro) { return posicion < libro.Desde; });
+    if (hallado.Vacio() || despues == Libros.cbegin() || hallado.Desde >= (despues - 1)->Hasta)
+        return false;
+    LibroActual = size_t(despues - Libros.cbegin()) - 1;
+    Posicion = hallado.Desde;
+    Fin = false;
+    return true;
 }
 
 qint32 TVersiculosGrupo::EnteroConvertido(int columna) const
