@@ -82,46 +82,32 @@ void TCompararBiblias::AbrirEnRanura(
     modulo.Conectada = true;
 }
 
-bool TCompararBiblias::AbrirBibliaOrigen(const QString& ruta, const QString& password,
-                                         bool esReintento)
+// The origin raises its failures; the other slot shows them and asks for the password again
+// after a wrong one.
+bool TCompararBiblias::AbrirConPassword(
+    TConectarBiblia& modulo, const QString& ruta, const QString& password, bool esReintento)
 {
+    const bool origen = &modulo == Origen.get();
     bool abierta = false;
     try {
-        AbrirEnRanura(*Origen, ruta, password);
+        AbrirEnRanura(modulo, ruta, password);
         abierta = true;
     } catch (const ErrorPassword&) {
-        if (esReintento)
+        if (esReintento && origen)
             throw ErrorQuelvaro(Constantes::Texto(Msj::PASSWORDINCORRECTO));
-        TResultadoIngresoPassword respuesta;
-        Preguntas.PedirPassword(respuesta);
-        if (!respuesta.Cancelado)
-            abierta = AbrirBibliaOrigen(Origen->Ruta, respuesta.Password, true);
-    } catch (const std::exception& error) {
-        throw ErrorAbriendoOrigen(error);
-    }
-    Origen->Conectada = abierta;
-    return abierta;
-}
-
-bool TCompararBiblias::AbrirBibliaComparar(const QString& ruta, const QString& password,
-                                           bool esReintento)
-{
-    bool abierta = false;
-    try {
-        AbrirEnRanura(*Comparar, ruta, password);
-        abierta = true;
-    } catch (const ErrorPassword&) {
         if (esReintento)
             Preguntas.MostrarError(Constantes::Texto(Msj::PASSWORDINCORRECTO));
         TResultadoIngresoPassword respuesta;
         Preguntas.PedirPassword(respuesta);
         if (!respuesta.Cancelado)
-            abierta = AbrirBibliaComparar(Comparar->Ruta, respuesta.Password, true);
+            abierta = AbrirConPassword(modulo, modulo.Ruta, respuesta.Password, true);
     } catch (const std::exception& error) {
+        if (origen)
+            throw ErrorAbriendoOrigen(error);
         Preguntas.MostrarError(Formatear(
-            Constantes::Texto(Msj::ERRORABRIENDOBIBLIADESTINO), {MensajeDeExcepcion(error)}));
+            Constantes::Texto(Msj::ERRORABRIENDOBIBLIADESTINO), { MensajeDeExcepcion(error) }));
     }
-    Comparar->Conectada = abierta;
+    modulo.Conectada = abierta;
     return abierta;
 }
 

@@ -46,9 +46,15 @@ public:
     TCompararBiblias& operator=(const TCompararBiblias&) = delete;
 
     // Raises the error the user must see; false when a password dialog was cancelled.
-    bool AbrirBibliaOrigen(const QString& ruta, const QString& password, bool esReintento);
+    bool AbrirBibliaOrigen(const QString& ruta, const QString& password, bool esReintento)
+    {
+        return AbrirConPassword(*Origen, ruta, password, esReintento);
+    }
     // Shows its own failures through the prompts and returns false instead of raising.
-    bool AbrirBibliaComparar(const QString& ruta, const QString& password, bool esReintento);
+    bool AbrirBibliaComparar(const QString& ruta, const QString& password, bool esReintento)
+    {
+        return AbrirConPassword(*Comparar, ruta, password, esReintento);
+    }
     void CerrarBibliaOrigen();
     void CerrarBibliaComparar();
     bool OrigenConectada() const;
@@ -90,6 +96,8 @@ private:
     using TRanura = std::unique_ptr<TConectarBiblia>;
 
     void AbrirEnRanura(TConectarBiblia& modulo, const QString& ruta, const QString& password);
+    bool AbrirConPassword(
+        TConectarBiblia& modulo, const QString& ruta, const QString& password, bool esReintento);
     static bool Conectada(const TRanura& ranura);
     static const ILectorModulo& Lector(const TRanura& ranura);
     TIdentidadModulo Identidad(const TRanura& ranura) const;

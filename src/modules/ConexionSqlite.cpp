@@ -126,11 +126,6 @@ bool TSentenciaSqlite::Paso()
     FalloDe(sqlite3_db_handle(Sentencia.get()));
 }
 
-void TSentenciaSqlite::Reiniciar()
-{
-    sqlite3_reset(Sentencia.get());
-}
-
 void TConexionSqlite::TCerrar::operator()(sqlite3* conexion) const
 {
     sqlite3_close_v2(conexion);

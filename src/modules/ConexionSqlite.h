@@ -18,8 +18,6 @@ public:
     // One step: true on a row, false when the statement is done; any other outcome raises
     // ErrorBaseDatos with SQLite's message.
     bool Paso();
-    // Ready to run again, its bindings kept.
-    void Reiniciar();
 
 private:
     friend class TConexionSqlite;

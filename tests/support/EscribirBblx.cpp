@@ -2,6 +2,8 @@
 
 #include "BaseSqlitePrueba.h"
 
+#include <sqlite3.h>
+
 namespace {
 
 // A null QString is NULL; an empty verse must stay an empty text.
@@ -27,7 +29,7 @@ void EscribirBibliaYGuardar(const TConexionSqlite& base, const QString& ruta, co
         EnlazarValor(insercion, 3, v.Versiculo);
         EnlazarValor(insercion, 4, TextoParaSql(v.Texto));
         insercion.Paso();
-        insercion.Reiniciar();
+        sqlite3_reset(insercion.Get());
     }
     base.Ejecutar(
         QStringLiteral("CREATE INDEX BookChapterVerseIndex ON Bible (Book, Chapter, Verse)"));
