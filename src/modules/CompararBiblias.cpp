@@ -30,8 +30,7 @@ std::unique_ptr<ILectorModulo> AbrirLectorModulo(TFormatoBiblia formato, const Q
     TConexionSqlite conexion = TConexionSqlite::AbrirModulo(ruta);
     if (interrupcion)
         conexion.FijarInterrupcion(std::move(interrupcion));
-    return std::make_unique<TLectorSqlite>(std::move(conexion),
-        formato == TFormatoBiblia::fbMySword ? ColumnasMySword : ColumnasESword9);
+    return std::make_unique<TLectorSqlite>(std::move(conexion), formato);
 }
 
 std::optional<TFormatoBiblia> FormatoPorExtension(const QString& ruta)

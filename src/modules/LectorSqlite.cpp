@@ -5,11 +5,6 @@
 
 #include <sqlite3.h>
 
-const TColumnasSqlite ColumnasESword9 { QStringLiteral("Book"), QStringLiteral("Chapter"),
-    QStringLiteral("Verse"), QStringLiteral("Scripture") };
-const TColumnasSqlite ColumnasMySword { QStringLiteral("Book"), QStringLiteral("Chapter"),
-    QStringLiteral("Verse"), QStringLiteral("Scripture"), true };
-
 namespace {
 
 // Text is handed out in the database's own encoding, so no conversion happens twice.
@@ -110,14 +105,12 @@ std::unique_ptr<TFilasModulo> ApocrifosPorLibros(const TFilasModulo& libros)
 
 } // namespace
 
-TLectorSqlite::TLectorSqlite(TConexionSqlite conexion, const TColumnasSqlite& columnas)
+TLectorSqlite::TLectorSqlite(TConexionSqlite conexion, TFormatoBiblia formato)
     : Conexion(std::move(conexion))
-    , Columnas(columnas)
     , Detalles(Leer(Conexion, QStringLiteral("select * from Details")))
-    , ListaLibros(
-          Leer(Conexion, QStringLiteral("select %1 from Bible group by %1").arg(Columnas.Libro)))
+    , ListaLibros(Leer(Conexion, QStringLiteral("select Book from Bible group by Book")))
 {
-    if (Columnas.ApocrifosPorLibros)
+    if (formato == TFormatoBiblia::fbMySword)
         ApocrifosPresentes = ApocrifosPorLibros(*ListaLibros);
 }
 
@@ -137,11 +130,10 @@ std::shared_ptr<const TVersiculos> TLectorSqlite::Versiculos(const TNumerosLibro
     QStringList numeros;
     for (const quint8 libro : libros)
         numeros.append(QString::number(libro));
-    const QString clave
-        = QStringList { Columnas.Libro, Columnas.Capitulo, Columnas.Versiculo }.join(u',');
     return std::make_shared<const TVersiculos>(Leer(Conexion,
-        QStringLiteral("select %1,%2 from Bible where %3 in (%4) order by %1")
-            .arg(clave, Columnas.Texto, Columnas.Libro, numeros.join(u','))));
+        QStringLiteral(
+            "select Book,Chapter,Verse,Scripture from Bible where Book in (%1) order by Book")
+            .arg(numeros.join(u','))));
 }
 
 void TLectorSqlite::IniciarInstantanea()

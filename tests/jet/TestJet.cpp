@@ -560,7 +560,7 @@ void TestJet::lectoresComoUnaCopia()
                    "CREATE INDEX BookChapterVerseIndex ON Bible (Book, Chapter, Verse)"_s);
     for (const QVariantList& fila : filas)
         EjecutarConValores(copia, u"INSERT INTO Bible VALUES (?, ?, ?, ?)"_s, fila);
-    const TLectorSqlite sqlite(std::move(copia), ColumnasESword9);
+    const TLectorSqlite sqlite(std::move(copia), TFormatoBiblia::fbESword9);
 
     QCOMPARE(Filas(jet.Versiculos(libros), libros), Filas(sqlite.Versiculos(libros), libros));
     QCOMPARE(Libros(jet), Libros(sqlite));

@@ -44,7 +44,7 @@ std::unique_ptr<ILectorModulo> AbridorConClave(
                   u"INSERT INTO Details VALUES ('Con clave', 'CC', 0);"
                   u"CREATE TABLE Bible (Book INT, Chapter INT, Verse INT, Scripture TEXT);"
                   u"INSERT INTO Bible VALUES (1, 1, 1, 'x')"_qs);
-    return std::make_unique<TLectorSqlite>(std::move(base), ColumnasESword9);
+    return std::make_unique<TLectorSqlite>(std::move(base), TFormatoBiblia::fbESword9);
 }
 
 QString Abreviatura(const ILectorModulo& lector)
