@@ -41,7 +41,7 @@ fi
 
 # Wine hands no QT_ variable of the host to a Windows program: they reach it through the user
 # environment of the prefix instead, which Wine reads when a program starts.
-for variable in QT_QPA_PLATFORM QT_QPA_FONTDIR; do
+for variable in QT_QPA_PLATFORM QT_QPA_FONTDIR QT_FORCE_STDERR_LOGGING; do
   if [ -n "${!variable:-}" ]; then
     "$wine" reg add 'HKCU\Environment' /v "$variable" /d "${!variable}" /f >/dev/null 2>&1
   else

@@ -5,6 +5,7 @@
 
 #include "app/Aplicacion.h"
 #include "app/Principal.h"
+#include "compare/OpcionesGuardadas.h"
 #include "modules/LibrosBiblia.h"
 #include "texts/ArchivoIdioma.h"
 #include "texts/Constantes.h"
@@ -40,10 +41,13 @@ protected:
         ElegirArchivoIdioma(QString());
         QuitarArchivoIdioma();
         CarpetaTemporal = std::make_unique<QTemporaryDir>();
-        // The user's folders follow the home folder in test mode, on every system.
+        // In test mode the user's folders are Qt's test folders: under the home folder on
+        // Linux, shared by every test under the local application data on Windows. Each test
+        // starts without a user's options file.
         QStandardPaths::setTestModeEnabled(true);
         qputenv("HOME", QFile::encodeName(CarpetaTemporal->path()));
         qputenv("USERPROFILE", QFile::encodeName(CarpetaTemporal->path()));
+        QFile::remove(RutaOpcionesUsuario());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
             CarpetaTemporal->filePath(QStringLiteral("preferencias")));
         CajasFalsas = std::make_unique<TDialogosFalsos>();

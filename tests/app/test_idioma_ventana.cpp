@@ -108,7 +108,7 @@ private slots:
         Control<QPushButton>("TrnsprntBttnGuardarConfiguracion")->click();
         QVERIFY(!QFile::exists(Ruta())); // never created
         QVERIFY(QFile::exists(RutaOpcionesUsuario()));
-        QVERIFY(RutaOpcionesUsuario().startsWith(Carpeta().path()));
+        QVERIFY(RutaOpcionesUsuario().contains(u"qttest"_qs)); // never the user's own
         QCOMPARE(Cajas().Informaciones, QStringList { GuardadoEn(RutaOpcionesUsuario()) });
         QCOMPARE(Cajas().Cajas(), 1);
         Crear();

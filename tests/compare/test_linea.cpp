@@ -223,7 +223,8 @@ private slots:
 #endif
         QTest::newRow("idioma demasiado grande")
             << QStringList { u"--idioma"_qs, IdiomaGrande, Uno, Dos } << 2
-            << IdiomaGrande + u": el archivo de idioma pasa de 4 MB; no se lee"_qs;
+            << QDir::toNativeSeparators(IdiomaGrande)
+                + u": el archivo de idioma pasa de 4 MB; no se lee"_qs;
         // the origin lacks every asked book: nothing is left to compare
         QTest::newRow("ningun libro del origen") << QStringList { u"-l"_qs, u"2-3"_qs, Uno,
             Dos } << 2 << u"Debe seleccionar por lo menos un libro para comparar."_qs;
