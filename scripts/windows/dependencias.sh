@@ -8,7 +8,8 @@
 #   scripts/windows/dependencias.sh [paso...]     pasos: paquetes fuentes sqlite libmdb dtl qt traducciones
 #
 # Everything goes into $QUELVARO_WINDOWS_CACHE (default ~/.cache/quelvaro-windows). A step that
-# finished once is skipped; delete $QUELVARO_WINDOWS_CACHE/hecho/<paso> to redo it.
+# finished once is skipped (but for the packages); delete $QUELVARO_WINDOWS_CACHE/hecho/<paso>
+# to redo it.
 set -euo pipefail
 source "$(dirname "$0")/comun.sh"
 fuentes="$cache/fuentes"
@@ -29,7 +30,7 @@ paso_paquetes() {
     g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
     cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
     dpkg-dev tcl autoconf automake libtool gettext autopoint bison flex
-    wine64 zip fonts-dejavu-core libdtl-dev
+    wine64 zip fonts-dejavu-core libdtl-dev nsis icoutils librsvg2-bin
   )
   local faltan=() p
   for p in "${paquetes[@]}"; do
@@ -179,7 +180,8 @@ duracion() {
 
 paso() {
   local nombre=$1 inicio
-  if [ -e "$hecho/$nombre" ]; then
+  # The list of packages grows with the scripts and is checked in a moment: never skipped.
+  if [ -e "$hecho/$nombre" ] && [ "$nombre" != paquetes ]; then
     echo "== $nombre: already done ($(cat "$hecho/$nombre"))"
     return
   fi

@@ -97,21 +97,24 @@ else
 fi
 
 echo "== the executables"
+# Each tool's output is read whole before it is searched: with pipefail, grep -q stopping
+# early would fail the tool still writing into the pipe.
 version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$dir/CMakeCache.txt")"
 for exe in quelvaro.exe quelvaro-cli.exe; do
-  if wrestool -l --type=version "$dir/Quelvaro/$exe" | grep -q . &&
-    [ "$(strings -el -n 3 "$dir/Quelvaro/$exe" | grep -A1 -x FileVersion | tail -n 1)" = "$version" ]; then
+  recursos_version="$(wrestool -l --type=version "$dir/Quelvaro/$exe")"
+  textos="$(strings -el -n 3 "$dir/Quelvaro/$exe")"
+  if [ -n "$recursos_version" ] && [ "$(grep -A1 -x FileVersion <<<"$textos" | tail -n 1)" = "$version" ]; then
     bien "$exe has a version resource, $version"
   else fallo "$exe has no version resource with the project's version"; fi
-  if wrestool -l --type=group_icon "$dir/Quelvaro/$exe" | grep -q .; then bien "$exe carries the icon"
+  if [ -n "$(wrestool -l --type=group_icon "$dir/Quelvaro/$exe")" ]; then bien "$exe carries the icon"
   else fallo "$exe carries no icon"; fi
 done
-if "$triplete-objdump" -p "$dir/Quelvaro/quelvaro.exe" | grep -q '^Subsystem.*(Windows GUI)'; then
+if grep -q '^Subsystem.*(Windows GUI)' <<<"$("$triplete-objdump" -p "$dir/Quelvaro/quelvaro.exe")"; then
   bien "quelvaro.exe is a window program (no console)"
 else fallo "quelvaro.exe is a console program"; fi
 sin_quitar=()
 for dll in "$dir/Quelvaro"/*.dll "$dir/Quelvaro"/*/*.dll; do
-  "$triplete-objdump" -h "$dll" | grep -q '\.debug_' && sin_quitar+=("$(basename "$dll")")
+  grep -q '\.debug_' <<<"$("$triplete-objdump" -h "$dll")" && sin_quitar+=("$(basename "$dll")")
 done
 if [ ${#sin_quitar[@]} -eq 0 ]; then bien "every DLL is stripped"
 else fallo "DLLs with debugging sections: ${sin_quitar[*]}"; fi
@@ -121,7 +124,8 @@ echo "== the installer"
 # uninstall; Wine's own menu builder stays out, so nothing reaches the host's desktop.
 export WINEDLLOVERRIDES="winemenubuilder.exe=d"
 instalador="$(ls "$dir"/quelvaro-*-instalador.exe)"
-usuario="$WINEPREFIX/drive_c/users/$USER"
+usuario_wine="$(id -un)"
+usuario="$WINEPREFIX/drive_c/users/$usuario_wine"
 instalado="$usuario/AppData/Local/Programs/Quelvaro"
 menu="$usuario/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Quelvaro"
 claves=('HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quelvaro'
@@ -138,16 +142,15 @@ else fallo "nothing installed at $instalado"; fi
 if [ -e "$menu/Quelvaro.lnk" ] && [ -e "$menu/Quelvaro (English).lnk" ]; then
   bien "Start menu entries"
 else fallo "no Start menu entries at $menu"; fi
-if "$wine" reg query "${claves[0]}" /v UninstallString 2>/dev/null | grep -q 'desinstalar.exe'; then
+if grep -q 'desinstalar.exe' <<<"$("$wine" reg query "${claves[0]}" /v UninstallString 2>/dev/null)"; then
   bien "listed among installed programs"
 else fallo "not listed among installed programs"; fi
-if "$wine" reg query 'HKCU\Software\Classes\Quelvaro.bblx\shell\open\command' 2>/dev/null | grep -qF '\quelvaro.exe" "%1"' &&
-  "$wine" reg query 'HKCU\Software\Classes\.bbl' 2>/dev/null | grep -q 'Quelvaro.bbl'; then
+if grep -qF '\quelvaro.exe" "%1"' <<<"$("$wine" reg query 'HKCU\Software\Classes\Quelvaro.bblx\shell\open\command' 2>/dev/null)" &&
+  grep -q 'Quelvaro.bbl' <<<"$("$wine" reg query 'HKCU\Software\Classes\.bbl' 2>/dev/null)"; then
   bien ".bbl and .bblx open in Quelvaro"
 else fallo ".bbl and .bblx are not registered"; fi
-instalado_windows="C:\\users\\$USER\\AppData\\Local\\Programs\\Quelvaro"
-if QUELVARO_WINE_SOLO_CARPETA=1 "$wine" "$instalado_windows\\quelvaro-cli.exe" --version 2>/dev/null |
-  grep -qF "$version"; then
+instalado_windows="C:\\users\\$usuario_wine\\AppData\\Local\\Programs\\Quelvaro"
+if grep -qF "$version" <<<"$(QUELVARO_WINE_SOLO_CARPETA=1 "$wine" "$instalado_windows\\quelvaro-cli.exe" --version 2>/dev/null)"; then
   bien "the installed quelvaro-cli.exe gives its version"
 else fallo "the installed quelvaro-cli.exe gives no version"; fi
 # With the language file the Linux run read, given by --idioma, the installed folder having none.

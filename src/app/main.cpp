@@ -16,6 +16,8 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(QUELVARO_VERSION));
     FijarTituloAplicacion(QStringLiteral("Quelvaro"));
     QApplication::setWindowIcon(IconoPrograma());
+    // Wayland's task bars take the icon from the desktop entry of this name.
+    QApplication::setDesktopFileName(QStringLiteral("quelvaro"));
     const TArgumentosVentana argumentos = LeerArgumentosVentana(QApplication::arguments());
     ElegirArchivoIdioma(argumentos.ArchivoIdioma);
     CargarTraduccionQt(IdiomaQt());
