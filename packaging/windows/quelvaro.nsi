@@ -88,6 +88,20 @@ LangString TipoBblx ${LANG_ENGLISH} "e-Sword 9 Bible"
   DeleteRegKey HKCU "${CLASES}\${tipo}"
 !macroend
 
+; The language files the installer lays down are read-only, so that the program saves the
+; user's options in the user's own file, which the next install does not replace and the
+; uninstaller does not delete. An English quelvaro.ini of an earlier install goes before the
+; files are laid down again, and comes back only if this install asks for it.
+!macro LiberarIdiomas
+  SetFileAttributes "$INSTDIR\english.ini" NORMAL
+  ReadRegDWORD $0 HKCU "${CLAVE_DESINSTALAR}" "InterfazIngles"
+  ${If} $0 == 1
+    SetFileAttributes "$INSTDIR\quelvaro.ini" NORMAL
+    Delete "$INSTDIR\quelvaro.ini"
+    DeleteRegValue HKCU "${CLAVE_DESINSTALAR}" "InterfazIngles"
+  ${EndIf}
+!macroend
+
 !macro AvisarCambioTipos
   System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)' ; SHCNE_ASSOCCHANGED
 !macroend
@@ -96,7 +110,9 @@ Section "!$(NombrePrograma)" SeccionPrograma
   SectionIn RO
   SetShellVarContext current
   SetOutPath "$INSTDIR"
+  !insertmacro LiberarIdiomas
   File /r "${CARPETA}/*"
+  SetFileAttributes "$INSTDIR\english.ini" READONLY
   WriteUninstaller "$INSTDIR\${DESINSTALADOR}"
 
   CreateDirectory "$SMPROGRAMS\Quelvaro"
@@ -121,6 +137,7 @@ SectionEnd
 ; the uninstaller removes it only when it was put there this way.
 Section /o "$(NombreIngles)" SeccionIngles
   CopyFiles /SILENT "$INSTDIR\english.ini" "$INSTDIR\quelvaro.ini"
+  SetFileAttributes "$INSTDIR\quelvaro.ini" READONLY
   WriteRegDWORD HKCU "${CLAVE_DESINSTALAR}" "InterfazIngles" 1
 SectionEnd
 
@@ -152,11 +169,8 @@ Section "Uninstall"
   !insertmacro QuitarTipo ".bblx" "Quelvaro.bblx"
   !insertmacro AvisarCambioTipos
 
+  !insertmacro LiberarIdiomas
   !include "${BORRAR}"
-  ReadRegDWORD $0 HKCU "${CLAVE_DESINSTALAR}" "InterfazIngles"
-  ${If} $0 == 1
-    Delete "$INSTDIR\quelvaro.ini"
-  ${EndIf}
   Delete "$INSTDIR\${DESINSTALADOR}"
   RMDir "$INSTDIR"
   DeleteRegKey HKCU "${CLAVE_DESINSTALAR}"

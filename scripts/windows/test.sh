@@ -136,6 +136,13 @@ inicio=$(date +%s)
 "$wine" "$instalador" /S || fallo "the installer ended with an error"
 /usr/lib/wine/wineserver -w
 echo "== install: $(($(date +%s) - inicio)) s, installer $(du -h "$instalador" | cut -f1), installed $(du -sh "$instalado" | cut -f1)"
+# Installed again over itself, as an update is, over its read-only language file.
+"$wine" "$instalador" /S || fallo "the installer ended with an error over an installed copy"
+/usr/lib/wine/wineserver -w
+# Wine shows Windows' read-only attribute as a file without write permission.
+if [[ "$(stat -c %A "$instalado/english.ini" 2>/dev/null)" =~ ^-r-.r..r..$ ]]; then
+  bien "the language file is read-only, so a user's options go to the user's own file"
+else fallo "the installed english.ini can be written"; fi
 if cmp -s "$instalado/quelvaro.exe" "$dir/Quelvaro/quelvaro.exe" && [ -e "$instalado/desinstalar.exe" ]; then
   bien "installed into the user's programs folder, with its uninstaller"
 else fallo "nothing installed at $instalado"; fi
