@@ -81,27 +81,25 @@ void TCompararBiblias::AbrirEnRanura(
     modulo.Conectada = true;
 }
 
-// The origin raises its failures; the other slot shows them and asks for the password again
-// after a wrong one.
-bool TCompararBiblias::AbrirConPassword(
-    TConectarBiblia& modulo, const QString& ruta, const QString& password, bool esReintento)
+bool TCompararBiblias::AbrirConPassword(TConectarBiblia& modulo, TFallosApertura fallos,
+    const QString& ruta, const QString& password, bool esReintento)
 {
-    const bool origen = &modulo == Origen.get();
+    const bool lanzar = fallos == TFallosApertura::Lanzar;
     bool abierta = false;
     try {
         AbrirEnRanura(modulo, ruta, password);
         abierta = true;
     } catch (const ErrorPassword&) {
-        if (esReintento && origen)
+        if (esReintento && lanzar)
             throw ErrorQuelvaro(Constantes::Texto(Msj::PASSWORDINCORRECTO));
         if (esReintento)
             Preguntas.MostrarError(Constantes::Texto(Msj::PASSWORDINCORRECTO));
         TResultadoIngresoPassword respuesta;
         Preguntas.PedirPassword(respuesta);
         if (!respuesta.Cancelado)
-            abierta = AbrirConPassword(modulo, modulo.Ruta, respuesta.Password, true);
+            abierta = AbrirConPassword(modulo, fallos, modulo.Ruta, respuesta.Password, true);
     } catch (const std::exception& error) {
-        if (origen)
+        if (lanzar)
             throw ErrorAbriendoOrigen(error);
         Preguntas.MostrarError(Formatear(
             Constantes::Texto(Msj::ERRORABRIENDOBIBLIADESTINO), { MensajeDeExcepcion(error) }));

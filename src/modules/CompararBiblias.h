@@ -48,12 +48,12 @@ public:
     // Raises the error the user must see; false when a password dialog was cancelled.
     bool AbrirBibliaOrigen(const QString& ruta, const QString& password, bool esReintento)
     {
-        return AbrirConPassword(*Origen, ruta, password, esReintento);
+        return AbrirConPassword(*Origen, TFallosApertura::Lanzar, ruta, password, esReintento);
     }
     // Shows its own failures through the prompts and returns false instead of raising.
     bool AbrirBibliaComparar(const QString& ruta, const QString& password, bool esReintento)
     {
-        return AbrirConPassword(*Comparar, ruta, password, esReintento);
+        return AbrirConPassword(*Comparar, TFallosApertura::Mostrar, ruta, password, esReintento);
     }
     void CerrarBibliaOrigen();
     void CerrarBibliaComparar();
@@ -95,9 +95,13 @@ private:
     };
     using TRanura = std::unique_ptr<TConectarBiblia>;
 
+    // What an open does with its failures: the origin raises them; the other slot shows them
+    // through the prompts, and also tells a wrong password before asking again.
+    enum class TFallosApertura : quint8 { Lanzar, Mostrar };
+
     void AbrirEnRanura(TConectarBiblia& modulo, const QString& ruta, const QString& password);
-    bool AbrirConPassword(
-        TConectarBiblia& modulo, const QString& ruta, const QString& password, bool esReintento);
+    bool AbrirConPassword(TConectarBiblia& modulo, TFallosApertura fallos, const QString& ruta,
+        const QString& password, bool esReintento);
     static bool Conectada(const TRanura& ranura);
     static const ILectorModulo& Lector(const TRanura& ranura);
     TIdentidadModulo Identidad(const TRanura& ranura) const;
