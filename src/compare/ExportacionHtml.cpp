@@ -31,41 +31,13 @@ ins { background: #d2fad2; text-decoration: underline; }
 </style>
 )";
 
-void AgregarEscapado(QString& html, QStringView texto)
-{
-    for (const QChar caracter : texto) {
-        switch (caracter.unicode()) {
-        case u'&':
-            html += QStringLiteral("&amp;");
-            break;
-        case u'<':
-            html += QStringLiteral("&lt;");
-            break;
-        case u'>':
-            html += QStringLiteral("&gt;");
-            break;
-        case u'"':
-            html += QStringLiteral("&quot;");
-            break;
-        default:
-            html += caracter;
-        }
-    }
-}
-
-QString Escapado(QStringView texto)
-{
-    QString html;
-    AgregarEscapado(html, texto);
-    return html;
-}
-
 // Lines of the report in a block that keeps them as they stand; nothing for none.
 QString Lineas(const QStringList& lineas)
 {
     if (lineas.isEmpty())
         return {};
-    return QStringLiteral("<pre>") + Escapado(lineas.join(u'\n')) + QStringLiteral("</pre>\n");
+    return QStringLiteral("<pre>") + lineas.join(u'\n').toHtmlEscaped()
+        + QStringLiteral("</pre>\n");
 }
 
 class TEscritorHtml : public IEscritorExportacion {
@@ -80,24 +52,24 @@ public:
         Encabezado = &encabezado;
         Escribir(QStringLiteral("<!DOCTYPE html>\n<html lang=\"es\">\n<head>\n"
                                 "<meta charset=\"utf-8\">\n<title>")
-            + Escapado(Texto(Msj::TITULOINFORME)) + QStringLiteral("</title>\n")
+            + Texto(Msj::TITULOINFORME).toHtmlEscaped() + QStringLiteral("</title>\n")
             + QString::fromUtf8(Estilo) + QStringLiteral("</head>\n<body>\n")
             + Lineas(encabezado.LineasIniciales));
         EscribirTotales();
-        Escribir(QStringLiteral("<p class=\"leyenda\">") + Escapado(Texto(Msj::LEYENDAEXPORTAR))
-            + QStringLiteral("</p>\n"));
+        Escribir(QStringLiteral("<p class=\"leyenda\">")
+            + Texto(Msj::LEYENDAEXPORTAR).toHtmlEscaped() + QStringLiteral("</p>\n"));
     }
 
     void Agregar(const THallazgoExportado& exportado) override
     {
         const int pasada = PasadaDe(exportado.Hallazgo);
         Seccion = QStringLiteral("<section class=\"hallazgo\">\n<h3>");
-        AgregarEscapado(Seccion, exportado.Linea);
+        Seccion += exportado.Linea.toString().toHtmlEscaped();
         Seccion += QStringLiteral("</h3>\n<table>\n<tr><th>");
         // the origin of the reverse pass is the module compared against
-        AgregarEscapado(Seccion, Titulo(pasada));
+        Seccion += Titulo(pasada).toHtmlEscaped();
         Seccion += QStringLiteral("</th><th>");
-        AgregarEscapado(Seccion, Titulo(1 - pasada));
+        Seccion += Titulo(1 - pasada).toHtmlEscaped();
         Seccion += QStringLiteral("</th></tr>\n<tr>");
         AgregarLado(exportado, true, pasada);
         AgregarLado(exportado, false, 1 - pasada);
@@ -125,24 +97,25 @@ private:
         const QString clase = origen ? QStringLiteral("origen") : QStringLiteral("comparar");
         if (!texto) {
             Seccion += QStringLiteral("<td class=\"texto %1 ausente\">").arg(clase);
-            AgregarEscapado(Seccion,
-                Formatear(Texto(Msj::NOEXISTEEN), { Encabezado->Modulos.at(modulo).Abreviatura }));
+            Seccion
+                += Formatear(Texto(Msj::NOEXISTEEN), { Encabezado->Modulos.at(modulo).Abreviatura })
+                       .toHtmlEscaped();
         } else if (texto->isEmpty()) {
             Seccion += QStringLiteral("<td class=\"texto %1 blanco\">").arg(clase);
-            AgregarEscapado(Seccion, Texto(Msj::VERSICULOENBLANCO));
+            Seccion += Texto(Msj::VERSICULOENBLANCO).toHtmlEscaped();
         } else if (!exportado.Tramos) {
             Seccion += QStringLiteral("<td class=\"texto %1\">").arg(clase);
-            AgregarEscapado(Seccion, *texto);
+            Seccion += texto->toHtmlEscaped();
         } else {
             Seccion += QStringLiteral("<td class=\"texto %1\">").arg(clase);
             const TTipoTramo propio = origen ? TTipoTramo::Quitado : TTipoTramo::Agregado;
             const QString marca = origen ? QStringLiteral("del") : QStringLiteral("ins");
             for (const TTramo& tramo : *exportado.Tramos) {
                 if (tramo.Tipo == TTipoTramo::Igual) {
-                    AgregarEscapado(Seccion, tramo.Texto);
+                    Seccion += tramo.Texto.toHtmlEscaped();
                 } else if (tramo.Tipo == propio) {
                     Seccion += u'<' + marca + u'>';
-                    AgregarEscapado(Seccion, tramo.Texto);
+                    Seccion += tramo.Texto.toHtmlEscaped();
                     Seccion += QStringLiteral("</") + marca + u'>';
                 }
             }
@@ -156,20 +129,20 @@ private:
         const int pasadas = resultado.Opciones.InvertirComparacion ? 2 : 1;
         const TTotalesHallazgos totales = ContarHallazgos(resultado.Hallazgos);
         QString html = QStringLiteral("<table class=\"totales\">\n<tr><th>")
-            + Escapado(Texto(Msj::COLUMNAHALLAZGOS)) + QStringLiteral("</th>");
+            + Texto(Msj::COLUMNAHALLAZGOS).toHtmlEscaped() + QStringLiteral("</th>");
         for (int pasada = 0; pasada < pasadas; ++pasada)
-            html += QStringLiteral("<th>") + Escapado(resultado.Abreviaturas.at(pasada))
+            html += QStringLiteral("<th>") + resultado.Abreviaturas.at(pasada).toHtmlEscaped()
                 + QStringLiteral("</th>");
         html += QStringLiteral("</tr>\n");
         const auto fila = [&](const QString& nombre, const TTotalesHallazgos::TPorPasada& cuenta) {
-            html += QStringLiteral("<tr><th>") + Escapado(nombre) + QStringLiteral("</th>");
+            html += QStringLiteral("<tr><th>") + nombre.toHtmlEscaped() + QStringLiteral("</th>");
             for (int pasada = 0; pasada < pasadas; ++pasada)
                 html += QStringLiteral("<td class=\"cuenta\">%1</td>").arg(cuenta.at(pasada));
             html += QStringLiteral("</tr>\n");
         };
         const auto grupo = [&](const QString& nombre) {
             html += QStringLiteral("<tr><th class=\"grupo\" colspan=\"%1\">").arg(pasadas + 1)
-                + Escapado(nombre) + QStringLiteral("</th></tr>\n");
+                + nombre.toHtmlEscaped() + QStringLiteral("</th></tr>\n");
         };
         fila(Texto(Msj::TODOSLOSHALLAZGOS), totales.Todos);
         grupo(Texto(Msj::PORTIPO));
