@@ -58,12 +58,3 @@ void BM_AbrirVersiculo(benchmark::State& estado)
 } // namespace
 
 BENCHMARK(BM_AbrirVersiculo)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication aplicacion(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
