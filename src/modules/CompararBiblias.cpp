@@ -71,14 +71,12 @@ TCompararBiblias::~TCompararBiblias() = default;
 void TCompararBiblias::AbrirEnRanura(
     TConectarBiblia& modulo, const QString& ruta, const QString& password)
 {
-    modulo.Conectada = false;
+    modulo.Lector.reset();
     modulo.Formato = DeterminarFormatoBiblia(ruta, Preguntas);
     modulo.Password = password;
     modulo.Ruta = ruta;
-    modulo.Lector.reset();
     modulo.Lector = AbridorLector(modulo.Formato, ruta, password);
     modulo.Apertura = ++Aperturas;
-    modulo.Conectada = true;
 }
 
 bool TCompararBiblias::AbrirConPassword(TConectarBiblia& modulo, TFallosApertura fallos,
@@ -104,7 +102,6 @@ bool TCompararBiblias::AbrirConPassword(TConectarBiblia& modulo, TFallosApertura
         Preguntas.MostrarError(Formatear(
             Constantes::Texto(Msj::ERRORABRIENDOBIBLIADESTINO), { MensajeDeExcepcion(error) }));
     }
-    modulo.Conectada = abierta;
     return abierta;
 }
 
@@ -120,7 +117,7 @@ void TCompararBiblias::CerrarBibliaComparar()
 
 bool TCompararBiblias::Conectada(const TRanura& ranura)
 {
-    return ranura->Conectada && ranura->Lector;
+    return ranura->Lector != nullptr;
 }
 
 bool TCompararBiblias::OrigenConectada() const

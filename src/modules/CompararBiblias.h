@@ -86,12 +86,11 @@ public:
 private:
     // A slot's module with everything that goes with it when it changes slot.
     struct TConectarBiblia {
-        bool Conectada = false; // true only after a successful open
         TFormatoBiblia Formato = TFormatoBiblia::fbESword8;
         QString Ruta; // the path given to the last open, also when it failed
         QString Password; // held in memory only, to reopen it
         quint64 Apertura = 0;
-        std::unique_ptr<ILectorModulo> Lector; // none while no module is open
+        std::unique_ptr<ILectorModulo> Lector; // none unless the last open succeeded
     };
     using TRanura = std::unique_ptr<TConectarBiblia>;
 
