@@ -1,9 +1,10 @@
 // The walk over a full-size module's verses, with and without one verse lookup per row in a
 // second module (the comparison run does exactly that): through the walk's lookup, which looks
 // at the row it stands on and the next first, or through a search of the whole verse order
-// each time; building the verse index; and reading a module's verses through the reader, which
+// each time; building the verse index; reading a module's verses through the reader, which
 // fetches each column's value once, against the same rows read with one sqlite3_column_* call
-// per question.
+// per question; and opening a module, whose book list is found one book per search of the
+// index, against the same opening with the list grouped from every verse's entry.
 #include "ParSintetico.h"
 #include "PreguntasFalsas.h"
 #include "modules/CompararBiblias.h"
@@ -132,6 +133,33 @@ void BM_LeerPorColumna(benchmark::State& estado)
     }
 }
 
+void BM_AbrirConLibrosBuscados(benchmark::State& estado)
+{
+    for (auto _ : estado) {
+        benchmark::DoNotOptimize(
+            AbrirLectorModulo(TFormatoBiblia::fbESword9, Entorno().Par.Comparar(), {}));
+    }
+}
+
+// What opening read before: Details, then the book list grouped.
+void BM_AbrirConLibrosAgrupados(benchmark::State& estado)
+{
+    for (auto _ : estado) {
+        const TConexionSqlite conexion = TConexionSqlite::AbrirModulo(Entorno().Par.Comparar());
+        for (const char* sql :
+            { "select * from Details", "select Book from Bible group by Book" }) {
+            TSentenciaSqlite sentencia = conexion.Preparar(QString::fromLatin1(sql));
+            const int columnas = sqlite3_column_count(sentencia.Get());
+            TFilasModulo filas(QStringList(columnas, {}), false);
+            while (sentencia.Paso()) {
+                for (int columna = 0; columna < columnas; ++columna)
+                    AgregarPorColumna(sentencia.Get(), columna, filas);
+            }
+            benchmark::DoNotOptimize(filas.CantidadFilas());
+        }
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_PasoSimple)->Unit(benchmark::kMillisecond);
@@ -140,6 +168,8 @@ BENCHMARK(BM_PasoConBusqueda)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IndiceNuevo)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LeerVersiculos)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LeerPorColumna)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AbrirConLibrosBuscados)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AbrirConLibrosAgrupados)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -5,6 +5,9 @@
 
 #include <sqlite3.h>
 
+#include <memory>
+#include <new>
+
 namespace {
 
 // Text is handed out in the database's own encoding, so no conversion happens twice.
@@ -67,26 +70,109 @@ void AgregarCelda(sqlite3_value* valor, bool columnaTexto, TFilasModulo& filas)
     }
 }
 
+// A result's rows, stored a row at a time as the reader hands them out.
+class TResultado {
+public:
+    TResultado(sqlite3_stmt* sentencia, bool utf16)
+    {
+        QStringList nombres;
+        for (int i = 0; i < sqlite3_column_count(sentencia); ++i) {
+            nombres.append(QString::fromUtf8(sqlite3_column_name(sentencia, i)));
+            ColumnasTexto.push_back(DeclaradaTexto(sqlite3_column_decltype(sentencia, i)));
+        }
+        Filas = std::make_unique<TFilasModulo>(nombres, utf16);
+    }
+
+    // The current row of a statement with this result's columns.
+    void AgregarFila(sqlite3_stmt* sentencia)
+    {
+        for (int i = 0; i < int(ColumnasTexto.size()); ++i)
+            AgregarCelda(sqlite3_column_value(sentencia, i), ColumnasTexto[i], *Filas);
+    }
+
+    std::unique_ptr<TFilasModulo> Tomar() { return std::move(Filas); }
+
+private:
+    std::vector<bool> ColumnasTexto;
+    std::unique_ptr<TFilasModulo> Filas;
+};
+
 // The whole result of one "select"; a database error raises ErrorBaseDatos with SQLite's
 // message.
 std::unique_ptr<TFilasModulo> Leer(const TConexionSqlite& conexion, const QString& sql)
 {
     const bool utf16 = EnUtf16(conexion);
     TSentenciaSqlite sentencia = conexion.Preparar(sql);
-    sqlite3_stmt* const leida = sentencia.Get();
-    const int columnas = sqlite3_column_count(leida);
-    QStringList nombres;
-    std::vector<bool> columnasTexto;
-    for (int i = 0; i < columnas; ++i) {
-        nombres.append(QString::fromUtf8(sqlite3_column_name(leida, i)));
-        columnasTexto.push_back(DeclaradaTexto(sqlite3_column_decltype(leida, i)));
+    TResultado resultado(sentencia.Get(), utf16);
+    while (sentencia.Paso())
+        resultado.AgregarFila(sentencia.Get());
+    return resultado.Tomar();
+}
+
+using TValorSqlite = std::unique_ptr<sqlite3_value, decltype(&sqlite3_value_free)>;
+
+TValorSqlite CopiaValor(sqlite3_value* valor)
+{
+    TValorSqlite copia(sqlite3_value_dup(valor), sqlite3_value_free);
+    if (!copia)
+        throw std::bad_alloc();
+    return copia;
+}
+
+void Enlazar(const TConexionSqlite& conexion, TSentenciaSqlite& sentencia, int posicion,
+    const sqlite3_value* valor)
+{
+    if (sqlite3_bind_value(sentencia.Get(), posicion, valor) != SQLITE_OK)
+        conexion.Fallar();
+}
+
+// The rows of "select Book from Bible group by Book": one per value of Book, NULL first, then
+// ascending, each the first row of its value in index order. Grouping walks every verse's
+// entry of the index, which was most of a module's opening; here each value is found from the
+// one before it by one search of the index. That takes an index that leads with Book, and a
+// search that compares with the value as stored: a value SQLite converts for the comparison (a
+// number under a column of text affinity, or a text that reads as a number under a numeric one,
+// which only a file SQLite did not write holds) would move the search elsewhere. Either way the
+// table is grouped as before.
+std::unique_ptr<TFilasModulo> LeerLibros(const TConexionSqlite& conexion)
+{
+    const bool utf16 = EnUtf16(conexion);
+    TSentenciaSqlite nulo
+        = conexion.Preparar(QStringLiteral("select Book from Bible where Book is null limit 1"));
+    TSentenciaSqlite primero = conexion.Preparar(
+        QStringLiteral("select Book from Bible where Book is not null order by Book limit 1"));
+    TSentenciaSqlite siguiente = conexion.Preparar(
+        QStringLiteral("select Book from Bible where Book > ?1 order by Book limit 1"));
+    // as stored: by class (numbers, text, blobs), then by value or bytes
+    TSentenciaSqlite creciente = conexion.Preparar(QStringLiteral("select ?1 < ?2"));
+    const auto porIndice = [](const TSentenciaSqlite& sentencia) {
+        return sqlite3_stmt_status(sentencia.Get(), SQLITE_STMTSTATUS_FULLSCAN_STEP, 0) == 0;
+    };
+    const auto despues = [&](const sqlite3_value* anterior, const sqlite3_value* valor) {
+        sqlite3_reset(creciente.Get());
+        Enlazar(conexion, creciente, 1, anterior);
+        Enlazar(conexion, creciente, 2, valor);
+        return creciente.Paso() && sqlite3_column_int(creciente.Get(), 0) == 1;
+    };
+    const bool columnaTexto = DeclaradaTexto(sqlite3_column_decltype(nulo.Get(), 0));
+
+    TResultado libros(nulo.Get(), utf16);
+    if (nulo.Paso())
+        libros.AgregarFila(nulo.Get());
+    TValorSqlite anterior(nullptr, sqlite3_value_free);
+    for (TSentenciaSqlite* paso = &primero; paso->Paso(); paso = &siguiente) {
+        TValorSqlite valor = CopiaValor(sqlite3_column_value(paso->Get(), 0));
+        const int tipo = sqlite3_value_type(valor.get());
+        if (!porIndice(nulo) || !porIndice(*paso)
+            || (anterior && !despues(anterior.get(), valor.get()))
+            || (columnaTexto && (tipo == SQLITE_INTEGER || tipo == SQLITE_FLOAT)))
+            return Leer(conexion, QStringLiteral("select Book from Bible group by Book"));
+        libros.AgregarFila(paso->Get());
+        sqlite3_reset(siguiente.Get());
+        Enlazar(conexion, siguiente, 1, valor.get());
+        anterior = std::move(valor);
     }
-    auto filas = std::make_unique<TFilasModulo>(nombres, utf16);
-    while (sentencia.Paso()) {
-        for (int i = 0; i < columnas; ++i)
-            AgregarCelda(sqlite3_column_value(leida, i), columnasTexto[i], *filas);
-    }
-    return filas;
+    return libros.Tomar();
 }
 
 // One row with the apocrypha flag a module's books tell: whether one is past the canon, each
@@ -108,7 +194,7 @@ std::unique_ptr<TFilasModulo> ApocrifosPorLibros(const TFilasModulo& libros)
 TLectorSqlite::TLectorSqlite(TConexionSqlite conexion, TFormatoBiblia formato)
     : Conexion(std::move(conexion))
     , Detalles(Leer(Conexion, QStringLiteral("select * from Details")))
-    , ListaLibros(Leer(Conexion, QStringLiteral("select Book from Bible group by Book")))
+    , ListaLibros(LeerLibros(Conexion))
 {
     if (formato == TFormatoBiblia::fbMySword)
         ApocrifosPresentes = ApocrifosPorLibros(*ListaLibros);

@@ -340,6 +340,87 @@ private slots:
         }
     }
 
+    // The book list against SQLite's own grouping of the same file, on random tables: book
+    // values of every storage class, columns of every affinity and collation, indexes that do
+    // or do not serve the search (or none), rows stored in any order, and files whose column
+    // type was declared after their rows were stored, as a file SQLite did not write may hold
+    // any value under any type.
+    void librosContraAgrupar()
+    {
+        const QStringList tipos { u"INT"_s, u"TEXT"_s, QString(), u"NUMERIC"_s, u"REAL"_s };
+        const QStringList colaciones { QString(), u" COLLATE NOCASE"_s, u" COLLATE RTRIM"_s };
+        const QStringList indices { QString(), u"(Book)"_s, u"(Book, Chapter, Verse)"_s,
+            u"(Book COLLATE BINARY)"_s, u"(Book COLLATE NOCASE, Verse)"_s, u"(Chapter)"_s };
+        const QVariantList valores { QVariant(), 1, 2, 40, 66, 67, -3, 1.0, 1.5, 40.0, u"7"_s,
+            u"07"_s, u" 7"_s, u"7 "_s, u"abc"_s, u"ABC"_s, u"Abc "_s, QByteArray("\x01"),
+            QByteArray("a") };
+        QRandomGenerator azar(1618);
+        const auto elegir = [&](const auto& lista) { return lista.at(azar.bounded(lista.size())); };
+        for (int vuelta = 0; vuelta < 150; ++vuelta) {
+            const QString tipo = elegir(tipos);
+            const QString colacion = elegir(colaciones);
+            const QString indice = elegir(indices);
+            const bool sinRowid = vuelta % 10 == 0;
+            const bool tipoPosterior = vuelta % 3 == 1;
+            const auto tabla = [&](const QString& tipoLibro) {
+                return u"CREATE TABLE Bible (Book %1%2, Chapter INT, Verse INT, Scripture TEXT%3)%4"_s
+                    .arg(tipoLibro, colacion,
+                        sinRowid ? u", PRIMARY KEY (Book, Chapter, Verse)"_s : QString(),
+                        sinRowid ? u" WITHOUT ROWID"_s : QString());
+            };
+            const TConexionSqlite base = TConexionSqlite::EnMemoria();
+            base.Ejecutar(u"CREATE TABLE Details (Description TEXT)"_s);
+            base.Ejecutar(tabla(tipoPosterior ? QString() : tipo));
+            if (!indice.isEmpty())
+                base.Ejecutar(u"CREATE INDEX Libros ON Bible %1"_s.arg(indice));
+            const int filas = int(azar.bounded(40));
+            for (int fila = 0; fila < filas; ++fila) {
+                QVariant libro = elegir(valores);
+                // a blob under a column declared as text is read as text: not this test's case
+                if (tipo == u"TEXT" && libro.typeId() == QMetaType::QByteArray)
+                    libro = QVariant();
+                EjecutarConValores(base, u"INSERT OR IGNORE INTO Bible VALUES (?, ?, ?, 'v')"_s,
+                    { libro, int(azar.bounded(3)), int(azar.bounded(3)) });
+            }
+            const QString ruta = Ruta(u"libros.bblx"_s);
+            GuardarBaseComo(base, ruta);
+            if (tipoPosterior) {
+                const TConexionSqlite edicion = TConexionSqlite::EnMemoria();
+                EjecutarConValores(edicion, u"ATTACH ? AS archivo"_s, { ruta });
+                edicion.Ejecutar(u"PRAGMA writable_schema = ON"_s);
+                EjecutarConValores(edicion,
+                    u"UPDATE archivo.sqlite_master SET sql = ? WHERE name = 'Bible'"_s,
+                    { tabla(tipo) });
+            }
+            const QVector<QVariantList> esperados = FilasSqlite(
+                TConexionSqlite::AbrirModulo(ruta), u"select Book from Bible group by Book"_s);
+            const auto lector = AbrirLectorModulo(TFormatoBiblia::fbESword9, ruta, {});
+            const TFilasModulo& libros = lector->Libros();
+            // each value as the model gives it: integers as qlonglong, text as QString
+            const auto valor = [&](qsizetype fila) -> QVariant {
+                const TCelda& celda = libros.Celda(fila, 0);
+                switch (celda.Tipo) {
+                case TTipoDato::Entero:
+                    return qlonglong(celda.Entero);
+                case TTipoDato::Real:
+                    return celda.Real;
+                case TTipoDato::Texto:
+                    return DatoDeFilas(libros, fila, 0).ComoTexto();
+                case TTipoDato::Blob:
+                    return QByteArray(celda.Bytes, celda.Largo);
+                default:
+                    return QVariant();
+                }
+            };
+            QVector<QVariantList> leidos;
+            for (qsizetype fila = 0; fila < libros.CantidadFilas(); ++fila)
+                leidos.append(QVariantList { valor(fila) });
+            if (leidos != esperados)
+                QFAIL(qPrintable(u"round %1: %2, index %3"_s.arg(vuelta).arg(tabla(tipo), indice)));
+            QCOMPARE(libros.Columnas(), QStringList { u"Book"_s });
+        }
+    }
+
     // The walk's movements, in verse order: Anterior on the first row stays, Ultimo and Siguiente
     // on the last row set the end of data and stay, a group without rows is at its end at once.
     void navegacion()
