@@ -3,8 +3,9 @@
 // at the row it stands on and the next first, or through a search of the whole verse order
 // each time; building the verse index; reading a module's verses through the reader, which
 // fetches each column's value once, against the same rows read with one sqlite3_column_* call
-// per question; and opening a module, whose book list is found one book per search of the
-// index, against the same opening with the list grouped from every verse's entry.
+// per question; the verses of every book read through the index against one pass over the
+// table; and opening a module, whose book list is found one book per search of the index,
+// against the same opening with the list grouped from every verse's entry.
 #include "ParSintetico.h"
 #include "PreguntasFalsas.h"
 #include "modules/CompararBiblias.h"
@@ -133,6 +134,14 @@ void BM_LeerPorColumna(benchmark::State& estado)
     }
 }
 
+void BM_LeerEnUnaPasada(benchmark::State& estado)
+{
+    for (auto _ : estado) {
+        benchmark::DoNotOptimize(
+            Entorno().Biblias.LectorComparar().VersiculosEnUnaPasada(TodosLosLibros()));
+    }
+}
+
 void BM_AbrirConLibrosBuscados(benchmark::State& estado)
 {
     for (auto _ : estado) {
@@ -168,6 +177,7 @@ BENCHMARK(BM_PasoConBusqueda)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IndiceNuevo)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LeerVersiculos)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LeerPorColumna)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LeerEnUnaPasada)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AbrirConLibrosBuscados)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AbrirConLibrosAgrupados)->Unit(benchmark::kMillisecond);
 

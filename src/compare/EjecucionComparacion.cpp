@@ -26,8 +26,9 @@ using Constantes::Msj;
 // - Seleccion: the checked books and their groups; fixed once the run starts.
 // - Versiculos[m][g]: the verse rows of group g's books in module m (0 the module in the
 //   origin slot when the run started, 1 the other) and their verse order, read when a pass
-//   first opens the group; the reverse pass takes them from here, so both passes compare the
-//   same rows, read once. They go with the run.
+//   first opens the group, or for every group at once when the module's reader reads them in
+//   one pass; the reverse pass takes them from here, so both passes compare the same rows,
+//   read once. They go with the run.
 // - Origen, Comparar: the open group's verses of the walked module (O) and of the searched one
 //   (C), in verse order. O stands on the row being examined, R; C stands where its last lookup
 //   left it: on the verse found for R while R's checks run.
@@ -235,12 +236,14 @@ const TVersiculos& TEjecucion::Leidos(qsizetype grupo, bool ranuraComparar)
 {
     std::vector<std::shared_ptr<const TVersiculos>>& delModulo
         = Versiculos[ranuraComparar != Intercambiadas];
-    delModulo.resize(size_t(Seleccion.Grupos.size()));
+    const ILectorModulo& lector
+        = ranuraComparar ? Biblias.LectorComparar() : Biblias.LectorOrigen();
+    if (delModulo.empty())
+        delModulo.assign(
+            size_t(Seleccion.Grupos.size()), lector.VersiculosEnUnaPasada(Seleccion.Libros));
     std::shared_ptr<const TVersiculos>& leidos = delModulo[size_t(grupo)];
     if (!leidos) {
         const QString& ruta = ranuraComparar ? Biblias.RutaComparar() : Biblias.RutaOrigen();
-        const ILectorModulo& lector
-            = ranuraComparar ? Biblias.LectorComparar() : Biblias.LectorOrigen();
         leidos = LeerModulo(
             ruta, [&] { return lector.Versiculos(Seleccion.Grupos.at(grupo).Libros); });
     }

@@ -33,6 +33,11 @@ public:
     // the rows of other books too may give those as well); also for one book, for the verse
     // view.
     virtual std::shared_ptr<const TVersiculos> Versiculos(const TNumerosLibro& libros) const = 0;
+    // The verse rows of every book, these among them, read in one pass where that is cheaper
+    // than Versiculos and gives the rows of each of these books in the same verse order;
+    // nothing otherwise, a failure to read included (Versiculos then tells it as it always has).
+    virtual std::shared_ptr<const TVersiculos> VersiculosEnUnaPasada(
+        const TNumerosLibro& libros) const = 0;
 
     // From here on the module reads as it stands now, until TerminarInstantanea: a run
     // compares one state of each module.

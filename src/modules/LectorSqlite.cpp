@@ -1,6 +1,7 @@
 #include "modules/LectorSqlite.h"
 
 #include "modules/LibrosBiblia.h"
+#include "texts/Errores.h"
 #include "texts/Variantes.h"
 
 #include <sqlite3.h>
@@ -175,6 +176,29 @@ std::unique_ptr<TFilasModulo> LeerLibros(const TConexionSqlite& conexion)
     return libros.Tomar();
 }
 
+// Whether every index of Bible orders rows alike in Book, Chapter and Verse as the table holds
+// them: none keys them by another column or an expression, or holds only some rows.
+bool IndicesPorClave(const TConexionSqlite& conexion)
+{
+    TSentenciaSqlite otras = conexion.Preparar(QStringLiteral(
+        "select count(*) from pragma_index_list('Bible') as l, pragma_index_xinfo(l.name) as c "
+        "where c.key and (l.partial or c.name is null "
+        "or c.name collate nocase not in ('Book', 'Chapter', 'Verse'))"));
+    return otras.Paso() && sqlite3_column_int(otras.Get(), 0) == 0;
+}
+
+// Whether every row's book, chapter and verse is stored as a whole number.
+bool ClavesEnteras(const TFilasModulo& versiculos)
+{
+    for (qsizetype fila = 0; fila < versiculos.CantidadFilas(); ++fila) {
+        for (const int columna : { ColumnaLibro, ColumnaCapitulo, ColumnaVersiculo }) {
+            if (versiculos.Celda(fila, columna).Tipo != TTipoDato::Entero)
+                return false;
+        }
+    }
+    return true;
+}
+
 // One row with the apocrypha flag a module's books tell: whether one is past the canon, each
 // number read as the book list's other readers read it (a key held as text "7" is book 7).
 std::unique_ptr<TFilasModulo> ApocrifosPorLibros(const TFilasModulo& libros)
@@ -220,6 +244,30 @@ std::shared_ptr<const TVersiculos> TLectorSqlite::Versiculos(const TNumerosLibro
         QStringLiteral(
             "select Book,Chapter,Verse,Scripture from Bible where Book in (%1) order by Book")
             .arg(numeros.join(u','))));
+}
+
+// Through the index each row costs a search besides its reading. The verse order sorts rows by
+// their numbers and keeps rows alike in them in the order read: the index's order there, the
+// table's here. The two agree when every number is a whole number and no index orders alike
+// rows otherwise; with whole numbers, the rows of a book asked for are also those the index
+// finds for it. A page of a book not asked for may be damaged: the pass fails, and Versiculos
+// reads what it always read.
+std::shared_ptr<const TVersiculos> TLectorSqlite::VersiculosEnUnaPasada(
+    const TNumerosLibro& libros) const
+{
+    if (2 * libros.size() < ListaLibros->CantidadFilas())
+        return nullptr;
+    try {
+        if (!IndicesPorClave(Conexion))
+            return nullptr;
+        auto filas
+            = Leer(Conexion, QStringLiteral("select Book,Chapter,Verse,Scripture from Bible"));
+        if (!ClavesEnteras(*filas))
+            return nullptr;
+        return std::make_shared<const TVersiculos>(std::move(filas));
+    } catch (const ErrorBaseDatos&) {
+        return nullptr;
+    }
 }
 
 void TLectorSqlite::IniciarInstantanea()

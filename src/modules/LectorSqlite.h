@@ -15,6 +15,10 @@ public:
     TDato Detalle(const QString& campo) const override;
     const TFilasModulo& Libros() const override { return *ListaLibros; }
     std::shared_ptr<const TVersiculos> Versiculos(const TNumerosLibro& libros) const override;
+    // Bible read whole, in the order the table holds it, once at least half of the module's
+    // books are asked for.
+    std::shared_ptr<const TVersiculos> VersiculosEnUnaPasada(
+        const TNumerosLibro& libros) const override;
     void IniciarInstantanea() override;
     void TerminarInstantanea() noexcept override;
     qint64 VersionDatos() const override;

@@ -920,6 +920,10 @@ private slots:
         corrida.Origen.Versiculos = Libro(1, { { 1 } }) + Libro(40, mateo);
         corrida.Comparar.Versiculos = corrida.Origen.Versiculos;
         corrida.Comparar.Versiculos[0].Texto = u"otro"_qs;
+        // books not asked for: the module compared against is read a group at a time, so
+        // Mateo's query runs after the cancel
+        corrida.Comparar.Versiculos
+            += Libro(2, { { 1 } }) + Libro(3, { { 1 } }) + Libro(4, { { 1 } });
         corrida.Datos.Opciones = { false, false, true, false, false, true };
         corrida.Marcar({ 1, 40 });
         // the cancel comes with the finding in Génesis, the last chapter of the first group

@@ -421,6 +421,70 @@ private slots:
         }
     }
 
+    // Bible read in one pass against the same books read through the index, on random tables:
+    // rows stored in any order and repeated, keys now and then stored as text, real or NULL,
+    // and indexes that order rows alike in their numbers by another column, or hold only some
+    // rows. Where the pass is given, each book asked for has the same rows in the same order.
+    void unaPasadaComoPorIndice()
+    {
+        const QStringList indices { QString(), u"(Book, Chapter, Verse)"_s, u"(Book)"_s,
+            u"(Book, Scripture)"_s, u"(Chapter)"_s, u"(Book) WHERE Verse > 1"_s };
+        QRandomGenerator azar(577);
+        const auto clave = [&](int maximo) -> QVariant {
+            switch (azar.bounded(30)) {
+            case 0:
+                return QVariant();
+            case 1:
+                return QString::number(1 + azar.bounded(maximo));
+            case 2:
+                return 1.0 + azar.bounded(maximo);
+            default:
+                return 1 + int(azar.bounded(maximo));
+            }
+        };
+        int pasadas = 0;
+        for (int vuelta = 0; vuelta < 120; ++vuelta) {
+            const QString indice = indices.at(azar.bounded(indices.size()));
+            const TConexionSqlite base = TConexionSqlite::EnMemoria();
+            base.Ejecutar(u"CREATE TABLE Details (Description TEXT)"_s);
+            base.Ejecutar(
+                u"CREATE TABLE Bible (Book %1, Chapter INT, Verse INT, Scripture TEXT)"_s.arg(
+                    vuelta % 2 == 0 ? u"INT"_s : QString()));
+            if (!indice.isEmpty())
+                base.Ejecutar(u"CREATE INDEX Claves ON Bible %1"_s.arg(indice));
+            const bool soloEnteras = vuelta % 3 != 0;
+            const int filas = int(azar.bounded(60));
+            for (int fila = 0; fila < filas; ++fila) {
+                const QVariantList valores = soloEnteras
+                    ? QVariantList { 1 + int(azar.bounded(5)), 1 + int(azar.bounded(2)),
+                          1 + int(azar.bounded(3)) }
+                    : QVariantList { clave(5), clave(2), clave(3) };
+                EjecutarConValores(base, u"INSERT INTO Bible VALUES (?, ?, ?, ?)"_s,
+                    valores + QVariantList { u"fila %1"_s.arg(fila) });
+            }
+            const QString ruta = Ruta(u"pasada.bblx"_s);
+            GuardarBaseComo(base, ruta);
+            TNumerosLibro libros;
+            for (quint8 libro = 1; libro <= 5; ++libro) {
+                if (azar.bounded(4) != 0)
+                    libros.append(libro);
+            }
+            const auto lector = AbrirLectorModulo(TFormatoBiblia::fbESword9, ruta, {});
+            const auto pasada = lector->VersiculosEnUnaPasada(libros);
+            if (!pasada)
+                continue;
+            ++pasadas;
+            const auto porIndice = lector->Versiculos(libros);
+            for (const quint8 libro : libros) {
+                if (Textos(*pasada, pasada->Orden.BuscarLibro(libro))
+                    != Textos(*porIndice, porIndice->Orden.BuscarLibro(libro)))
+                    QFAIL(qPrintable(
+                        u"round %1, book %2, index %3"_s.arg(vuelta).arg(libro).arg(indice)));
+            }
+        }
+        QVERIFY(pasadas > 30);
+    }
+
     // The walk's movements, in verse order: Anterior on the first row stays, Ultimo and Siguiente
     // on the last row set the end of data and stay, a group without rows is at its end at once.
     void navegacion()

@@ -16,6 +16,10 @@ public:
     const TFilasModulo& Libros() const override { return *ListaLibros; }
     // Every book's rows, whichever are asked for.
     std::shared_ptr<const TVersiculos> Versiculos(const TNumerosLibro& libros) const override;
+    std::shared_ptr<const TVersiculos> VersiculosEnUnaPasada(const TNumerosLibro&) const override
+    {
+        return ColumnaFaltante.isEmpty() ? Biblia : nullptr;
+    }
     // Read whole when it opened: every state is the one it had then.
     void IniciarInstantanea() override { }
     void TerminarInstantanea() noexcept override { }
