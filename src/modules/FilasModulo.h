@@ -22,6 +22,9 @@ struct TCelda {
     };
 
     bool ConBytes() const { return Tipo == TTipoDato::Texto || Tipo == TTipoDato::Blob; }
+    // A whole number that fits in 32 bits, as nearly every book, chapter and verse is: read
+    // straight from the cell, without TDato's conversion.
+    bool Entero32() const { return Tipo == TTipoDato::Entero && Entero == qint32(Entero); }
     static TCelda DeEntero(qint64 entero);
     static TCelda DeReal(double real);
 };

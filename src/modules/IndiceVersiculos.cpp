@@ -20,7 +20,7 @@ TIndiceVersiculos::TIndiceVersiculos(const TFilasModulo& tabla)
             // A whole number that fits, as nearly every one is, straight from its cell.
             const TCelda& celda = tabla.Celda(fila, parte);
             std::optional<qint32> numero;
-            if (celda.Tipo == TTipoDato::Entero && celda.Entero == qint32(celda.Entero))
+            if (celda.Entero32())
                 numero = qint32(celda.Entero);
             else
                 numero = DatoDeFilas(tabla, fila, parte).EnteroConvertible();

@@ -187,12 +187,13 @@ bool IndicesPorClave(const TConexionSqlite& conexion)
     return otras.Paso() && sqlite3_column_int(otras.Get(), 0) == 0;
 }
 
-// Whether every row's book, chapter and verse is stored as a whole number.
+// Whether every row's book, chapter and verse is stored as a whole number that the verse order
+// reads as itself: one beyond 32 bits reads as no number, alike to every other such.
 bool ClavesEnteras(const TFilasModulo& versiculos)
 {
     for (qsizetype fila = 0; fila < versiculos.CantidadFilas(); ++fila) {
         for (const int columna : { ColumnaLibro, ColumnaCapitulo, ColumnaVersiculo }) {
-            if (versiculos.Celda(fila, columna).Tipo != TTipoDato::Entero)
+            if (!versiculos.Celda(fila, columna).Entero32())
                 return false;
         }
     }
@@ -248,10 +249,10 @@ std::shared_ptr<const TVersiculos> TLectorSqlite::Versiculos(const TNumerosLibro
 
 // Through the index each row costs a search besides its reading. The verse order sorts rows by
 // their numbers and keeps rows alike in them in the order read: the index's order there, the
-// table's here. The two agree when every number is a whole number and no index orders alike
-// rows otherwise; with whole numbers, the rows of a book asked for are also those the index
-// finds for it. A page of a book not asked for may be damaged: the pass fails, and Versiculos
-// reads what it always read.
+// table's here. The two agree when every number is a whole number of 32 bits and no index
+// orders alike rows otherwise; with such numbers, the rows of a book asked for are also those
+// the index finds for it. A page of a book not asked for may be damaged: the pass fails, and
+// Versiculos reads what it always read.
 std::shared_ptr<const TVersiculos> TLectorSqlite::VersiculosEnUnaPasada(
     const TNumerosLibro& libros) const
 {

@@ -47,7 +47,7 @@ private:
     qint32 Entero(int columna) const
     {
         const TCelda& celda = Tabla.Celda(FilaActual(), columna);
-        if (celda.Tipo == TTipoDato::Entero && celda.Entero == static_cast<qint32>(celda.Entero))
+        if (celda.Entero32())
             return static_cast<qint32>(celda.Entero);
         return EnteroConvertido(columna);
     }

@@ -422,9 +422,10 @@ private slots:
     }
 
     // Bible read in one pass against the same books read through the index, on random tables:
-    // rows stored in any order and repeated, keys now and then stored as text, real or NULL,
-    // and indexes that order rows alike in their numbers by another column, or hold only some
-    // rows. Where the pass is given, each book asked for has the same rows in the same order.
+    // rows stored in any order and repeated, keys now and then stored as text, real or NULL or
+    // as whole numbers beyond 32 bits (which the verse order cannot tell apart), and indexes
+    // that order rows alike in their numbers by another column, or hold only some rows. Where
+    // the pass is given, each book asked for has the same rows in the same order.
     void unaPasadaComoPorIndice()
     {
         const QStringList indices { QString(), u"(Book, Chapter, Verse)"_s, u"(Book)"_s,
@@ -443,7 +444,7 @@ private slots:
             }
         };
         int pasadas = 0;
-        for (int vuelta = 0; vuelta < 120; ++vuelta) {
+        for (int vuelta = 0; vuelta < 240; ++vuelta) {
             const QString indice = indices.at(azar.bounded(indices.size()));
             const TConexionSqlite base = TConexionSqlite::EnMemoria();
             base.Ejecutar(u"CREATE TABLE Details (Description TEXT)"_s);
@@ -453,11 +454,14 @@ private slots:
             if (!indice.isEmpty())
                 base.Ejecutar(u"CREATE INDEX Claves ON Bible %1"_s.arg(indice));
             const bool soloEnteras = vuelta % 3 != 0;
+            const bool grandes = vuelta % 3 == 2;
             const int filas = int(azar.bounded(60));
             for (int fila = 0; fila < filas; ++fila) {
+                const qlonglong capitulo = grandes && azar.bounded(4) == 0
+                    ? (qlonglong(1) << 40) + azar.bounded(2)
+                    : 1 + azar.bounded(2);
                 const QVariantList valores = soloEnteras
-                    ? QVariantList { 1 + int(azar.bounded(5)), 1 + int(azar.bounded(2)),
-                          1 + int(azar.bounded(3)) }
+                    ? QVariantList { 1 + int(azar.bounded(5)), capitulo, 1 + int(azar.bounded(3)) }
                     : QVariantList { clave(5), clave(2), clave(3) };
                 EjecutarConValores(base, u"INSERT INTO Bible VALUES (?, ?, ?, ?)"_s,
                     valores + QVariantList { u"fila %1"_s.arg(fila) });
