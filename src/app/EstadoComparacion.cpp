@@ -29,6 +29,8 @@ void TFormPrincipal::EstablecerComparando(bool comparando)
         GgProgreso->setValue(0);
         PgCntrlPrincipal->setCurrentIndex(PaginaLibros);
         HayDiferencias = false;
+        // a saved report was the one before: this run's report is new and not yet saved
+        Guardado = false;
         Comparando = true;
         DesdeEventos.invalidate();
         return;

@@ -260,6 +260,7 @@ void TPaginaOpciones::CargarOpciones(const TArchivoIni* idioma)
 
 void TPaginaOpciones::TrnsprntBttnGuardarConfiguracionClick()
 {
-    const QString destino = GuardarOpcionesGuardadas(RutaArchivoIdioma(), Opciones());
+    const QString destino
+        = GuardarOpcionesGuardadas(RutaArchivoIdioma(), Opciones(), ModulosAbiertos());
     Dialogos().Informacion(Formatear(Texto(Msj::OPCIONESGUARDADASEN), { destino }));
 }

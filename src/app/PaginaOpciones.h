@@ -2,7 +2,10 @@
 
 #include "compare/EjecucionComparacion.h"
 
+#include <QStringList>
 #include <QWidget>
+
+#include <functional>
 
 class QCheckBox;
 class QGroupBox;
@@ -39,6 +42,11 @@ public:
     // Puts the percentage edit and its label after the drawn caption of the length option,
     // whose length depends on the language file.
     void ColocarPorcentaje();
+    // The paths of the open modules, into which the options are never saved.
+    void FijarModulosAbiertos(std::function<QStringList()> modulos)
+    {
+        ModulosAbiertos = std::move(modulos);
+    }
 
 private:
     QGroupBox* CrearGrupo(const QString& nombre, const QRect& lugar);
@@ -52,6 +60,7 @@ private:
     void TrnsprntBttnGuardarConfiguracionClick();
 
     qint16 MaxPorcentaje = 100;
+    std::function<QStringList()> ModulosAbiertos = [] { return QStringList(); };
     QGroupBox* GrpBxVerificar;
     QCheckBox* ChckBxExistenciaLibCapVer;
     QCheckBox* ChckBxVersiculosDuplicados;

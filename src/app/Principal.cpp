@@ -10,6 +10,7 @@
 #include "app/PaginaLibros.h"
 #include "app/PaginaOpciones.h"
 #include "app/Preferencias.h"
+#include "compare/ArchivoInforme.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -169,6 +170,7 @@ void TFormPrincipal::FormCreate()
     Guardado = false;
     BibliasAbiertas = std::make_unique<TCompararBiblias>(Preguntas);
     TbShtInformeResultados->FijarBiblias(BibliasAbiertas.get());
+    TbShtOpciones->FijarModulosAbiertos([this] { return ModulosAbiertos(Biblias()); });
 }
 
 const TLineasInforme& TFormPrincipal::LineasInforme() const

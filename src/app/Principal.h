@@ -60,7 +60,7 @@ public:
     TCompararBiblias* Biblias() const { return BibliasAbiertas.get(); }
     bool OrigenConApocrifos() const { return ConApocrifos; }
     bool ComparandoBiblias() const { return Comparando; }
-    // A report has been written to a file since the window was made.
+    // The report of the last run has been written to a file.
     bool InformeGuardado() const { return Guardado; }
     quint8 ListaLibrosEnUso() const;
     qint16 MaxPorcentajeLargo() const;

@@ -3,6 +3,7 @@
 #include "app/PreguntasDialogos.h"
 #include "app/Principal.h"
 #include "app/TextosIdioma.h"
+#include "modules/CopiasPrivadas.h"
 #include "texts/ArchivoIdioma.h"
 #include "texts/TraduccionQt.h"
 
@@ -14,6 +15,8 @@ int main(int argc, char* argv[])
     QApplication aplicacion(argc, argv);
     CargarTraduccionQt();
     QApplication::setApplicationVersion(QStringLiteral(QUELVARO_VERSION));
+    TerminarAlRecibirSenal();
+    LimpiarCopiasAbandonadas();
     FijarTituloAplicacion(QStringLiteral("Quelvaro"));
     QApplication::setWindowIcon(IconoPrograma());
     // Wayland's task bars take the icon from the desktop entry of this name.

@@ -221,9 +221,12 @@ public:
             errores.append(MensajeDeExcepcion(error));
         }
     }
-    // The report is whole: written out, or exported, the output file in place of any old one.
-    void Guardar(const TResultadoComparacion& resultado, TCompararBiblias& biblias)
+    // The run ended: the lines, or the export, made whole. What is written once the run is
+    // over waits for Guardar where it cannot be taken back (standard output, a pipe).
+    void Completar(const TResultadoComparacion& resultado, TCompararBiblias& biblias)
     {
+        if (ConservaHallazgos())
+            Escritura->Retener();
         if (Exportar) {
             TLecturaVersiculos lectura(biblias);
             ExportarInforme(*Exportar, biblias, lectura, resultado, Lineas,
@@ -231,8 +234,9 @@ public:
         } else {
             EscribirLineas();
         }
-        Escritura->Guardar();
     }
+    // The whole report written out, the output file in place of any old one.
+    void Guardar() { Escritura->Guardar(); }
     // The report is not whole: the lines written so far go to standard output (or a device),
     // and an output file replaces nothing. An export of part of a run is written nowhere.
     void Abandonar()
@@ -306,7 +310,11 @@ EstadoSalida CompararDesdeLinea(
         // a run that did not end, or whose details could not be read, keeps the lines written
         // so far, as the window does
         if (ventana.Errores.isEmpty() && !resultado.Cancelada)
-            informe.Guardar(resultado, biblias);
+            informe.Completar(resultado, biblias);
+        // Ctrl+C before the report is whole leaves no part of it and an old file as it was;
+        // once the report is handed over, it is saved and the status says so
+        if (ventana.Errores.isEmpty() && !resultado.Cancelada && !ventana.Sellar())
+            informe.Guardar();
         else
             informe.Abandonar();
     } catch (const std::exception& error) {

@@ -48,5 +48,12 @@ bool TVentanaTerminal::CancelarComparacion() const
 
 bool TVentanaTerminal::Interrumpida() const
 {
-    return Interrumpido != 0;
+    return Sellada ? InterrumpidaAlSellar : Interrumpido != 0;
+}
+
+bool TVentanaTerminal::Sellar()
+{
+    InterrumpidaAlSellar = Interrumpido != 0;
+    Sellada = true;
+    return InterrumpidaAlSellar;
 }

@@ -30,8 +30,12 @@ public:
     void MostrarAdvertencia(const QString& mensaje) override { Errores.append(mensaje); }
     void MostrarError(const QString& mensaje) override { Errores.append(mensaje); }
 
-    // Whether the user pressed Ctrl+C.
+    // Whether the user pressed Ctrl+C: until Sellar, or before it.
     bool Interrumpida() const;
+    // The whole report is about to be handed over: whether Ctrl+C came before this moment,
+    // which is then what Interrumpida says for good. One that comes later no longer counts,
+    // so that the status tells what happened to the report.
+    bool Sellar();
 
     QStringList Errores; // warning and error boxes
     TDiferenciasInforme Diferencias;
@@ -39,5 +43,7 @@ public:
 private:
     std::function<bool(QStringView)> Destino;
     bool SinSalida = false;
+    bool Sellada = false;
+    bool InterrumpidaAlSellar = false;
     void (*ManejadorAnterior)(int) = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "cli/ComparacionLinea.h"
 #include "cli/SalidaEstandar.h"
+#include "modules/CopiasPrivadas.h"
 #include "texts/Constantes.h"
 #include "texts/Errores.h"
 #include "texts/Formato.h"
@@ -16,6 +17,8 @@ int main(int argc, char* argv[])
     CargarTraduccionQt();
     QCoreApplication::setApplicationName(QStringLiteral("quelvaro-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUELVARO_VERSION));
+    TerminarAlRecibirSenal();
+    LimpiarCopiasAbandonadas();
     TSalidaEstandar salida;
     QFile errores;
     errores.open(stderr, QIODevice::WriteOnly);

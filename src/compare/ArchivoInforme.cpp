@@ -25,11 +25,9 @@ bool SeEscribeEnSuLugar(const QString& ruta)
 
 void ComprobarDestinoInforme(const QString& ruta, const QStringList& biblias)
 {
-    for (const QString& biblia : biblias) {
-        if (MismoArchivo(ruta, biblia))
-            throw ErrorQuelvaro(
-                Formatear(Constantes::Texto(Constantes::Msj::INFORMESOBREBIBLIA), { ruta }));
-    }
+    if (UnoDe(ruta, biblias))
+        throw ErrorQuelvaro(
+            Formatear(Constantes::Texto(Constantes::Msj::INFORMESOBREBIBLIA), { ruta }));
 }
 
 TEscrituraInforme::TEscrituraInforme(
@@ -82,8 +80,15 @@ void TEscrituraInforme::AgregarTexto(QStringView texto)
         Volcar();
 }
 
+bool TEscrituraInforme::SeReemplaza() const
+{
+    return dynamic_cast<const QSaveFile*>(Archivo.get()) != nullptr;
+}
+
 void TEscrituraInforme::Volcar()
 {
+    if (Retenido && !SeReemplaza())
+        return;
     if (!Fallo && Destino->write(Pendiente) != Pendiente.size())
         Fallo = true;
     Pendiente.resize(0);
@@ -91,6 +96,7 @@ void TEscrituraInforme::Volcar()
 
 void TEscrituraInforme::Guardar()
 {
+    Retenido = false;
     Volcar();
     if (Fallo)
         Fallar();
@@ -105,7 +111,7 @@ void TEscrituraInforme::Guardar()
 void TEscrituraInforme::Abandonar()
 {
     // a file that is never committed is dropped with the object
-    if (!dynamic_cast<QSaveFile*>(Archivo.get()))
+    if (!SeReemplaza())
         Volcar();
     if (Fallo)
         Fallar();

@@ -35,6 +35,11 @@ public:
     // `salida`, already open (standard output): UTF-8, a line feed after every line.
     explicit TEscrituraInforme(QIODevice& salida);
 
+    // From here on what a device, a pipe or standard output is to get waits in memory until
+    // Guardar, so that a report whose end never comes leaves nothing of it there; a file
+    // written beside its place is written as before.
+    void Retener() { Retenido = true; }
+
     void Agregar(QStringView linea);
     // Text that brings its own line ends, if any.
     void AgregarTexto(QStringView texto);
@@ -44,10 +49,13 @@ public:
     // the old file, when any of the text could not be written.
     void Guardar();
     // The report is not whole: no file takes the place of another; a device, a pipe or
-    // standard output gets the lines written so far. Fails when a write failed.
+    // standard output gets the lines written so far, but for those Retener holds back.
+    // Fails when a write failed.
     void Abandonar();
 
 private:
+    // Whether the text goes to a file beside its place, which Guardar puts in place.
+    bool SeReemplaza() const;
     void Volcar();
     QString Razon() const;
     [[noreturn]] void Fallar();
@@ -59,6 +67,7 @@ private:
     QByteArray FinLinea = "\n";
     QByteArray Pendiente;
     bool Fallo = false;
+    bool Retenido = false;
 };
 
 // The paths of the modules the slots hold open, which a report must never take the place of.

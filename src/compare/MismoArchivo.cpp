@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 #ifdef Q_OS_WIN
 #include <windows.h>
 #else
@@ -72,4 +74,10 @@ bool MismoArchivo(const QString& una, const QString& otra)
     TIdentidadArchivo identidadOtra;
     return LeerIdentidad(una, identidadUna) && LeerIdentidad(otra, identidadOtra)
         && identidadUna == identidadOtra;
+}
+
+bool UnoDe(const QString& ruta, const QStringList& rutas)
+{
+    return std::any_of(rutas.begin(), rutas.end(),
+        [&ruta](const QString& otra) { return MismoArchivo(ruta, otra); });
 }

@@ -1,7 +1,10 @@
 #include "compare/OpcionesGuardadas.h"
 
+#include "compare/MismoArchivo.h"
 #include "texts/ArchivoIni.h"
+#include "texts/Constantes.h"
 #include "texts/Errores.h"
+#include "texts/Formato.h"
 
 #include <QDir>
 #include <QFile>
@@ -125,6 +128,24 @@ std::optional<TArchivoIni> ArchivoIdiomaEscribible(const QString& ruta)
     return AbrirSiExiste(ruta);
 }
 
+// Options are written only into a file that is no open module, no folder and no device or
+// pipe: such a file would take them in (a module no longer opens), or never answer.
+void ComprobarDestinoOpciones(const QString& ruta, const QStringList& biblias)
+{
+    using Constantes::Msj;
+    const QFileInfo destino(ruta);
+    const auto rechazar = [&ruta](Msj razon) {
+        throw ErrorQuelvaro(Formatear(Constantes::Texto(Msj::NOSEGUARDOCONFIGURACION),
+            { QDir::toNativeSeparators(ruta), Constantes::Texto(razon) }));
+    };
+    if (UnoDe(ruta, biblias))
+        rechazar(Msj::ESBIBLIAABIERTA);
+    if (destino.isDir())
+        rechazar(Msj::DESTINOESCARPETA);
+    if (destino.exists() && !destino.isFile())
+        rechazar(Msj::NOESARCHIVOCOMUN);
+}
+
 } // namespace
 
 TOpcionesGuardadas CargarOpcionesGuardadas(const TArchivoIni* idioma)
@@ -137,13 +158,16 @@ TOpcionesGuardadas CargarOpcionesGuardadas(const TArchivoIni* idioma)
     return guardadas;
 }
 
-QString GuardarOpcionesGuardadas(const QString& rutaIdioma, const TOpcionesComparacion& opciones)
+QString GuardarOpcionesGuardadas(
+    const QString& rutaIdioma, const TOpcionesComparacion& opciones, const QStringList& biblias)
 {
     const QString rutaUsuario = RutaOpcionesUsuario();
-    std::optional<TArchivoIni> destino = QFileInfo(rutaUsuario).isFile()
-        ? std::nullopt
-        : ArchivoIdiomaEscribible(rutaIdioma);
+    std::optional<TArchivoIni> destino
+        = QFileInfo::exists(rutaUsuario) ? std::nullopt : ArchivoIdiomaEscribible(rutaIdioma);
+    if (destino)
+        ComprobarDestinoOpciones(rutaIdioma, biblias);
     if (!destino) {
+        ComprobarDestinoOpciones(rutaUsuario, biblias);
         QDir().mkpath(QFileInfo(rutaUsuario).absolutePath());
         destino.emplace(rutaUsuario);
     }

@@ -3,6 +3,7 @@
 #include "compare/OpcionesComparacion.h"
 
 #include <QString>
+#include <QStringList>
 
 class TArchivoIni;
 
@@ -40,5 +41,8 @@ TOpcionesGuardadas CargarOpcionesGuardadas(const TArchivoIni* idioma);
 // Saves the options where the user can write them and where the next start reads them: into
 // the user's file when it exists (it is read last, so it wins); else into the language file
 // in use (`rutaIdioma`) when it exists and can be written; else into the user's file, created
-// with its folder. Gives the path written, in native form; a failed write raises ErrorQuelvaro.
-QString GuardarOpcionesGuardadas(const QString& rutaIdioma, const TOpcionesComparacion& opciones);
+// with its folder. Gives the path written, in native form. Raises ErrorQuelvaro, writing
+// nothing, when that file is one of `biblias` (the open modules), a folder, a device or a
+// pipe; and when a write fails.
+QString GuardarOpcionesGuardadas(
+    const QString& rutaIdioma, const TOpcionesComparacion& opciones, const QStringList& biblias);

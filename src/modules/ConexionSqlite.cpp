@@ -1,12 +1,12 @@
 #include "modules/ConexionSqlite.h"
 
+#include "modules/CopiasPrivadas.h"
 #include "texts/Constantes.h"
 #include "texts/Errores.h"
 #include "texts/Formato.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QUrl>
 
 #include <sqlite3.h>
@@ -76,12 +76,10 @@ TApertura AperturaDe(const QString& ruta)
 }
 
 // The module and its -wal copied into a new folder of their own, under the module's name.
-std::shared_ptr<const QTemporaryDir> CopiaPrivada(const QString& ruta)
+std::shared_ptr<const TCarpetaCopia> CopiaPrivada(const QString& ruta)
 {
-    auto carpeta = std::make_shared<const QTemporaryDir>();
-    if (!carpeta->isValid())
-        throw ErrorBaseDatos(carpeta->errorString());
-    const QString copia = carpeta->filePath(QFileInfo(ruta).fileName());
+    auto carpeta = std::make_shared<const TCarpetaCopia>(QFileInfo(ruta).fileName());
+    const QString& copia = carpeta->Archivo();
     for (const QString& sufijo : { QString(), QStringLiteral("-wal") }) {
         QFile archivo(ruta + sufijo);
         if (!archivo.copy(copia + sufijo))
@@ -149,9 +147,8 @@ TConexionSqlite TConexionSqlite::AbrirModulo(const QString& ruta)
 {
     const TApertura apertura = AperturaDe(ruta);
     if (apertura == TApertura::CopiaPrivada) {
-        std::shared_ptr<const QTemporaryDir> carpeta = CopiaPrivada(ruta);
-        TConexionSqlite conexion
-            = AbrirArchivo(carpeta->filePath(QFileInfo(ruta).fileName()), QString());
+        std::shared_ptr<const TCarpetaCopia> carpeta = CopiaPrivada(ruta);
+        TConexionSqlite conexion = AbrirArchivo(carpeta->Archivo(), QString());
         conexion.Conexion.get_deleter().Copia = std::move(carpeta);
         return conexion;
     }

@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-class QTemporaryDir;
+class TCarpetaCopia;
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -59,7 +59,7 @@ private:
     // closer, so that it is removed only once the connection that reads it is closed, whether
     // the connection goes or is replaced.
     struct TCerrar {
-        std::shared_ptr<const QTemporaryDir> Copia;
+        std::shared_ptr<const TCarpetaCopia> Copia;
         void operator()(sqlite3* conexion) const;
     };
     // Declared before Conexion, so that it goes after the connection that asks it.

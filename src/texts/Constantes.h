@@ -72,6 +72,9 @@ enum class Msj {
     SINPERMISOESCRITURA,
     ESCRITURAINCOMPLETA,
     OPCIONESGUARDADASEN,
+    NOSEGUARDOCONFIGURACION,
+    ESBIBLIAABIERTA,
+    NOESARCHIVOCOMUN,
     // an export's format, on the command line and in the save dialog
     EXPORTARNOVALIDO,
     EXPORTARCONDETALLE,

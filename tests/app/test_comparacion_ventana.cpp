@@ -137,6 +137,28 @@ private slots:
         }
     }
 
+    // A saved report is only that run's: the next run's report is offered for saving before
+    // another comparison and at closing, as the first one was.
+    void guardadoEsDeUnaCorrida()
+    {
+        Crear();
+        Abrir();
+        Control<QPushButton>("BtBtnComparar")->click();
+        Cajas().ArchivosGuardados.enqueue(Carpeta().filePath(u"informe.txt"_qs));
+        Control<QPushButton>("BttnGuardarInforme")->click();
+        QVERIFY(Ventana()->InformeGuardado());
+        Control<QPushButton>("BtBtnComparar")->click();
+        QVERIFY(Cajas().Preguntas.isEmpty());
+        QVERIFY(!Ventana()->InformeGuardado());
+        Control<QPushButton>("BtBtnComparar")->click();
+        QCOMPARE(Cajas().Preguntas,
+            QStringList { Constantes::Texto(Constantes::Msj::NOGUARDOINFORMECOMPARAR) });
+        Cajas().Preguntas.clear();
+        QVERIFY(Ventana()->close());
+        QCOMPARE(Cajas().Preguntas,
+            QStringList { Constantes::Texto(Constantes::Msj::NOGUARDOINFORMECERRAR) });
+    }
+
     // A run that fails before its end (here a header text whose marker does not fit) shows
     // only the error box: no line or box saying there were no differences.
     void fallaSinLineaDeIguales()

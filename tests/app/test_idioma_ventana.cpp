@@ -26,6 +26,10 @@
 #include <QTextDocument>
 #include <QTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 using Constantes::Msj;
 
 // The language file lies beside the test executable, named after it, as it does beside the
@@ -287,6 +291,95 @@ private slots:
         QCOMPARE(Cajas().Errores.size(), 1);
         QCOMPARE(Cajas().Informaciones, QStringList { GuardadoEn(RutaOpcionesUsuario()) });
         QVERIFY(Leer() == antes);
+    }
+
+    // "Guardar configuración" with an open module as the language file
+    // (`quelvaro --idioma x.bbl x.bbl y.bbl`) refuses, naming the file, and the module keeps
+    // its bytes.
+    void opcionesNuncaEnUnaBiblia_data()
+    {
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<bool>("origen"); // the language file is the origin module
+        QTest::newRow("e-Sword 8, origen") << u"rv.bbl"_qs << true;
+        QTest::newRow("e-Sword 9, comparar") << u"nvi.bblx"_qs << false;
+    }
+
+    void opcionesNuncaEnUnaBiblia()
+    {
+        QFETCH(QString, nombre);
+        QFETCH(bool, origen);
+        TModuloPrueba modulo;
+        modulo.Abreviatura = u"RV"_qs;
+        modulo.Versiculos.append({ 1, 1, 1, u"En el principio"_qs });
+        const QString biblia = Carpeta().filePath(nombre);
+        if (nombre.endsWith(u".bbl"_qs))
+            EscribirBbl(biblia, modulo);
+        else
+            EscribirBblx(biblia, modulo);
+        modulo.Abreviatura = u"OT"_qs;
+        const QString otra = Carpeta().filePath(u"otra.bblx"_qs);
+        EscribirBblx(otra, modulo);
+        QFile archivo(biblia);
+        QVERIFY(archivo.open(QIODevice::ReadOnly));
+        const QByteArray antes = archivo.readAll();
+        archivo.close();
+        ElegirArchivoIdioma(biblia);
+        Crear();
+        Control<QLineEdit>("CmbdtBibiaOrigen")->setText(origen ? biblia : otra);
+        Control<QLineEdit>("CmbdtBibliaComparar")->setText(origen ? otra : biblia);
+        QVERIFY(
+            Ventana()->Biblias()->OrigenConectada() && Ventana()->Biblias()->CompararConectada());
+        Cajas().Errores.clear();
+        Control<QPushButton>("TrnsprntBttnGuardarConfiguracion")->click();
+        QCOMPARE(Cajas().Errores,
+            QStringList {
+                QString::fromUtf8("La configuración no se guardó en \"%1\": es una de las "
+                                  "biblias abiertas.")
+                    .arg(QDir::toNativeSeparators(biblia)) });
+        QVERIFY(Cajas().Informaciones.isEmpty());
+        QVERIFY(archivo.open(QIODevice::ReadOnly));
+        QCOMPARE(archivo.readAll(), antes);
+        QVERIFY(!QFile::exists(RutaOpcionesUsuario()));
+    }
+
+    // The user's options file that is no file: the window opens without waiting on it, and
+    // "Guardar configuración" says why it writes nothing there.
+    void opcionesDelUsuarioSinArchivo_data()
+    {
+        QTest::addColumn<QString>("clase");
+        QTest::addColumn<QString>("razon");
+        QTest::newRow("carpeta") << u"carpeta"_qs << u"es una carpeta"_qs;
+#ifdef Q_OS_UNIX
+        QTest::newRow("tubería") << u"tubería"_qs
+                                 << QString::fromUtf8(
+                                        "es un dispositivo o una tubería, no un archivo");
+        QTest::newRow("dispositivo")
+            << u"dispositivo"_qs
+            << QString::fromUtf8("es un dispositivo o una tubería, no un archivo");
+#endif
+    }
+
+    void opcionesDelUsuarioSinArchivo()
+    {
+        QFETCH(QString, clase);
+        QFETCH(QString, razon);
+        const QString usuario = RutaOpcionesUsuario();
+        QVERIFY(QDir().mkpath(QFileInfo(usuario).path()));
+        if (clase == u"carpeta"_qs)
+            QVERIFY(QDir().mkdir(usuario));
+#ifdef Q_OS_UNIX
+        else if (clase == u"dispositivo"_qs)
+            QVERIFY(QFile::link(u"/dev/null"_qs, usuario));
+        else
+            QCOMPARE(mkfifo(QFile::encodeName(usuario).constData(), 0600), 0);
+#endif
+        Crear();
+        QCOMPARE(Cajas().Cajas(), 0);
+        Control<QPushButton>("TrnsprntBttnGuardarConfiguracion")->click();
+        QCOMPARE(Cajas().Errores,
+            QStringList { QString::fromUtf8("La configuración no se guardó en \"%1\": %2.")
+                              .arg(QDir::toNativeSeparators(usuario), razon) });
+        QVERIFY(Cajas().Informaciones.isEmpty());
     }
 
     void guardarYRestaurar()

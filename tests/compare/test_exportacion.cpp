@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+
 namespace {
 
 TVersiculoPrueba V(int libro, int capitulo, int versiculo, const QString& texto)
@@ -61,6 +63,22 @@ QString ComoCsv(const QJsonValue& valor)
         return QString::number(valor.toInteger());
     return valor.toString();
 }
+
+// Standard output that gets Ctrl+C at the first byte written to it.
+class TSalidaInterrumpida : public QBuffer {
+protected:
+    qint64 writeData(const char* datos, qint64 cantidad) override
+    {
+        if (!Interrumpida) {
+            Interrumpida = true;
+            std::raise(SIGINT);
+        }
+        return QBuffer::writeData(datos, cantidad);
+    }
+
+private:
+    bool Interrumpida = false;
+};
 
 const QString TextoComillas = u"Él dijo: \"sí, señor\",\ny se fue <a href=x> & </td>"_qs;
 
@@ -359,6 +377,65 @@ private slots:
             QFAIL("no error raised");
         } catch (const ErrorQuelvaro& e) {
             QCOMPARE(e.mensaje(), error);
+        }
+    }
+
+    // Ctrl+C never leaves part of what is written once the run is over on standard output,
+    // which cannot be taken back: it is built whole before its first byte goes out, and a
+    // Ctrl+C from then on no longer counts (here at that first byte): the output is that of a
+    // run without it, and so is the status.
+    void ctrlCAlEntregarElInforme_data()
+    {
+        QTest::addColumn<QStringList>("opciones");
+        QTest::newRow("json") << QStringList { u"--exportar"_qs, u"json"_qs };
+        QTest::newRow("csv") << QStringList { u"--exportar"_qs, u"csv"_qs };
+        QTest::newRow("html") << QStringList { u"--exportar"_qs, u"html"_qs };
+        QTest::newRow("detalle") << QStringList { u"-D"_qs };
+    }
+
+    void ctrlCAlEntregarElInforme()
+    {
+        QFETCH(QStringList, opciones);
+        // far more than is written at once: every verse differs
+        const QString largo = Carpeta.filePath(u"largo.bblx"_qs);
+        const QString otro = Carpeta.filePath(u"otro-largo.bblx"_qs);
+        if (!QFile::exists(largo)) {
+            TModuloPrueba uno;
+            uno.Abreviatura = u"UNO"_qs;
+            TModuloPrueba dos;
+            dos.Abreviatura = u"DOS"_qs;
+            for (int capitulo = 1; capitulo <= 50; ++capitulo) {
+                for (int versiculo = 1; versiculo <= 40; ++versiculo) {
+                    const QString texto = u"En el capítulo %1, versículo %2, dijo Dios lo que "
+                                          u"dijo, y así fue, según %3"_qs.arg(capitulo)
+                                              .arg(versiculo);
+                    uno.Versiculos.append(V(1, capitulo, versiculo, texto.arg(u"el origen"_qs)));
+                    dos.Versiculos.append(V(1, capitulo, versiculo, texto.arg(u"la otra"_qs)));
+                }
+            }
+            EscribirBblx(largo, uno);
+            EscribirBblx(otro, dos);
+        }
+        const QStringList argumentos = opciones + QStringList { largo, otro };
+        const TSalida sinInterrumpir = Correr(argumentos);
+        QCOMPARE(sinInterrumpir.Estado, ConDiferencias);
+        QVERIFY(sinInterrumpir.Salida.size() > 256 * 1024);
+
+        TSalidaInterrumpida salida;
+        QBuffer errores;
+        salida.open(QIODevice::WriteOnly);
+        errores.open(QIODevice::WriteOnly);
+        const EstadoSalida estado = CompararDesdeLinea(
+            LeerOpcionesLinea(QStringList { u"quelvaro-cli"_qs } + argumentos), salida, errores);
+        QCOMPARE(errores.data(), QByteArray());
+        QCOMPARE(estado, ConDiferencias);
+        QCOMPARE(salida.data().count('\n'), sinInterrumpir.Salida.count('\n'));
+        if (opciones.contains(u"json"_qs)) {
+            QJsonParseError error {};
+            const QJsonDocument documento = QJsonDocument::fromJson(salida.data(), &error);
+            QCOMPARE(error.error, QJsonParseError::NoError);
+            QCOMPARE(documento[u"hallazgos"].toArray().size(),
+                QJsonDocument::fromJson(sinInterrumpir.Salida)[u"hallazgos"].toArray().size());
         }
     }
 

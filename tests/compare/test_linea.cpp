@@ -8,10 +8,13 @@
 
 #include <QBuffer>
 #include <QDeadlineTimer>
+#include <QDirIterator>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
+
+#include <sqlite3.h>
 
 #ifdef Q_OS_UNIX
 #include <csignal>
@@ -40,6 +43,17 @@ protected:
     qint64 readData(char*, qint64) override { return -1; }
     qint64 writeData(const char*, qint64) override { return -1; }
 };
+
+// Every file under `carpeta`, its path from there.
+QStringList ArchivosDebajo(const QString& carpeta)
+{
+    QStringList archivos;
+    QDirIterator recorrido(
+        carpeta, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (recorrido.hasNext())
+        archivos.append(QDir(carpeta).relativeFilePath(recorrido.next()));
+    return archivos;
+}
 
 QByteArray LeerArchivo(const QString& ruta)
 {
@@ -872,6 +886,114 @@ private slots:
         QCOMPARE(cli.exitCode(), 130);
         QCOMPARE(cli.readAllStandardOutput(), QByteArray());
         QCOMPARE(cli.readAllStandardError(), QByteArray());
+#endif
+    }
+
+    // A module in WAL mode whose -wal another program left without its -shm, alone in its
+    // folder: it is read through a private copy in the temporary folder.
+    QString ModuloWalSinShm()
+    {
+        const QString escrito = Carpeta.filePath(u"wal-escritor.bblx"_qs);
+        const QString modulo = Carpeta.filePath(u"wal/modulo.bblx"_qs);
+        if (QFile::exists(modulo))
+            return modulo;
+        QDir(Carpeta.path()).mkdir(u"wal"_qs);
+        QFile::copy(Uno, escrito);
+        sqlite3* base = nullptr;
+        sqlite3_open_v2(
+            QFile::encodeName(escrito).constData(), &base, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_exec(base,
+            "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;"
+            "UPDATE Bible SET Scripture = 'cambiado' WHERE Book = 1",
+            nullptr, nullptr, nullptr);
+        // the files as they lie while that program still has the module open
+        QFile::copy(escrito, modulo);
+        QFile::copy(escrito + u"-wal"_qs, modulo + u"-wal"_qs);
+        sqlite3_close(base);
+        return modulo;
+    }
+
+    // A kill or a closed terminal while the module compared against opens (here while its
+    // password file, a pipe, waits for its line), once the origin's private copy is made: the
+    // program ends by that signal, and the copy goes with it.
+    void copiaPrivadaBorradaAlTerminar_data()
+    {
+        QTest::addColumn<int>("senal");
+#ifdef Q_OS_UNIX
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+#endif
+    }
+
+    void copiaPrivadaBorradaAlTerminar()
+    {
+#ifndef Q_OS_UNIX
+        QSKIP("signals and named pipes are POSIX");
+#else
+        QFETCH(int, senal);
+        const QString modulo = ModuloWalSinShm();
+        QVERIFY(QFile::exists(modulo + u"-wal"_qs));
+        const QString clave = Carpeta.filePath(u"clave-copia"_qs);
+        QFile::remove(clave);
+        QCOMPARE(mkfifo(QFile::encodeName(clave).constData(), 0600), 0);
+        QTemporaryDir temporal;
+        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+        entorno.insert(u"TMPDIR"_qs, temporal.path());
+        QProcess cli;
+        cli.setProcessEnvironment(entorno);
+        cli.start(QStringLiteral(QUELVARO_CLI),
+            { u"--clave-comparar"_qs, clave, modulo, ComparadaConClave() });
+        int escritor = -1;
+        const QDeadlineTimer plazo(60'000);
+        while ((escritor = open(QFile::encodeName(clave).constData(), O_WRONLY | O_NONBLOCK)) < 0
+            && !plazo.hasExpired())
+            QThread::msleep(10);
+        QVERIFY(escritor >= 0);
+        QVERIFY(ArchivosDebajo(temporal.path()).join(u' ').contains(u"modulo.bblx-wal"_qs));
+        kill(static_cast<pid_t>(cli.processId()), senal);
+        QVERIFY(cli.waitForFinished(60'000));
+        close(escritor);
+        QCOMPARE(cli.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(ArchivosDebajo(temporal.path()), QStringList());
+#endif
+    }
+
+    // At start the program removes the copies of a process that is gone (a crash, a kill
+    // from which nothing could be done), and leaves those of a running one and every file
+    // it did not make.
+    void copiasAbandonadasBorradasAlEmpezar()
+    {
+#ifndef Q_OS_UNIX
+        QSKIP("the folder's name here is the POSIX one");
+#else
+        QTemporaryDir temporal;
+        const QDir copias(temporal.filePath(u"quelvaro-copias-%1"_qs.arg(geteuid())));
+        QVERIFY(copias.mkpath(u"."_qs));
+        QProcess ido;
+        ido.start(QStringLiteral(QUELVARO_CLI), { u"--version"_qs });
+        QVERIFY(ido.waitForStarted());
+        const QString muerto = QString::number(ido.processId());
+        QVERIFY(ido.waitForFinished());
+        const QString vivo = QString::number(QCoreApplication::applicationPid());
+        for (const QString& carpeta :
+            { muerto + u"-aB3xYz"_qs, vivo + u"-Qw9ErT"_qs, muerto + u"-otra"_qs }) {
+            QVERIFY(copias.mkdir(carpeta));
+            EscribirArchivo(copias.filePath(carpeta + u"/modulo.bblx"_qs), "copia");
+        }
+        EscribirArchivo(copias.filePath(muerto + u"-zZ9zZ9.txt"_qs), "ajeno");
+        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+        entorno.insert(u"TMPDIR"_qs, temporal.path());
+        QProcess cli;
+        cli.setProcessEnvironment(entorno);
+        cli.start(QStringLiteral(QUELVARO_CLI), { Uno, Dos });
+        QVERIFY(cli.waitForFinished(60'000));
+        QCOMPARE(cli.exitCode(), int(ConDiferencias));
+        QStringList quedan = ArchivosDebajo(copias.path());
+        quedan.sort();
+        QStringList esperados { vivo + u"-Qw9ErT/modulo.bblx"_qs, muerto + u"-otra/modulo.bblx"_qs,
+            muerto + u"-zZ9zZ9.txt"_qs };
+        esperados.sort();
+        QCOMPARE(quedan, esperados);
 #endif
     }
 
