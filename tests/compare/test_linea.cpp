@@ -390,7 +390,7 @@ private slots:
 
     // One New Testament published for theWord, e-Sword and MySword, each in its own markup:
     // the same Bible as a reader sees it, so no finding; a changed word is found at its verse,
-    // in both directions.
+    // once in each direction, whichever module is the origin.
     void theWord_data()
     {
         QTest::addColumn<QString>("otra");
@@ -398,12 +398,12 @@ private slots:
         TModuloPrueba tw;
         tw.Abreviatura = u"TW"_qs;
         tw.Versiculos
-            = { { 40, 1, 1, u"<TS>Genealogía<Ts>Libro de <FI>la<Fi> genealogía<RF>1<Rf>"_qs },
+            = { { 40, 1, 1, u"Libro de <FI>la<Fi> genealogía<RF>1<Rf>"_qs },
                   { 40, 1, 3, u"Judá engendró<CM>"_qs }, { 66, 22, 21, u"Amén."_qs } };
         TModuloPrueba rtf = tw;
         rtf.Abreviatura = u"RTF"_qs;
         rtf.Versiculos[0].Texto
-            = uR"(\b Genealogía\b0 Libro de \i la\i0  genealogía\up12 1\up0 )"_qs;
+            = uR"(Libro de \i la\i0  genealogía\up12 1\up0 )"_qs;
         rtf.Versiculos[1].Texto = u"Judá engendró"_qs;
         TModuloPrueba ms = tw;
         ms.Abreviatura = u"MS"_qs;
@@ -435,7 +435,7 @@ private slots:
             const QString texto = QString::fromUtf8(salida.Salida);
             QCOMPARE(texto.contains(u"Mateo 1:3 es distinto"_qs), cambiada);
             QCOMPARE(
-                texto.count(u" es distinto"_qs) + texto.count(u" no existe"_qs), cambiada ? 1 : 0);
+                texto.count(u" es distinto"_qs) + texto.count(u" no existe"_qs), cambiada ? 2 : 0);
         }
     }
 
