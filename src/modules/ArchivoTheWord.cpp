@@ -80,10 +80,12 @@ TArchivoTheWord::TArchivoTheWord(const QString& ruta)
     QFile archivo(ruta);
     if (!archivo.open(QIODevice::ReadOnly))
         throw ErrorLecturaModulo(ruta, archivo.errorString());
-    Texto = archivo.readAll();
-    if (archivo.error() != QFileDevice::NoError)
+    const qint64 tamano = archivo.size();
+    Memoria = NuevaMemoria(qsizetype(tamano));
+    if (archivo.read(Memoria.get(), tamano) != tamano)
         throw ErrorLecturaModulo(ruta, archivo.errorString());
-    if (std::memchr(Texto.constData(), 0, size_t(Texto.size())))
+    Texto = QByteArrayView(Memoria.get(), qsizetype(tamano));
+    if (std::memchr(Texto.data(), 0, size_t(Texto.size())))
         throw ErrorLecturaModulo(ruta, Razon(Msj::THEWORDBINARIO, {}));
     const bool conMarca = Texto.startsWith("\xEF\xBB\xBF");
     CortarLineas(conMarca ? 3 : 0);
@@ -117,11 +119,11 @@ TArchivoTheWord::TArchivoTheWord(const QString& ruta)
         FormaLeida = &*primera;
     }
     LeerPropiedades();
-    if (conMarca || (QByteArrayView(Texto).isValidUtf8() && !TodoAscii(Texto)))
+    if (conMarca || (Texto.isValidUtf8() && !TodoAscii(Texto)))
         return;
 
     const QByteArray juego = Propiedades.value("charset"_ba).trimmed();
-    if (juego.isEmpty() && QByteArrayView(Texto).isValidUtf8())
+    if (juego.isEmpty() && Texto.isValidUtf8())
         return;
     int pagina = 1252;
     if (!juego.isEmpty()) {
@@ -138,7 +140,9 @@ TArchivoTheWord::TArchivoTheWord(const QString& ruta)
         throw ErrorLecturaModulo(
             ruta, Razon(Msj::THEWORDBYTEINDEFINIDO, { pagina, QString::fromUtf8(juego) }));
     // Line ends are ASCII in every code page: the lines stay where they were, in the new bytes.
-    Texto = decodificado->toUtf8();
+    Convertido = decodificado->toUtf8();
+    Texto = Convertido;
+    Memoria.reset();
     CortarLineas(0);
     LeerPropiedades();
 }
@@ -151,7 +155,7 @@ QString TArchivoTheWord::Propiedad(const QByteArray& clave) const
 void TArchivoTheWord::CortarLineas(qsizetype desde)
 {
     Lineas.clear();
-    const char* inicio = Texto.constData();
+    const char* inicio = Texto.data();
     const qsizetype fin = Texto.size();
     while (desde < fin) {
         const void* salto = std::memchr(inicio + desde, '\n', size_t(fin - desde));

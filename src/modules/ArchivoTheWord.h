@@ -1,5 +1,7 @@
 #pragma once
 
+#include "modules/BloqueMemoria.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QHash>
@@ -40,7 +42,7 @@ public:
     QByteArrayView Linea(int linea) const
     {
         return QByteArrayView(
-            Texto.constData() + Lineas[size_t(linea)].Desde, Lineas[size_t(linea)].Largo);
+            Texto.data() + Lineas[size_t(linea)].Desde, Lineas[size_t(linea)].Largo);
     }
     // A property's value with the spaces around it taken off; empty when the file lacks it.
     QString Propiedad(const QByteArray& clave) const;
@@ -55,7 +57,11 @@ private:
     // Those after the form's verse lines.
     void LeerPropiedades();
 
-    QByteArray Texto; // UTF-8
+    // The file's bytes, read into huge pages (NuevaMemoria: a few page faults instead of one
+    // per 4 KiB); in UTF-8 when the file is, else in Convertido.
+    TBloqueMemoria Memoria;
+    QByteArray Convertido;
+    QByteArrayView Texto;
     std::vector<TLinea> Lineas;
     const TFormaTheWord* FormaLeida = nullptr;
     QHash<QByteArray, QByteArray> Propiedades; // keys in lower case

@@ -28,9 +28,15 @@ std::unique_ptr<ILectorModulo> Abrir(const QString& ruta)
     return AbrirLectorModulo(TFormatoBiblia::fbTheWord, ruta, {});
 }
 
+// The rows of every book, which the reader's two ways of reading them give alike.
 std::map<TClave, QString> Filas(const ILectorModulo& lector)
 {
-    const auto versiculos = lector.Versiculos({ 1 });
+    TNumerosLibro libros;
+    for (int libro = 1; libro <= 66; ++libro)
+        libros.append(quint8(libro));
+    const auto versiculos = lector.Versiculos(libros);
+    if (lector.VersiculosEnUnaPasada(libros)->Orden.Cantidad() != versiculos->Orden.Cantidad())
+        throw ErrorQuelvaro(u"the one-pass read differs"_s);
     std::map<TClave, QString> filas;
     for (qsizetype fila = 0; fila < versiculos->Tabla->CantidadFilas(); ++fila) {
         const auto numero = [&](int columna) {
@@ -114,7 +120,8 @@ private slots:
         QCOMPARE(lector->Detalle(u"Title"_s).ComoTexto(), u"Reina-Valera Antigua"_s);
         QCOMPARE(lector->Detalle(u"Apocrypha"_s).ComoBooleano(), false);
         QVERIFY_THROWS_EXCEPTION(ErrorBaseDatos, lector->Detalle(u"Comments"_s));
-        QCOMPARE(lector->VersiculosEnUnaPasada({ 40 }), lector->Versiculos({ 66 }));
+        QCOMPARE(lector->Versiculos({ 66 })->Orden.Cantidad(), 1);
+        QCOMPARE(lector->VersiculosEnUnaPasada({ 66 })->Orden.Cantidad(), 3);
     }
 
     // Random verses of a whole Bible read back at their numbers, against the verses written.
