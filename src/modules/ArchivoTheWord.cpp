@@ -139,7 +139,7 @@ TArchivoTheWord::TArchivoTheWord(const QString& ruta)
     if (!decodificado)
         throw ErrorLecturaModulo(
             ruta, Razon(Msj::THEWORDBYTEINDEFINIDO, { pagina, QString::fromUtf8(juego) }));
-    // Line ends are ASCII in every code page: the lines stay where they were, in the new bytes.
+    // Line ends are ASCII in every code page: the decoded text has the same lines.
     Convertido = decodificado->toUtf8();
     Texto = Convertido;
     Memoria.reset();
