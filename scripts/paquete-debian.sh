@@ -47,8 +47,9 @@ mkdir -p "$trabajo/mime/packages"
 cp /usr/share/mime/packages/freedesktop.org.xml "$usr/share/mime/packages/quelvaro.xml" \
   "$trabajo/mime/packages/"
 update-mime-database "$trabajo/mime" 2>/dev/null
-for tipo in '*.bbl' '*.bblx'; do
-  grep -q "esword.-bible:\\$tipo\$" "$trabajo/mime/globs2" || fallo "no MIME type for $tipo"
+for tipo in 'esword8-bible:*.bbl' 'esword9-bible:*.bblx' 'mysword-bible:*.mybible' \
+  'theword-bible:*.ont' 'theword-bible:*.ot' 'theword-bible:*.nt'; do
+  grep -qF "$tipo" "$trabajo/mime/globs2" || fallo "no MIME type for ${tipo#*:}"
 done
 
 version="$(dpkg-deb -f "$paquete" Version)"

@@ -1,4 +1,5 @@
 // Writes a full-size synthetic Bible module for benchmarks and manual tests.
+#include "EscribirTheWord.h"
 #include "ModuloSintetico.h"
 
 #include "texts/Errores.h"
@@ -33,8 +34,9 @@ int main(int argc, char* argv[])
     QCoreApplication aplicacion(argc, argv);
     QCommandLineParser opciones;
     opciones.setApplicationDescription(QStringLiteral(
-        "Writes a synthetic e-Sword module of 31,102 verses. The format follows the extension: "
-        ".bblx (e-Sword 9) or .bbl (e-Sword 8). Keys are BOOK[:CHAPTER[:VERSE]]."));
+        "Writes a synthetic module of 31,102 verses. The format follows the extension: "
+        ".bblx (e-Sword 9), .bbl (e-Sword 8), or .ont, .ot, .nt (theWord, UTF-8; the verses "
+        "of its books only). Keys are BOOK[:CHAPTER[:VERSE]]."));
     opciones.addHelpOption();
     opciones.addPositionalArgument(QStringLiteral("salida"), QStringLiteral("Module file to write."));
     const QCommandLineOption apocrifos(QStringLiteral("apocrifos"), QStringLiteral("Add books 67 to 78."));
@@ -80,8 +82,13 @@ int main(int argc, char* argv[])
             sintetico.SoloLibros.append(libro.toInt());
         const QString salida = opciones.positionalArguments().constFirst();
         const TModuloPrueba modulo = ModuloSintetico(sintetico);
-        if (salida.endsWith(QStringLiteral(".bbl"), Qt::CaseInsensitive))
+        const auto extension = [&](const char* fin) {
+            return salida.endsWith(QLatin1StringView(fin), Qt::CaseInsensitive);
+        };
+        if (extension(".bbl"))
             EscribirBbl(salida, modulo);
+        else if (extension(".ont") || extension(".ot") || extension(".nt"))
+            EscribirTheWord(salida, modulo);
         else
             EscribirBblx(salida, modulo);
     } catch (const ErrorQuelvaro& error) {

@@ -26,6 +26,7 @@ private:
     QRadioButton* ItemESword8;
     QRadioButton* ItemESword9;
     QRadioButton* ItemMySword;
+    QRadioButton* ItemTheWord;
     QButtonGroup* Items;
     QPushButton* BttnAceptar;
 };

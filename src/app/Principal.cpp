@@ -59,8 +59,8 @@ void TFormPrincipal::CrearControles()
     // pages the room.
     AnclarVentana(this, QSize(745, 475));
     TituloBuscar = QStringLiteral("Buscar biblia");
-    FiltroBuscar = QStringLiteral(
-        "Biblias e-Sword (*.bbl, *.bblx)|*.bbl, *.bblx|Todos los archivos (*.*)|*.*");
+    FiltroBuscar = QStringLiteral("Biblias (*.bbl *.bblx *.mybible *.ont *.ot *.nt)|*.bbl *.bblx "
+                                  "*.mybible *.ont *.ot *.nt|Todos los archivos (*.*)|*.*");
     TituloGuardar = QStringLiteral("Guardar informe de comparacion");
     FiltroGuardar
         = QStringLiteral("Informe de comparación (*.txt)|*.txt|Todos los archivos (*.*)|*.*");

@@ -13,13 +13,14 @@ namespace {
 constexpr int MaximoPorcentaje = 100;
 
 const char* const Descripcion
-    = R"(Compara dos biblias de e-Sword o MySword y escribe el informe de comparación,
-el mismo texto que muestra la ventana de Quelvaro.
+    = R"(Compara dos biblias de e-Sword, MySword o theWord y escribe el informe de
+comparación, el mismo texto que muestra la ventana de Quelvaro.
 
 ORIGEN es la biblia que se compara ("Comparar la Biblia"); COMPARAR, aquella
 contra la que se compara ("Contra la Biblia"). Formatos: e-Sword 8 (.bbl),
-e-Sword 9 (.bblx) y MySword (.mybible, también .bbl.mybible); otra extensión
-necesita --formato-origen o --formato-comparar (bbl, bblx o mybible).
+e-Sword 9 (.bblx), MySword (.mybible, también .bbl.mybible) y theWord (.ont,
+.ot, .nt); otra extensión necesita --formato-origen o --formato-comparar (bbl,
+bblx, mybible o theword).
 
 Verificaciones: sin ninguna de -e, -d, -i, -p, -b, -a se hacen todas menos el
 porcentaje (-e -d -i -b -a). -p N implica -i.
@@ -75,8 +76,10 @@ std::optional<TFormatoBiblia> LeerFormato(const QString& texto, const QString& o
         return TFormatoBiblia::fbESword9;
     if (texto == u"mybible")
         return TFormatoBiblia::fbMySword;
+    if (texto == u"theword")
+        return TFormatoBiblia::fbTheWord;
     throw ErrorQuelvaro(
-        QStringLiteral("--%1: use bbl, bblx o mybible, no \"%2\"").arg(opcion, texto));
+        QStringLiteral("--%1: use bbl, bblx, mybible o theword, no \"%2\"").arg(opcion, texto));
 }
 
 int LeerNumeroLibro(const QString& texto)
@@ -162,9 +165,11 @@ TOpcionesLinea LeerOpcionesLinea(const QStringList& argumentos)
         QStringLiteral("Exporta los hallazgos con sus textos: html, csv o json."),
         QStringLiteral("FORMATO"));
     const QCommandLineOption formatoOrigen(QStringLiteral("formato-origen"),
-        QStringLiteral("Formato de ORIGEN: bbl, bblx o mybible."), QStringLiteral("FORMATO"));
+        QStringLiteral("Formato de ORIGEN: bbl, bblx, mybible o theword."),
+        QStringLiteral("FORMATO"));
     const QCommandLineOption formatoComparar(QStringLiteral("formato-comparar"),
-        QStringLiteral("Formato de COMPARAR: bbl, bblx o mybible."), QStringLiteral("FORMATO"));
+        QStringLiteral("Formato de COMPARAR: bbl, bblx, mybible o theword."),
+        QStringLiteral("FORMATO"));
     const QCommandLineOption claveOrigen(QStringLiteral("clave-origen"),
         QStringLiteral("Archivo con la contraseña de ORIGEN."), QStringLiteral("ARCHIVO"));
     const QCommandLineOption claveComparar(QStringLiteral("clave-comparar"),

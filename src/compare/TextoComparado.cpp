@@ -76,7 +76,9 @@ TTextoComparado::TTextoComparado(bool ignorarFormato, const TIgnorar& ignorar,
     const auto marcas = [ignorarFormato](TFormatoBiblia formato) {
         if (!ignorarFormato)
             return TMarcas::Ninguna;
-        return formato == TFormatoBiblia::fbMySword ? TMarcas::MySword : TMarcas::Rtf;
+        return formato == TFormatoBiblia::fbMySword || formato == TFormatoBiblia::fbTheWord
+            ? TMarcas::MySword
+            : TMarcas::Rtf;
     };
     Marcas = { marcas(recorrido), marcas(comparado) };
 }

@@ -1,6 +1,7 @@
 #include "modules/CompararBiblias.h"
 
 #include "modules/LectorSqlite.h"
+#include "modules/LectorTheWord.h"
 #include "modules/jet/LectorJet.h"
 #include "texts/Constantes.h"
 #include "texts/Errores.h"
@@ -27,6 +28,8 @@ std::unique_ptr<ILectorModulo> AbrirLectorModulo(TFormatoBiblia formato, const Q
 {
     if (formato == TFormatoBiblia::fbESword8)
         return std::make_unique<TLectorJet>(ruta, password);
+    if (formato == TFormatoBiblia::fbTheWord)
+        return std::make_unique<TLectorTheWord>(ruta);
     TConexionSqlite conexion = TConexionSqlite::AbrirModulo(ruta);
     if (interrupcion)
         conexion.FijarInterrupcion(std::move(interrupcion));
@@ -42,6 +45,11 @@ std::optional<TFormatoBiblia> FormatoPorExtension(const QString& ruta)
         return TFormatoBiblia::fbESword9;
     if (mayusculas == QStringLiteral(".MYBIBLE"))
         return TFormatoBiblia::fbMySword; // also "name.bbl.mybible"
+    // the encrypted ones too, which the reader refuses by name
+    for (const char* extension : { ".ONT", ".OT", ".NT", ".ONTX", ".OTX", ".NTX" }) {
+        if (mayusculas == QLatin1StringView(extension))
+            return TFormatoBiblia::fbTheWord;
+    }
     return std::nullopt;
 }
 

@@ -21,13 +21,14 @@ struct TIdentidadModulo {
 
 // The reader of the module at `ruta` in that format, its details and book list read. A
 // missing or wrong Jet password raises ErrorPassword; anything else that keeps the module
-// from being read, ErrorBaseDatos. An SQLite module stops a query once `interrupcion` answers
-// true (see TConexionSqlite::FijarInterrupcion).
+// from being read, ErrorBaseDatos, or for a theWord Bible ErrorLecturaModulo. An SQLite module
+// stops a query once `interrupcion` answers true (see TConexionSqlite::FijarInterrupcion).
 std::unique_ptr<ILectorModulo> AbrirLectorModulo(TFormatoBiblia formato, const QString& ruta,
     const QString& password, std::function<bool()> interrupcion = {});
 
-// Format of a module by its file extension, ".bbl", ".bblx" or ".mybible" in any letter case;
-// nothing for any other.
+// Format of a module by its file extension, ".bbl", ".bblx", ".mybible", or theWord's ".ont",
+// ".ot", ".nt" (and their encrypted ".ontx", ".otx", ".ntx") in any letter case; nothing for
+// any other.
 std::optional<TFormatoBiblia> FormatoPorExtension(const QString& ruta);
 
 // FormatoPorExtension, or the user's answer about that file when its extension tells none.

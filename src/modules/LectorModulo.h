@@ -14,6 +14,7 @@ enum class TFormatoBiblia : quint8 {
     fbESword8 = 0, // Jet database
     fbESword9 = 1, // SQLite 3 database
     fbMySword = 2, // SQLite 3 database, verses with MySword's own tags
+    fbTheWord = 3, // text file, a verse a line, with the tags of MySword's family
 };
 
 // What the program reads from an open module, whatever its format. Values are handed out as

@@ -50,6 +50,13 @@ enum class Msj {
     MODULOCONCAMBIOSINTERMINAR,
     NOSEPUEDELEERMODULO,
     DATOENTABLA,
+    // why a theWord Bible cannot be read
+    THEWORDCIFRADO,
+    THEWORDBINARIO,
+    THEWORDLINEAS,
+    THEWORDSINFORMA,
+    THEWORDCHARSET,
+    THEWORDBYTEINDEFINIDO,
     // the command line's own
     NOEXISTEARCHIVO,
     NOESUNARCHIVO,
@@ -92,6 +99,7 @@ enum class Msj {
     TEXTOSINTIPOGRAFIA,
     ESTAEN,
     ITEMMYSWORD,
+    ITEMTHEWORD,
     // The verse view, in its own section of the language file.
     TITULOVERSICULO,
     BIBLIAVERSICULO,

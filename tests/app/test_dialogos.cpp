@@ -62,6 +62,8 @@ void TestDialogos::formatoRespuestas_data()
     QTest::newRow("MySword + Aceptar") << mySword << "aceptar" << TFormatoBiblia::fbMySword;
     QTest::newRow("MySword + Enter") << mySword << "enter" << TFormatoBiblia::fbMySword;
     QTest::newRow("MySword + Escape") << mySword << "escape" << TFormatoBiblia::fbESword8;
+    QTest::newRow("theWord + Aceptar")
+        << QStringLiteral("ItemTheWord") << "aceptar" << TFormatoBiblia::fbTheWord;
 }
 
 void TestDialogos::formatoRespuestas()
@@ -91,18 +93,20 @@ void TestDialogos::formatoRespuestas()
 void TestDialogos::formatoAspecto()
 {
     TFormDefinirFormatoBiblia dialogo;
-    QCOMPARE(dialogo.size(), QSize(321, 118));
+    QCOMPARE(dialogo.size(), QSize(321, 138));
     QCOMPARE(dialogo.windowTitle(), QStringLiteral("Definir formato de biblia"));
     QCOMPARE(Control<QLabel>(&dialogo, "LblDescripcionPrincipal")->geometry(),
              QRect(8, 8, 292, 28));
-    QCOMPARE(Control<QWidget>(&dialogo, "RdGrpFormatoBiblia")->geometry(), QRect(8, 38, 244, 74));
+    QCOMPARE(Control<QWidget>(&dialogo, "RdGrpFormatoBiblia")->geometry(), QRect(8, 38, 244, 94));
     auto* aceptar = Control<QPushButton>(&dialogo, "BttnAceptar");
-    QCOMPARE(aceptar->geometry(), QRect(257, 91, 60, 20));
+    QCOMPARE(aceptar->geometry(), QRect(257, 111, 60, 20));
     QCOMPARE(aceptar->text(), QStringLiteral("Aceptar"));
     QVERIFY(aceptar->isDefault());
     QCOMPARE(Control<QRadioButton>(&dialogo, "ItemESword9")->text(), QStringLiteral("e-Sword 9"));
     QCOMPARE(Control<QRadioButton>(&dialogo, "ItemMySword")->text(),
         QStringLiteral("MySword (.mybible)"));
+    QCOMPARE(Control<QRadioButton>(&dialogo, "ItemTheWord")->text(),
+        QStringLiteral("theWord (.ont, .ot, .nt)"));
 }
 
 void TestDialogos::passwordRespuestas_data()

@@ -1,3 +1,4 @@
+#include "EscribirTheWord.h"
 #include "ModuloPrueba.h"
 #include "TerminalPrueba.h"
 #include "cli/ComparacionLinea.h"
@@ -59,14 +60,6 @@ QByteArray LeerArchivo(const QString& ruta)
 {
     QFile archivo(ruta);
     return archivo.open(QIODevice::ReadOnly) ? archivo.readAll() : QByteArray();
-}
-
-void EscribirArchivo(const QString& ruta, const QByteArray& bytes)
-{
-    QFile archivo(ruta);
-    if (!archivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        qFatal("cannot write %s", qPrintable(ruta));
-    archivo.write(bytes);
 }
 
 TOpcionesLinea Leer(const QStringList& argumentos)
@@ -407,6 +400,65 @@ private slots:
                 && !linea.startsWith(u"  [-"_qs) && !linea.startsWith(u"  {+"_qs);
         });
         QCOMPARE(lineas, hallazgos);
+    }
+
+    // One New Testament published for theWord, e-Sword and MySword, each in its own markup:
+    // the same Bible as a reader sees it, so no finding; a changed word is found at its verse,
+    // once in each direction, whichever module is the origin.
+    void theWord_data()
+    {
+        QTest::addColumn<QString>("otra");
+        QTest::addColumn<bool>("cambiada");
+        TModuloPrueba tw;
+        tw.Abreviatura = u"TW"_qs;
+        tw.Versiculos
+            = { { 40, 1, 1, u"Libro de <FI>la<Fi> genealogía<RF>1<Rf>"_qs },
+                  { 40, 1, 3, u"Judá engendró<CM>"_qs }, { 66, 22, 21, u"Amén."_qs } };
+        TModuloPrueba rtf = tw;
+        rtf.Abreviatura = u"RTF"_qs;
+        rtf.Versiculos[0].Texto
+            = uR"(Libro de \i la\i0  genealogía\up12 1\up0 )"_qs;
+        rtf.Versiculos[1].Texto = u"Judá engendró"_qs;
+        TModuloPrueba ms = tw;
+        ms.Abreviatura = u"MS"_qs;
+        TModuloPrueba cambiado = rtf;
+        cambiado.Versiculos[1].Texto = u"Judá engendraba"_qs;
+        const QString bblx = Carpeta.filePath(u"tw-rtf.bblx"_qs);
+        const QString mybible = Carpeta.filePath(u"tw-ms.mybible"_qs);
+        const QString otro = Carpeta.filePath(u"tw-cambiado.bblx"_qs);
+        for (const QString& ruta : { bblx, mybible, otro })
+            QFile::remove(ruta);
+        EscribirTheWord(Carpeta.filePath(u"tw.nt"_qs), tw);
+        EscribirBblx(bblx, rtf);
+        EscribirMySword(mybible, ms, false);
+        EscribirBblx(otro, cambiado);
+        QTest::newRow("e-Sword 9") << bblx << false;
+        QTest::newRow("MySword") << mybible << false;
+        QTest::newRow("una palabra cambiada") << otro << true;
+    }
+
+    void theWord()
+    {
+        QFETCH(QString, otra);
+        QFETCH(bool, cambiada);
+        const QString nt = Carpeta.filePath(u"tw.nt"_qs);
+        for (const QStringList& modulos : { QStringList { nt, otra }, QStringList { otra, nt } }) {
+            const TSalida salida = Correr(QStringList { u"-f"_qs, u"-D"_qs } + modulos);
+            QVERIFY2(salida.Estado == (cambiada ? ConDiferencias : SinDiferencias),
+                salida.Errores.constData());
+            const QString texto = QString::fromUtf8(salida.Salida);
+            QCOMPARE(texto.contains(u"Mateo 1:3 es distinto"_qs), cambiada);
+            QCOMPARE(
+                texto.count(u" es distinto"_qs) + texto.count(u" no existe"_qs), cambiada ? 2 : 0);
+        }
+    }
+
+    void formatoTheWordEnLaLinea()
+    {
+        QVERIFY(Leer({ u"--formato-origen"_qs, u"theword"_qs, Uno, Dos }).Origen.Formato
+            == TFormatoBiblia::fbTheWord);
+        QVERIFY(Leer({ u"--formato-comparar"_qs, u"theword"_qs, Uno, Dos }).Comparar.Formato
+            == TFormatoBiblia::fbTheWord);
     }
 
     void formatoMyBibleEnLaLinea()

@@ -88,7 +88,7 @@ private slots:
     void mensajesIncorporados()
     {
         Constantes::RestaurarTextosIncorporados();
-        QCOMPARE(Constantes::CantidadMensajes, 107);
+        QCOMPARE(Constantes::CantidadMensajes, 114);
         QCOMPARE(Constantes::Clave(Msj::CAPITULO), u"_CAPITULO_"_qs);
         QCOMPARE(Constantes::Texto(Msj::CAPITULO), QString::fromUtf8(", capítulo: "));
         QCOMPARE(Constantes::Seccion(Msj::NOEXISTE), u"MENSAJES"_qs);
@@ -100,6 +100,8 @@ private slots:
         QCOMPARE(Constantes::Seccion(Msj::ESTAEN), u"MENSAJES"_qs);
         QCOMPARE(Constantes::Seccion(Msj::OPCIONESGUARDADASEN), u"MENSAJES"_qs);
         QCOMPARE(Constantes::Seccion(Msj::ITEMMYSWORD), u"MENSAJES"_qs);
+        QCOMPARE(Constantes::Seccion(Msj::ITEMTHEWORD), u"MENSAJES"_qs);
+        QCOMPARE(Constantes::Seccion(Msj::THEWORDLINEAS), u"MENSAJES"_qs);
         QCOMPARE(Constantes::Seccion(Msj::COPIARLINEAS), u"FORMULARIO INFORME"_qs);
         QCOMPARE(Constantes::Seccion(Msj::EXPORTARNOVALIDO), u"MENSAJES"_qs);
         QCOMPARE(Constantes::Seccion(Msj::BOTONEXPORTAR), u"FORMULARIO INFORME"_qs);
