@@ -249,8 +249,9 @@ void BM_DetalleTodosDistintos(benchmark::State& estado)
     if (estado.range(0))
         argumentos.append(QStringLiteral("-D"));
     if (estado.range(1)) {
-        argumentos += { QStringLiteral("--ignorar-mayusculas"), QStringLiteral("--ignorar-puntuacion"),
-            QStringLiteral("--ignorar-acentos"), QStringLiteral("--ignorar-tipografia") };
+        argumentos
+            += { QStringLiteral("--ignorar-mayusculas"), QStringLiteral("--ignorar-puntuacion"),
+                   QStringLiteral("--ignorar-acentos"), QStringLiteral("--ignorar-tipografia") };
     }
     argumentos += { Entorno().Original, Entorno().TodoDistinto };
     const TOpcionesLinea opciones = LeerOpcionesLinea(argumentos);

@@ -84,8 +84,12 @@ void BM_PasoBusqueda(benchmark::State& estado)
 {
     Medir(
         estado, Comparada(),
-        [](TVentanaComparada& c) { Control<QLineEdit>(c, "dtBuscar")->setText(QStringLiteral("Salmos 119")); },
-        [](TVentanaComparada& c) { Control<QLineEdit>(c, "dtBuscar")->setText(QStringLiteral("Salmos 11")); });
+        [](TVentanaComparada& c) {
+            Control<QLineEdit>(c, "dtBuscar")->setText(QStringLiteral("Salmos 119"));
+        },
+        [](TVentanaComparada& c) {
+            Control<QLineEdit>(c, "dtBuscar")->setText(QStringLiteral("Salmos 11"));
+        });
 }
 
 // The window of a run with every rule of what to ignore on: the pane shows the texts as
@@ -114,7 +118,7 @@ void BM_SiguienteHallazgo(benchmark::State& estado)
             QCoreApplication::sendEvent(lista, &abajo);
             panel->repaint();
         },
-        [](TVentanaComparada&) { });
+        [](TVentanaComparada&) {});
     estado.SetLabel(lista->currentIndex().data().toString().toStdString());
 }
 
@@ -175,7 +179,12 @@ void BM_ExportarHtml(benchmark::State& estado)
 
 BENCHMARK(BM_ElegirHallazgos)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_PasoBusqueda)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_SiguienteHallazgo)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_SiguienteHallazgo)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 BENCHMARK(BM_ExportarHtml)
     ->Arg(4000)
     ->Arg(8000)

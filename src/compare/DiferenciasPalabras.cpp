@@ -358,7 +358,8 @@ std::optional<QVector<TTramo>> DiferenciasPalabras(
     for (const auto& [numero, info] : diferencia.getSes().getSequence()) {
         switch (info.type) {
         case dtl::SES_COMMON: {
-            armado.Comun(lados[0].Escrita(a), lados[1].Escrita(d), SoloEspacios(lados[0].Palabras.at(a)));
+            armado.Comun(
+                lados[0].Escrita(a), lados[1].Escrita(d), SoloEspacios(lados[0].Palabras.at(a)));
             ++a;
             ++d;
             break;

@@ -65,4 +65,5 @@ std::optional<QVector<TTramo>> DiferenciasPalabras(
 // and four hexadecimal digits, and a stored byte that is no UTF-8 as "\x" and two: the line
 // stays one line, and both texts can be read back from it. Texts too long to mark give
 // TEXTOSMUYLARGOS with their lengths in characters.
-QString LineaDiferencias(const QString& antes, const QString& despues, const TIgnorar& ignorar = {});
+QString LineaDiferencias(
+    const QString& antes, const QString& despues, const TIgnorar& ignorar = {});

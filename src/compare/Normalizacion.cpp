@@ -198,7 +198,10 @@ std::optional<QString> NormalizadoRapido(const QString& texto, const TIgnorar& i
 
 } // namespace
 
-bool EsGuion(char32_t c) { return c == u'-' || (c >= 0x2010 && c <= 0x2015); }
+bool EsGuion(char32_t c)
+{
+    return c == u'-' || (c >= 0x2010 && c <= 0x2015);
+}
 
 QString Normalizado(const QString& texto, const TIgnorar& ignorar)
 {

@@ -41,7 +41,8 @@ std::optional<TPlegadoConOrigen> PlegadoConOrigen(const QString& texto, const TI
             guionAnterior = false;
             continue;
         }
-        const bool guion = ignorar.Tipografia && pieza.size() == 1 && EsGuion(pieza.front().unicode());
+        const bool guion
+            = ignorar.Tipografia && pieza.size() == 1 && EsGuion(pieza.front().unicode());
         if (guion && guionAnterior)
             continue;
         guionAnterior = guion;

@@ -41,7 +41,10 @@ qsizetype Secuencia(QByteArrayView bytes, qsizetype i)
     return 0;
 }
 
-bool EmpiezaConBom(QByteArrayView utf8) { return utf8.startsWith("\xef\xbb\xbf"); }
+bool EmpiezaConBom(QByteArrayView utf8)
+{
+    return utf8.startsWith("\xef\xbb\xbf");
+}
 
 // QString::fromUtf8 drops a byte-order mark that starts the bytes.
 QString DecodificarConBom(QByteArrayView utf8)

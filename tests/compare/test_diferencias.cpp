@@ -52,9 +52,8 @@ public:
                 texto += Palabra(u"nueva"_qs) + u' ';
             texto += Palabra(palabras.at(i));
             if (i + 1 < palabras.size()) {
-                texto += Elegir({ u" "_qs, u" "_qs, u" "_qs, u", "_qs, u"  "_qs, u"-"_qs,
-                    u" — "_qs, u" -- "_qs, u" "_qs, u"; "_qs, u" ¿"_qs, u"’"_qs, u"'"_qs,
-                    u"	"_qs });
+                texto += Elegir({ u" "_qs, u" "_qs, u" "_qs, u", "_qs, u"  "_qs, u"-"_qs, u" — "_qs,
+                    u" -- "_qs, u" "_qs, u"; "_qs, u" ¿"_qs, u"’"_qs, u"'"_qs, u"	"_qs });
             }
         }
         return texto + Elegir({ u""_qs, u"."_qs, u"»."_qs, u"”"_qs, u" "_qs, u"?!"_qs });
@@ -259,8 +258,8 @@ private slots:
         QTest::newRow("guiones de tipografía")
             << u"a—b"_qs << u"a--b"_qs << u"t"_qs << u"a[~—~]{~--~}b"_qs;
         QTest::newRow("todas, palabra cambiada")
-            << u"Y dijo Dios: «Sea la luz»."_qs << u"y dijo Dios, sea la LUMBRE"_qs
-            << u"mpat"_qs << u"[~Y~]{~y~} dijo [~Dios: «Sea~]{~Dios, sea~} la [-luz».-]{+LUMBRE+}"_qs;
+            << u"Y dijo Dios: «Sea la luz»."_qs << u"y dijo Dios, sea la LUMBRE"_qs << u"mpat"_qs
+            << u"[~Y~]{~y~} dijo [~Dios: «Sea~]{~Dios, sea~} la [-luz».-]{+LUMBRE+}"_qs;
         QTest::newRow("solo signos de un lado")
             << u"¡…!"_qs << QString() << u"p"_qs << u"[~¡…!~]"_qs;
         QTest::newRow("solo signos frente a una palabra")
@@ -284,8 +283,8 @@ private slots:
     // written, and the line read back as both texts.
     void marcasSegunTextoComparado()
     {
-        const QStringList vocabulario { u"senor"_qs, u"dios"_qs, u"jehova"_qs, u"luz"_qs,
-            u"y"_qs, u"dijo"_qs, u"cielos"_qs, u"tierra"_qs, u"jireh"_qs, u"amen"_qs };
+        const QStringList vocabulario { u"senor"_qs, u"dios"_qs, u"jehova"_qs, u"luz"_qs, u"y"_qs,
+            u"dijo"_qs, u"cielos"_qs, u"tierra"_qs, u"jireh"_qs, u"amen"_qs };
         QRandomGenerator azar(35);
         TEdicionAzar edicion(azar);
         int conMarcas = 0;
@@ -296,8 +295,8 @@ private slots:
             const QString antes = edicion.Escribir(palabras);
             const QString despues = edicion.Escribir(palabras);
             // each rule on more often than not, so that texts equal as compared are common
-            const TIgnorar ignorar { azar.bounded(5) > 0, azar.bounded(5) > 0,
-                azar.bounded(5) > 0, azar.bounded(5) > 0 };
+            const TIgnorar ignorar { azar.bounded(5) > 0, azar.bounded(5) > 0, azar.bounded(5) > 0,
+                azar.bounded(5) > 0 };
             const QVector<TTramo> tramos = *DiferenciasPalabras(antes, despues, ignorar);
             const bool distintos = Normalizado(antes, ignorar) != Normalizado(despues, ignorar);
             const QString linea = LineaDiferencias(antes, despues, ignorar);
@@ -320,16 +319,21 @@ private slots:
         QTest::addColumn<QString>("despues");
         QTest::addColumn<QString>("linea");
         QTest::addColumn<QString>("mostradoAntes");
-        QTest::newRow("solo una marca de orden") << u"\ufeff"_qs << QString() << uR"([-\uFEFF-])"_qs
-                                                 << u"⟨FEFF⟩"_qs;
+        QTest::newRow("solo una marca de orden")
+            << u"\ufeff"_qs << QString() << uR"([-\uFEFF-])"_qs << u"⟨FEFF⟩"_qs;
         QTest::newRow("marca de orden al principio")
             << u"\ufeffEn el"_qs << u"En el"_qs << uR"([-\uFEFF-]En el)"_qs << u"⟨FEFF⟩En el"_qs;
-        QTest::newRow("41 FF 42 frente a 41 FE 42")
-            << u"A\xdcff" u"B"_qs << u"A\xdcfe" u"B"_qs << uR"(A[-\xFF-]{+\xFE+}B)"_qs << u"A⟨FF⟩B"_qs;
+        QTest::newRow("41 FF 42 frente a 41 FE 42") << u"A\xdcff"
+                                                       u"B"_qs
+                                                    << u"A\xdcfe"
+                                                       u"B"_qs
+                                                    << uR"(A[-\xFF-]{+\xFE+}B)"_qs << u"A⟨FF⟩B"_qs;
         QTest::newRow("byte frente a su marca escrita")
-            << u"A\xdcff" u"B"_qs << u"A⟨FF⟩B"_qs << u"A[-\\xFF-]{+⟨FF⟩+}B"_qs << u"A⟨FF⟩B"_qs;
-        QTest::newRow("sustituto alto suelto") << u"\xd800x"_qs << u"x"_qs << uR"([-\uD800-]x)"_qs
-                                               << u"⟨D800⟩x"_qs;
+            << u"A\xdcff"
+               u"B"_qs
+            << u"A⟨FF⟩B"_qs << u"A[-\\xFF-]{+⟨FF⟩+}B"_qs << u"A⟨FF⟩B"_qs;
+        QTest::newRow("sustituto alto suelto")
+            << u"\xd800x"_qs << u"x"_qs << uR"([-\uD800-]x)"_qs << u"⟨D800⟩x"_qs;
         QTest::newRow("par de sustitutos") << u"😀"_qs << u"😀"_qs << u"😀"_qs << u"😀"_qs;
     }
     void caracteresOcultos()

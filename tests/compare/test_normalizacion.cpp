@@ -298,14 +298,23 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("texto");
         QTest::newRow("solo la marca de orden") << QByteArray("\xef\xbb\xbf") << u"\ufeff"_qs;
-        QTest::newRow("marca de orden al principio") << QByteArray("\xef\xbb\xbf" "En") << u"\ufeffEn"_qs;
-        QTest::newRow("dos marcas de orden") << QByteArray("\xef\xbb\xbf\xef\xbb\xbf") << u"\ufeff\ufeff"_qs;
-        QTest::newRow("41 FF 42") << QByteArray("A\xff" "B") << u"A\xdcff" u"B"_qs;
-        QTest::newRow("41 FE 42") << QByteArray("A\xfe" "B") << u"A\xdcfe" u"B"_qs;
-        QTest::newRow("marca de orden tras un byte") << QByteArray("\xff\xef\xbb\xbf")
-                                                     << u"\xdcff\ufeff"_qs;
-        QTest::newRow("marca de orden y byte") << QByteArray("\xef\xbb\xbf\xff")
-                                               << u"\ufeff\xdcff"_qs;
+        QTest::newRow("marca de orden al principio") << QByteArray("\xef\xbb\xbf"
+                                                                   "En")
+                                                     << u"\ufeffEn"_qs;
+        QTest::newRow("dos marcas de orden")
+            << QByteArray("\xef\xbb\xbf\xef\xbb\xbf") << u"\ufeff\ufeff"_qs;
+        QTest::newRow("41 FF 42") << QByteArray("A\xff"
+                                                "B")
+                                  << u"A\xdcff"
+                                     u"B"_qs;
+        QTest::newRow("41 FE 42") << QByteArray("A\xfe"
+                                                "B")
+                                  << u"A\xdcfe"
+                                     u"B"_qs;
+        QTest::newRow("marca de orden tras un byte")
+            << QByteArray("\xff\xef\xbb\xbf") << u"\xdcff\ufeff"_qs;
+        QTest::newRow("marca de orden y byte")
+            << QByteArray("\xef\xbb\xbf\xff") << u"\ufeff\xdcff"_qs;
     }
     void textoSinPerdida()
     {
