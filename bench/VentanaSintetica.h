@@ -25,16 +25,20 @@ inline void PrepararComparacion(TFormPrincipal& ventana, const TParSintetico& pa
         ventana.findChild<QCheckBox*>(QString::fromLatin1(opcion))->setChecked(true);
 }
 
-// The window after a run over the pair whose every verse differs, its report shown.
+// The window after a run over the pair whose every verse differs, its report shown; with
+// `ignorarReglas`, every rule of what to ignore on.
 struct TVentanaComparada {
     TParSintetico Par { TParSintetico::TComparar::TodoDistinto };
     TDialogosFalsos Cajas;
     TPreguntasFalsas Preguntas;
     TFormPrincipal Ventana { Preguntas };
 
-    TVentanaComparada()
+    explicit TVentanaComparada(bool ignorarReglas = false)
     {
         PrepararComparacion(Ventana, Par);
+        for (const char* regla : { "ChckBxIgnorarMayusculas", "ChckBxIgnorarPuntuacion",
+                 "ChckBxIgnorarAcentos", "ChckBxIgnorarTipografia" })
+            Ventana.findChild<QCheckBox*>(QString::fromLatin1(regla))->setChecked(ignorarReglas);
         Ventana.findChild<QPushButton*>(QStringLiteral("BtBtnComparar"))->click();
         QCoreApplication::processEvents();
     }

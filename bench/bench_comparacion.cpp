@@ -241,6 +241,29 @@ void BM_CompararDesdeLinea(benchmark::State& estado)
     }
 }
 
+// Every verse differs, the report written to standard output. Arguments: the -D line under
+// each "es distinto", and every rule of what to ignore on.
+void BM_DetalleTodosDistintos(benchmark::State& estado)
+{
+    QStringList argumentos { QStringLiteral("quelvaro-cli") };
+    if (estado.range(0))
+        argumentos.append(QStringLiteral("-D"));
+    if (estado.range(1)) {
+        argumentos
+            += { QStringLiteral("--ignorar-mayusculas"), QStringLiteral("--ignorar-puntuacion"),
+                   QStringLiteral("--ignorar-acentos"), QStringLiteral("--ignorar-tipografia") };
+    }
+    argumentos += { Entorno().Original, Entorno().TodoDistinto };
+    const TOpcionesLinea opciones = LeerOpcionesLinea(argumentos);
+    for (auto _ : estado) {
+        QBuffer salida;
+        QBuffer errores;
+        salida.open(QIODevice::WriteOnly);
+        errores.open(QIODevice::WriteOnly);
+        benchmark::DoNotOptimize(CompararDesdeLinea(opciones, salida, errores));
+    }
+}
+
 // A window that only keeps its lines, as the report memo does.
 class TVentanaLista : public IVentanaComparacion {
 public:
@@ -301,6 +324,13 @@ BENCHMARK(BM_CompararDesdeLinea)
     ->Args({ 0, 1 })
     ->Args({ 1, 1 })
     ->Args({ 1, 0 })
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DetalleTodosDistintos)
+    ->ArgNames({ "D", "reglas" })
+    ->Args({ 0, 0 })
+    ->Args({ 1, 0 })
+    ->Args({ 0, 1 })
+    ->Args({ 1, 1 })
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TodosDistintos)->Arg(17)->Arg(33)->Arg(66)->Unit(benchmark::kMillisecond);
 

@@ -40,9 +40,8 @@ TVentanaComparada& Comparada()
 
 // The time of `paso`, with the page put back by `deshacer` (not timed) after each.
 template <typename TPaso, typename TDeshacer>
-void Medir(benchmark::State& estado, TPaso paso, TDeshacer deshacer)
+void Medir(benchmark::State& estado, TVentanaComparada& comparada, TPaso paso, TDeshacer deshacer)
 {
-    TVentanaComparada& comparada = Comparada();
     int filas = 0;
     for (auto _ : estado) {
         QElapsedTimer reloj;
@@ -73,7 +72,7 @@ void BM_ElegirHallazgos(benchmark::State& estado)
         filtro.Libro = 19;
     }
     Medir(
-        estado,
+        estado, Comparada(),
         [&](TVentanaComparada& c) {
             emit Control<TTotalesInforme>(c, "TrvTotales")->FiltroElegido(filtro);
         },
@@ -84,28 +83,42 @@ void BM_ElegirHallazgos(benchmark::State& estado)
 void BM_PasoBusqueda(benchmark::State& estado)
 {
     Medir(
-        estado,
-        [](TVentanaComparada& c) { Control<QLineEdit>(c, "dtBuscar")->setText(QStringLiteral("Salmos 119")); },
-        [](TVentanaComparada& c) { Control<QLineEdit>(c, "dtBuscar")->setText(QStringLiteral("Salmos 11")); });
+        estado, Comparada(),
+        [](TVentanaComparada& c) {
+            Control<QLineEdit>(c, "dtBuscar")->setText(QStringLiteral("Salmos 119"));
+        },
+        [](TVentanaComparada& c) {
+            Control<QLineEdit>(c, "dtBuscar")->setText(QStringLiteral("Salmos 11"));
+        });
 }
 
-// Down on the list: the next finding selected and its verses painted in the pane.
+// The window of a run with every rule of what to ignore on: the pane shows the texts as
+// written, marked where they differ as compared.
+TVentanaComparada& ComparadaConReglas()
+{
+    static TVentanaComparada comparada(true);
+    comparada.Ventana.resize(1000, 700);
+    return comparada;
+}
+
+// Down on the list: the next finding selected and its verses painted in the pane. Argument
+// 1: with every rule of what to ignore on.
 void BM_SiguienteHallazgo(benchmark::State& estado)
 {
-    TVentanaComparada& comparada = Comparada();
+    TVentanaComparada& comparada = estado.range(0) ? ComparadaConReglas() : Comparada();
     auto* lista = Control<QListView>(comparada, "MmInforme");
     auto* panel = Control<QWidget>(comparada, "PnlVersiculo");
     Control<QLineEdit>(comparada, "dtBuscar")->clear();
     lista->setCurrentIndex(lista->model()->index(Filas(comparada) / 2, 0));
     lista->setFocus();
     Medir(
-        estado,
+        estado, comparada,
         [&](TVentanaComparada&) {
             QKeyEvent abajo(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
             QCoreApplication::sendEvent(lista, &abajo);
             panel->repaint();
         },
-        [](TVentanaComparada&) { });
+        [](TVentanaComparada&) {});
     estado.SetLabel(lista->currentIndex().data().toString().toStdString());
 }
 
@@ -166,7 +179,12 @@ void BM_ExportarHtml(benchmark::State& estado)
 
 BENCHMARK(BM_ElegirHallazgos)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_PasoBusqueda)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_SiguienteHallazgo)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_SiguienteHallazgo)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 BENCHMARK(BM_ExportarHtml)
     ->Arg(4000)
     ->Arg(8000)

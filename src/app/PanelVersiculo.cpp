@@ -1,6 +1,7 @@
 #include "app/PanelVersiculo.h"
 
 #include "compare/DiferenciasPalabras.h"
+#include "compare/TextoMostrado.h"
 #include "compare/VistaVersiculo.h"
 #include "texts/Constantes.h"
 #include "texts/Formato.h"
@@ -18,6 +19,7 @@ using Constantes::Texto;
 
 namespace {
 
+// The words of one side: removed struck out on red, added on green, the rest as it is.
 QTextCharFormat FormatoTramo(TTipoTramo tipo)
 {
     QTextCharFormat formato;
@@ -30,6 +32,20 @@ QTextCharFormat FormatoTramo(TTipoTramo tipo)
     return formato;
 }
 
+// The text with the characters a reader could not see as marks, set apart in colour and
+// italics from text that looks the same.
+void InsertarTexto(QTextCursor& cursor, QStringView texto, const QTextCharFormat& formato)
+{
+    RecorrerMostrado(texto, [&](QStringView tramo, bool marca) {
+        QTextCharFormat propio = formato;
+        if (marca) {
+            propio.setForeground(QColor(120, 0, 160));
+            propio.setFontItalic(true);
+        }
+        cursor.insertText(tramo.toString(), propio);
+    });
+}
+
 // The row a finding is about, when a verse is stored more than once.
 QTextBlockFormat FormatoFilaHallazgo()
 {
@@ -38,13 +54,14 @@ QTextBlockFormat FormatoFilaHallazgo()
     return formato;
 }
 
-// The rows of one side, each in its own paragraph. At the verse level each row is marked
-// against the other side's row in the same place, or its last row when it has fewer, so that
-// a verse stored twice on both sides is seen row against row; `propio` is what only this side
-// has. When either side holds the verse more than once, row `marcada` (the one the finding is
-// about) stands out.
+// The rows of one side as written, each in its own paragraph. At the verse level each row is
+// marked against the other side's row in the same place, or its last row when it has fewer,
+// so that a verse stored twice on both sides is seen row against row; the words that differ
+// as compared (`ignorar`) are marked, `propio` being what only this side has. When either
+// side holds the verse more than once, row `marcada` (the one the finding is about) stands
+// out.
 void EscribirLado(QTextEdit* memo, const TLadoVersiculo& lado, const TLadoVersiculo& otro,
-    bool unVersiculo, TTipoTramo propio, qsizetype marcada)
+    bool unVersiculo, const TIgnorar& ignorar, TTipoTramo propio, qsizetype marcada)
 {
     memo->clear();
     QTextCursor cursor(memo->document());
@@ -68,16 +85,18 @@ void EscribirLado(QTextEdit* memo, const TLadoVersiculo& lado, const TLadoVersic
         std::optional<QVector<TTramo>> tramos;
         if (marcar) {
             const QString& otroTexto = otro.Filas.at(FilaPareja(i, otro.Filas.size())).Texto;
-            tramos = propio == TTipoTramo::Quitado ? DiferenciasPalabras(fila.Texto, otroTexto)
-                                                   : DiferenciasPalabras(otroTexto, fila.Texto);
+            tramos = propio == TTipoTramo::Quitado
+                ? DiferenciasPalabras(fila.Texto, otroTexto, ignorar)
+                : DiferenciasPalabras(otroTexto, fila.Texto, ignorar);
         }
         if (!tramos) { // nothing to mark against, or texts too long to mark
-            cursor.insertText(fila.Texto);
+            InsertarTexto(cursor, fila.Texto, QTextCharFormat());
             continue;
         }
+        const bool antes = propio == TTipoTramo::Quitado;
         for (const TTramo& tramo : *tramos) {
-            if (tramo.Tipo == TTipoTramo::Igual || tramo.Tipo == propio)
-                cursor.insertText(tramo.Texto, FormatoTramo(tramo.Tipo));
+            if (antes ? TramoDeAntes(tramo.Tipo) : TramoDeDespues(tramo.Tipo))
+                InsertarTexto(cursor, tramo.Texto, FormatoTramo(tramo.Tipo));
         }
     }
     memo->moveCursor(QTextCursor::Start);
@@ -150,10 +169,10 @@ void TPanelVersiculo::Mostrar(
         Formatear(plantilla, { vista.Comparar.Abreviatura, vista.Comparar.Descripcion }));
     // the finding is about a row of the module walked in its pass; its partner stands with it
     const qsizetype marcada = hallazgo.Fila;
-    EscribirLado(
-        MmOrigen, vista.Origen, vista.Comparar, vista.UnVersiculo, TTipoTramo::Quitado, marcada);
-    EscribirLado(MmComparar, vista.Comparar, vista.Origen, vista.UnVersiculo, TTipoTramo::Agregado,
-        FilaPareja(marcada, vista.Comparar.Filas.size()));
+    EscribirLado(MmOrigen, vista.Origen, vista.Comparar, vista.UnVersiculo, vista.Ignorar,
+        TTipoTramo::Quitado, marcada);
+    EscribirLado(MmComparar, vista.Comparar, vista.Origen, vista.UnVersiculo, vista.Ignorar,
+        TTipoTramo::Agregado, FilaPareja(marcada, vista.Comparar.Filas.size()));
 }
 
 void TPanelVersiculo::MostrarAviso(const QString& aviso)

@@ -34,8 +34,9 @@ TLineasInforme LineasConDetalle(
             continue;
         copiarHasta(hallazgo.Linea + 1);
         const auto [origen, comparar] = FilasHallazgo(lectura, resultado, hallazgo);
-        conDetalle.Agregar(
-            QStringLiteral("  ") + LineaDiferencias(PrimerTexto(origen), PrimerTexto(comparar)));
+        conDetalle.Agregar(QStringLiteral("  ")
+            + LineaDiferencias(
+                PrimerTexto(origen), PrimerTexto(comparar), resultado.Opciones.Ignorar));
     }
     copiarHasta(lineas.Cantidad());
     return conDetalle;

@@ -1,10 +1,14 @@
 #include "compare/DiferenciasPalabras.h"
 
+#include "compare/PlegadoConOrigen.h"
+#include "compare/TextoMostrado.h"
 #include "modules/Dato.h"
 #include "texts/Constantes.h"
 #include "texts/Formato.h"
 
 #include <dtl/dtl.hpp>
+
+#include <QHash>
 
 #include <vector>
 
@@ -32,22 +36,13 @@ char32_t CaracterEn(const QString& texto, qsizetype posicion, qsizetype& siguien
     return alto.unicode();
 }
 
-bool SoloEspacios(const QString& texto)
+bool SoloEspacios(QStringView texto)
 {
     for (const QChar caracter : texto) {
         if (!caracter.isSpace())
             return false;
     }
     return true;
-}
-
-// Appends to the last piece when it is of the same kind.
-void Agregar(QVector<TTramo>& tramos, TTipoTramo tipo, const QString& texto)
-{
-    if (!tramos.isEmpty() && tramos.last().Tipo == tipo)
-        tramos.last().Texto += texto;
-    else
-        tramos.append({ tipo, texto });
 }
 
 // Calls `palabra(inicio, largo)` for each piece of PalabrasTexto, in order.
@@ -73,8 +68,14 @@ template <typename Palabra> void RecorrerPalabras(const QString& texto, Palabra 
 
 bool FormaMarca(QChar caracter, QChar siguiente)
 {
-    return (caracter == u'[' && siguiente == u'-') || (caracter == u'-' && siguiente == u']')
-        || (caracter == u'{' && siguiente == u'+') || (caracter == u'+' && siguiente == u'}');
+    const auto signo = [](QChar c) { return c == u'-' || c == u'+' || c == u'~'; };
+    return ((caracter == u'[' || caracter == u'{') && signo(siguiente))
+        || (signo(caracter) && (siguiente == u']' || siguiente == u'}'));
+}
+
+QString Hexadecimal(char16_t valor, int cifras)
+{
+    return QString::number(valor, 16).toUpper().rightJustified(cifras, u'0');
 }
 
 // A piece of one of the texts, as the word-diff line writes it.
@@ -97,16 +98,203 @@ void AgregarEscapado(QString& linea, const QString& texto)
         case 0x85:
         case 0x2028:
         case 0x2029:
-            linea += QStringLiteral("\\u")
-                + QString::number(caracter.unicode(), 16).toUpper().rightJustified(4, u'0');
+            linea += QStringLiteral("\\u") + Hexadecimal(caracter.unicode(), 4);
             break;
         default:
+            if (EsCaracterMarcado(texto, i)) {
+                const char16_t valor = caracter.unicode();
+                linea += valor >= 0xdc80 && valor <= 0xdcff
+                    ? QStringLiteral("\\x") + Hexadecimal(valor - 0xdc00, 2)
+                    : QStringLiteral("\\u") + Hexadecimal(valor, 4);
+                break;
+            }
             if (i + 1 < texto.size() && FormaMarca(caracter, texto.at(i + 1)))
                 linea += u'\\';
             linea += caracter;
         }
     }
 }
+
+// A text cut into the words the diff compares, each standing for a stretch of the text as
+// written; the stretches, in order, give that text back.
+struct TPalabrasCortadas {
+    QString Comparado; // the text the words are cut from
+    QVector<QStringView> Palabras; // in Comparado
+    QString Escrito;
+    QVector<qsizetype> Inicios; // where each word's stretch of Escrito starts
+    QString Resto; // Escrito, when it has no words
+
+    QStringView Escrita(qsizetype palabra) const
+    {
+        const qsizetype fin
+            = palabra + 1 < Inicios.size() ? Inicios.at(palabra + 1) : Escrito.size();
+        return QStringView(Escrito).sliced(Inicios.at(palabra), fin - Inicios.at(palabra));
+    }
+};
+
+// Each word of the text stands for itself.
+TPalabrasCortadas Cortar(const QString& texto)
+{
+    TPalabrasCortadas cortadas { texto, {}, texto, {}, {} };
+    RecorrerPalabras(cortadas.Comparado, [&](qsizetype inicio, qsizetype largo) {
+        cortadas.Palabras.append(QStringView(cortadas.Comparado).sliced(inicio, largo));
+        cortadas.Inicios.append(inicio);
+    });
+    return cortadas;
+}
+
+// The words of the folded text, each for the written text from where its first character
+// comes from up to the next word's; what comes before the first word goes with it. Nothing
+// when two words come from one written character.
+std::optional<TPalabrasCortadas> Cortar(const QString& texto, TPlegadoConOrigen plegado)
+{
+    TPalabrasCortadas cortadas { std::move(plegado.Plegado), {}, texto, {}, {} };
+    bool separadas = true;
+    RecorrerPalabras(cortadas.Comparado, [&](qsizetype inicio, qsizetype largo) {
+        const qsizetype origen = cortadas.Inicios.isEmpty() ? 0 : plegado.Origen.at(inicio);
+        separadas = separadas && (cortadas.Inicios.isEmpty() || origen > cortadas.Inicios.last());
+        cortadas.Palabras.append(QStringView(cortadas.Comparado).sliced(inicio, largo));
+        cortadas.Inicios.append(origen);
+    });
+    if (!separadas)
+        return std::nullopt;
+    if (cortadas.Palabras.isEmpty())
+        cortadas.Resto = texto;
+    return cortadas;
+}
+
+// The whole folded text as one word, for the whole written text.
+TPalabrasCortadas Entero(const QString& texto, QString plegado)
+{
+    TPalabrasCortadas cortadas { std::move(plegado), {}, texto, {}, {} };
+    if (cortadas.Comparado.isEmpty()) {
+        cortadas.Resto = texto;
+    } else {
+        cortadas.Palabras.append(QStringView(cortadas.Comparado));
+        cortadas.Inicios.append(0);
+    }
+    return cortadas;
+}
+
+// Builds the pieces from the diff's words in order. A change runs on through whitespace that
+// both texts share, up to the next equal word; words equal only as folded wait together, to
+// be written as one piece of each side.
+class TArmado {
+public:
+    void Comun(QStringView antes, QStringView despues, bool espacio)
+    {
+        if (espacio && (!Quitado.isEmpty() || !Agregado.isEmpty())) {
+            EspacioAntes += antes;
+            EspacioDespues += despues;
+            HayEspacio = true;
+            return;
+        }
+        CerrarEspacio();
+        Igual(antes, despues);
+    }
+
+    void Cambio(TTipoTramo tipo, QStringView texto)
+    {
+        if (HayEspacio) {
+            // joined only when both texts changed before it, so that each side keeps its order
+            if (!Quitado.isEmpty() && !Agregado.isEmpty()) {
+                Quitado += EspacioAntes;
+                Agregado += EspacioDespues;
+                EspacioAntes.clear();
+                EspacioDespues.clear();
+                HayEspacio = false;
+            } else {
+                CerrarEspacio();
+            }
+        }
+        SoltarIgnorado();
+        (tipo == TTipoTramo::Quitado ? Quitado : Agregado) += texto;
+    }
+
+    QVector<TTramo> Terminar(QStringView restoAntes, QStringView restoDespues)
+    {
+        CerrarEspacio();
+        Igual(restoAntes, restoDespues);
+        SoltarIgnorado();
+        return Tramos;
+    }
+
+private:
+    // Appends to the last piece when it is of the same kind; an empty piece is none.
+    void Agregar(TTipoTramo tipo, QStringView texto)
+    {
+        if (texto.isEmpty())
+            return;
+        if (!Tramos.isEmpty() && Tramos.last().Tipo == tipo)
+            Tramos.last().Texto += texto;
+        else
+            Tramos.append({ tipo, texto.toString() });
+    }
+
+    void Igual(QStringView antes, QStringView despues)
+    {
+        if (antes == despues) {
+            SoltarIgnorado();
+            Agregar(TTipoTramo::Igual, antes);
+            return;
+        }
+        IgnoradoAntes += antes;
+        IgnoradoDespues += despues;
+    }
+
+    void SoltarIgnorado()
+    {
+        if (IgnoradoAntes == IgnoradoDespues) {
+            Agregar(TTipoTramo::Igual, IgnoradoAntes);
+        } else {
+            Agregar(TTipoTramo::IgnoradoAntes, IgnoradoAntes);
+            Agregar(TTipoTramo::IgnoradoDespues, IgnoradoDespues);
+        }
+        IgnoradoAntes.clear();
+        IgnoradoDespues.clear();
+    }
+
+    void CerrarCambio()
+    {
+        if (Quitado.isEmpty() && Agregado.isEmpty())
+            return;
+        // whitespace that both sides end with, after a change that stays on both sides, is
+        // equal text after it
+        qsizetype comun = 0;
+        if (!Quitado.isEmpty() && !Agregado.isEmpty()) {
+            while (comun + 1 < Quitado.size() && comun + 1 < Agregado.size()) {
+                const QChar caracter = Quitado.at(Quitado.size() - 1 - comun);
+                if (!caracter.isSpace() || caracter != Agregado.at(Agregado.size() - 1 - comun))
+                    break;
+                ++comun;
+            }
+        }
+        Agregar(TTipoTramo::Quitado, QStringView(Quitado).chopped(comun));
+        Agregar(TTipoTramo::Agregado, QStringView(Agregado).chopped(comun));
+        Agregar(TTipoTramo::Igual, QStringView(Quitado).last(comun));
+        Quitado.clear();
+        Agregado.clear();
+    }
+
+    void CerrarEspacio()
+    {
+        CerrarCambio();
+        if (HayEspacio)
+            Igual(EspacioAntes, EspacioDespues);
+        EspacioAntes.clear();
+        EspacioDespues.clear();
+        HayEspacio = false;
+    }
+
+    QVector<TTramo> Tramos;
+    QString Quitado;
+    QString Agregado;
+    QString EspacioAntes; // whitespace both share after a change, as each writes it
+    QString EspacioDespues;
+    bool HayEspacio = false;
+    QString IgnoradoAntes; // words equal only as folded, as each writes them
+    QString IgnoradoDespues;
+};
 
 } // namespace
 
@@ -125,76 +313,70 @@ qsizetype CantidadPalabras(const QString& texto)
     return cantidad;
 }
 
-std::optional<QVector<TTramo>> DiferenciasPalabras(const QString& antes, const QString& despues)
+std::optional<QVector<TTramo>> DiferenciasPalabras(
+    const QString& antes, const QString& despues, const TIgnorar& ignorar)
 {
-    if (CantidadPalabras(antes) > MaximoPalabrasMarcadas
-        || CantidadPalabras(despues) > MaximoPalabrasMarcadas)
+    std::array<TPalabrasCortadas, 2> lados;
+    const std::array<const QString*, 2> textos { &antes, &despues };
+    std::array<std::optional<TPalabrasCortadas>, 2> cortadas;
+    for (int lado = 0; lado < 2; ++lado) {
+        if (!ignorar.Alguno()) {
+            cortadas[lado] = Cortar(*textos[lado]);
+        } else if (std::optional<TPlegadoConOrigen> plegado
+            = PlegadoConOrigen(*textos[lado], ignorar)) {
+            cortadas[lado] = Cortar(*textos[lado], *std::move(plegado));
+        }
+    }
+    // where either side cannot be cut by its written characters, each is one word
+    for (int lado = 0; lado < 2; ++lado) {
+        lados[lado] = cortadas[0] && cortadas[1]
+            ? *std::move(cortadas[lado])
+            : Entero(*textos[lado], Normalizado(*textos[lado], ignorar));
+    }
+    if (lados[0].Palabras.size() > MaximoPalabrasMarcadas
+        || lados[1].Palabras.size() > MaximoPalabrasMarcadas)
         return std::nullopt;
-    dtl::Diff<QString, QStringList> diferencia(PalabrasTexto(antes), PalabrasTexto(despues));
+
+    // each word as a number: equal words, equal numbers
+    QHash<QStringView, int> numeros;
+    std::array<std::vector<int>, 2> secuencias;
+    for (int lado = 0; lado < 2; ++lado) {
+        secuencias[lado].reserve(lados[lado].Palabras.size());
+        for (const QStringView palabra : lados[lado].Palabras) {
+            auto numero = numeros.constFind(palabra);
+            if (numero == numeros.cend())
+                numero = numeros.insert(palabra, int(numeros.size()));
+            secuencias[lado].push_back(*numero);
+        }
+    }
+    dtl::Diff<int, std::vector<int>> diferencia(secuencias[0], secuencias[1]);
     diferencia.compose();
 
-    // A change runs on through whitespace that both texts share, up to the next equal word.
-    QVector<TTramo> tramos;
-    QString quitado;
-    QString agregado;
-    QString espacio; // equal whitespace after a change
-    const auto cerrarCambio = [&] {
-        // whitespace that both sides end with, after a change that stays on both sides, is
-        // equal text after it
-        qsizetype comun = 0;
-        if (!quitado.isEmpty() && !agregado.isEmpty()) {
-            while (comun + 1 < quitado.size() && comun + 1 < agregado.size()) {
-                const QChar caracter = quitado.at(quitado.size() - 1 - comun);
-                if (!caracter.isSpace() || caracter != agregado.at(agregado.size() - 1 - comun))
-                    break;
-                ++comun;
-            }
+    TArmado armado;
+    qsizetype a = 0;
+    qsizetype d = 0;
+    for (const auto& [numero, info] : diferencia.getSes().getSequence()) {
+        switch (info.type) {
+        case dtl::SES_COMMON: {
+            armado.Comun(
+                lados[0].Escrita(a), lados[1].Escrita(d), SoloEspacios(lados[0].Palabras.at(a)));
+            ++a;
+            ++d;
+            break;
         }
-        if (quitado.size() > comun)
-            Agregar(tramos, TTipoTramo::Quitado, quitado.chopped(comun));
-        if (agregado.size() > comun)
-            Agregar(tramos, TTipoTramo::Agregado, agregado.chopped(comun));
-        if (comun > 0)
-            Agregar(tramos, TTipoTramo::Igual, quitado.right(comun));
-        quitado.clear();
-        agregado.clear();
-    };
-    const auto cerrarEspacio = [&] {
-        cerrarCambio();
-        if (!espacio.isEmpty())
-            Agregar(tramos, TTipoTramo::Igual, espacio);
-        espacio.clear();
-    };
-    for (const auto& [palabra, info] : diferencia.getSes().getSequence()) {
-        const bool hayCambio = !quitado.isEmpty() || !agregado.isEmpty();
-        if (info.type == dtl::SES_COMMON) {
-            if (hayCambio && SoloEspacios(palabra)) {
-                espacio += palabra;
-            } else {
-                cerrarEspacio();
-                Agregar(tramos, TTipoTramo::Igual, palabra);
-            }
-            continue;
+        case dtl::SES_DELETE:
+            armado.Cambio(TTipoTramo::Quitado, lados[0].Escrita(a++));
+            break;
+        default:
+            armado.Cambio(TTipoTramo::Agregado, lados[1].Escrita(d++));
         }
-        if (!espacio.isEmpty()) {
-            // joined only when both texts changed before it, so that each side keeps its order
-            if (!quitado.isEmpty() && !agregado.isEmpty()) {
-                quitado += espacio;
-                agregado += espacio;
-                espacio.clear();
-            } else {
-                cerrarEspacio();
-            }
-        }
-        (info.type == dtl::SES_DELETE ? quitado : agregado) += palabra;
     }
-    cerrarEspacio();
-    return tramos;
+    return armado.Terminar(lados[0].Resto, lados[1].Resto);
 }
 
-QString LineaDiferencias(const QString& antes, const QString& despues)
+QString LineaDiferencias(const QString& antes, const QString& despues, const TIgnorar& ignorar)
 {
-    const std::optional<QVector<TTramo>> tramos = DiferenciasPalabras(antes, despues);
+    const std::optional<QVector<TTramo>> tramos = DiferenciasPalabras(antes, despues, ignorar);
     if (!tramos) {
         return Formatear(Constantes::Texto(Constantes::Msj::TEXTOSMUYLARGOS),
             { CantidadCaracteres(antes), CantidadCaracteres(despues) });
@@ -214,6 +396,16 @@ QString LineaDiferencias(const QString& antes, const QString& despues)
             linea += QStringLiteral("{+");
             AgregarEscapado(linea, tramo.Texto);
             linea += QStringLiteral("+}");
+            break;
+        case TTipoTramo::IgnoradoAntes:
+            linea += QStringLiteral("[~");
+            AgregarEscapado(linea, tramo.Texto);
+            linea += QStringLiteral("~]");
+            break;
+        case TTipoTramo::IgnoradoDespues:
+            linea += QStringLiteral("{~");
+            AgregarEscapado(linea, tramo.Texto);
+            linea += QStringLiteral("~}");
             break;
         }
     }

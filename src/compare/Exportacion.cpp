@@ -129,7 +129,8 @@ void ExportarInforme(TFormatoExportacion formato, TCompararBiblias& biblias,
             TextoFilas(comparar, unVersiculo, FilaPareja(fila, comparar.size())),
             std::nullopt };
         if (unVersiculo && exportado.TextoOrigen && exportado.TextoComparar)
-            exportado.Tramos = DiferenciasPalabras(*exportado.TextoOrigen, *exportado.TextoComparar);
+            exportado.Tramos = DiferenciasPalabras(
+                *exportado.TextoOrigen, *exportado.TextoComparar, resultado.Opciones.Ignorar);
         escritor->Agregar(exportado);
     }
     escritor->Terminar(encabezado);

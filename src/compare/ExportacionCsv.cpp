@@ -1,6 +1,8 @@
 // The findings as a CSV table (RFC 4180): a row of field names, then one row per finding, each
 // ended by CR LF; a field holding a comma, a quote or a line break is quoted, its quotes doubled.
+// The texts show a byte-order mark and a stored byte that is no UTF-8 as their marks.
 #include "compare/HallazgoExportado.h"
+#include "compare/TextoMostrado.h"
 
 namespace {
 
@@ -49,8 +51,8 @@ public:
         AgregarCampo(Fila, QString::number(hallazgo.Capitulo));
         AgregarCampo(Fila, QString::number(hallazgo.Versiculo));
         AgregarCampo(Fila, PorcentajeExportado(hallazgo).value_or(QString()));
-        AgregarCampo(Fila, exportado.TextoOrigen.value_or(QString()));
-        AgregarCampo(Fila, exportado.TextoComparar.value_or(QString()));
+        AgregarCampo(Fila, TextoMostrado(exportado.TextoOrigen.value_or(QString())));
+        AgregarCampo(Fila, TextoMostrado(exportado.TextoComparar.value_or(QString())));
         CerrarFila();
     }
 

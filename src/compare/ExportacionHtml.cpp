@@ -4,6 +4,7 @@
 #include "compare/HallazgoExportado.h"
 
 #include "compare/InformeComparacion.h"
+#include "compare/TextoMostrado.h"
 #include "compare/TotalesHallazgos.h"
 #include "texts/Constantes.h"
 #include "texts/Formato.h"
@@ -25,11 +26,29 @@ section.hallazgo h3 { font-size: 1em; margin: 0 0 0.3em; }
 section.hallazgo table { width: 100%; table-layout: fixed; }
 td.texto { white-space: pre-wrap; }
 td.ausente, td.blanco { font-style: italic; color: #555; }
+span.oculto { color: #7800a0; font-style: italic; }
 del { background: #ffd7d7; text-decoration: line-through; }
 ins { background: #d2fad2; text-decoration: underline; }
 @media print { del, ins { print-color-adjust: exact; -webkit-print-color-adjust: exact; } }
 </style>
 )";
+
+// A module's text, the characters a reader could not see as marks set apart in their own
+// style from text that looks the same.
+QString HtmlMostrado(QStringView texto)
+{
+    QString html;
+    RecorrerMostrado(texto, [&](QStringView tramo, bool marca) {
+        if (marca) {
+            html += QStringLiteral("<span class=\"oculto\">");
+            html += tramo;
+            html += QStringLiteral("</span>");
+        } else {
+            html += tramo.toString().toHtmlEscaped();
+        }
+    });
+    return html;
+}
 
 // Lines of the report in a block that keeps them as they stand; nothing for none.
 QString Lineas(const QStringList& lineas)
@@ -105,18 +124,19 @@ private:
             Seccion += Texto(Msj::VERSICULOENBLANCO).toHtmlEscaped();
         } else if (!exportado.Tramos) {
             Seccion += QStringLiteral("<td class=\"texto %1\">").arg(clase);
-            Seccion += texto->toHtmlEscaped();
+            Seccion += HtmlMostrado(*texto);
         } else {
             Seccion += QStringLiteral("<td class=\"texto %1\">").arg(clase);
-            const TTipoTramo propio = origen ? TTipoTramo::Quitado : TTipoTramo::Agregado;
             const QString marca = origen ? QStringLiteral("del") : QStringLiteral("ins");
             for (const TTramo& tramo : *exportado.Tramos) {
-                if (tramo.Tipo == TTipoTramo::Igual) {
-                    Seccion += tramo.Texto.toHtmlEscaped();
-                } else if (tramo.Tipo == propio) {
+                if (!(origen ? TramoDeAntes(tramo.Tipo) : TramoDeDespues(tramo.Tipo)))
+                    continue;
+                if (TramoMarcado(tramo.Tipo)) {
                     Seccion += u'<' + marca + u'>';
-                    Seccion += tramo.Texto.toHtmlEscaped();
+                    Seccion += HtmlMostrado(tramo.Texto);
                     Seccion += QStringLiteral("</") + marca + u'>';
+                } else {
+                    Seccion += HtmlMostrado(tramo.Texto);
                 }
             }
         }

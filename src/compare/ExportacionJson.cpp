@@ -5,7 +5,7 @@
 namespace {
 
 // A JSON string. A lone surrogate, which stands for a stored byte that is no UTF-8, is written
-// as its escape, so that it is not lost.
+// as its escape, so that it is not lost; so is a byte-order mark, which would not be seen.
 void AgregarTexto(QString& json, QStringView texto)
 {
     json += u'"';
@@ -25,7 +25,8 @@ void AgregarTexto(QString& json, QStringView texto)
             json += QStringLiteral("\\r");
         } else if (caracter == u'\t') {
             json += QStringLiteral("\\t");
-        } else if (caracter.unicode() < 0x20 || caracter.isSurrogate()) {
+        } else if (caracter.unicode() < 0x20 || caracter.isSurrogate()
+            || caracter.unicode() == 0xfeff) {
             json += QStringLiteral("\\u%1").arg(caracter.unicode(), 4, 16, QChar(u'0'));
         } else {
             json += caracter;

@@ -1,5 +1,6 @@
 #include "compare/LecturaVersiculos.h"
 
+#include "compare/TextoComparado.h"
 #include "modules/VersiculosGrupo.h"
 
 TLecturaVersiculos::TLecturaVersiculos(TCompararBiblias& biblias)
@@ -56,7 +57,7 @@ QVector<TFilaVersiculo> TLecturaVersiculos::Filas(
             || (alcance != TAlcance::Libro && fila.Capitulo != capitulo)
             || (alcance == TAlcance::Versiculo && fila.Versiculo != versiculo))
             break;
-        fila.Texto = grupo.Texto().ComoTexto();
+        fila.Texto = TextoSinPerdida(grupo.Texto());
         filas.append(fila);
     }
     return filas;

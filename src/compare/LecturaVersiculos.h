@@ -11,7 +11,7 @@
 struct TFilaVersiculo {
     int Capitulo = 0;
     int Versiculo = 0;
-    QString Texto;
+    QString Texto; // as stored, with what TextoSinPerdida keeps
 };
 
 // Reads verses back from the two module slots once a run is over. Each slot's book last asked

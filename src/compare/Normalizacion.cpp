@@ -38,12 +38,6 @@ template <typename F> QString Sin(const QString& texto, F quitar)
     return resultado;
 }
 
-bool EsGuion(char16_t c)
-{
-    // hyphen-minus, and from the hyphen to the horizontal bar (en and em dashes among them)
-    return c == u'-' || (c >= 0x2010 && c <= 0x2015);
-}
-
 QChar Recta(char16_t c)
 {
     switch (c) {
@@ -203,6 +197,11 @@ std::optional<QString> NormalizadoRapido(const QString& texto, const TIgnorar& i
 }
 
 } // namespace
+
+bool EsGuion(char32_t c)
+{
+    return c == u'-' || (c >= 0x2010 && c <= 0x2015);
+}
 
 QString Normalizado(const QString& texto, const TIgnorar& ignorar)
 {

@@ -31,3 +31,7 @@ bool TieneContenido(QStringView texto, const TIgnorar& ignorar);
 
 // Whether the character stays in the normalized text (in some form).
 bool CaracterQueCuenta(char32_t caracter, const TIgnorar& ignorar);
+
+// Whether typography reads the character as a dash: the hyphen-minus, and U+2010 to U+2015
+// (hyphen, en and em dashes among them).
+bool EsGuion(char32_t caracter);

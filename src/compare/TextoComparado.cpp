@@ -4,6 +4,8 @@
 #include "compare/TextoVisibleDato.h"
 #include "compare/TextoVisibleMySword.h"
 
+#include <QStringDecoder>
+
 namespace {
 
 bool Continuacion(QByteArrayView bytes, qsizetype i, uchar desde = 0x80, uchar hasta = 0xbf)
@@ -39,6 +41,20 @@ qsizetype Secuencia(QByteArrayView bytes, qsizetype i)
     return 0;
 }
 
+bool EmpiezaConBom(QByteArrayView utf8)
+{
+    return utf8.startsWith("\xef\xbb\xbf");
+}
+
+// QString::fromUtf8 drops a byte-order mark that starts the bytes.
+QString DecodificarConBom(QByteArrayView utf8)
+{
+    if (!EmpiezaConBom(utf8))
+        return QString::fromUtf8(utf8);
+    QStringDecoder decodificador(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decodificador(utf8);
+}
+
 QString DecodificarSinPerdida(QByteArrayView utf8)
 {
     QString texto;
@@ -50,11 +66,11 @@ QString DecodificarSinPerdida(QByteArrayView utf8)
             i += largo;
             continue;
         }
-        texto += QString::fromUtf8(utf8.sliced(valido, i - valido));
+        texto += DecodificarConBom(utf8.sliced(valido, i - valido));
         texto += QChar(static_cast<char16_t>(0xdc00 + static_cast<uchar>(utf8[i])));
         valido = ++i;
     }
-    texto += QString::fromUtf8(utf8.sliced(valido));
+    texto += DecodificarConBom(utf8.sliced(valido));
     return texto;
 }
 
@@ -65,6 +81,8 @@ QString TextoSinPerdida(const TDato& dato)
     const std::optional<QByteArrayView> utf8 = dato.TextoUtf8();
     if (utf8 && !utf8->isValidUtf8())
         return DecodificarSinPerdida(*utf8);
+    if (utf8 && EmpiezaConBom(*utf8))
+        return DecodificarConBom(*utf8);
     return dato.ComoTexto();
 }
 

@@ -29,9 +29,12 @@ public:
     // A number that two texts equal as compared share, to find one text among many.
     size_t Huella(const TDato& texto, TLado lado) const;
 
-    // The text as compared: what the checks look at, and what the word marks are made on.
+    // The text as compared: what the checks look at, and what decides which words differ.
     QString Texto(const TDato& texto, TLado lado) const;
     QString Texto(const QString& texto, TLado lado) const;
+    // The text as written, with the markup dropped that the comparison drops: what the user
+    // is shown. Texto() is Normalizado() of it.
+    QString Mostrado(const QString& texto, TLado lado) const { return Visible(texto, lado); }
 
     // The modules change places, as they do for the reverse pass.
     void Intercambiar() { std::swap(Marcas[0], Marcas[1]); }
@@ -50,5 +53,6 @@ private:
 
 // The text of a value, where bytes stored as UTF-8 that are no UTF-8 each stay a character of
 // their own (U+DC80 to U+DCFF, as no valid text holds them) instead of all reading as
-// U+FFFD: two texts that differ there still differ after any normalization.
+// U+FFFD: two texts that differ there still differ after any normalization. A byte-order mark
+// that starts it stays too (U+FEFF), as it does in the stored bytes the checks compare.
 QString TextoSinPerdida(const TDato& dato);

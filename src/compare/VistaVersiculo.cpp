@@ -8,7 +8,8 @@
 
 namespace {
 
-// The rows of the finding's verse, chapter or book as the run compared them; for verses that
+// The rows of the finding's verse, chapter or book as the run read them, before the rules of
+// what to ignore; for verses that
 // moved, those of the run in the walked module (`ranuraComparar` is the reverse pass's) or
 // where it stands in the other.
 QVector<TFilaVersiculo> Filas(TLecturaVersiculos& lectura, bool ranuraComparar,
@@ -39,7 +40,7 @@ QVector<TFilaVersiculo> Filas(TLecturaVersiculos& lectura, bool ranuraComparar,
     }
     const TLado lado = ranuraComparar ? TLado::Comparado : TLado::Recorrido;
     for (TFilaVersiculo& fila : filas)
-        fila.Texto = textos.Texto(fila.Texto, lado);
+        fila.Texto = textos.Mostrado(fila.Texto, lado);
     return filas;
 }
 
@@ -105,5 +106,5 @@ TVistaVersiculo VistaVersiculo(TCompararBiblias& biblias, TLecturaVersiculos& le
         std::swap(origen, comparar);
     std::tie(origen.Filas, comparar.Filas) = FilasHallazgo(lectura, resultado, hallazgo);
     return { ReferenciaHallazgo(resultado.OrigenConApocrifos, hallazgo), std::move(origen),
-        std::move(comparar), EsDeUnVersiculo(hallazgo) };
+        std::move(comparar), EsDeUnVersiculo(hallazgo), resultado.Opciones.Ignorar };
 }

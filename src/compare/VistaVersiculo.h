@@ -24,6 +24,9 @@ struct TVistaVersiculo {
     // One verse on each side: its rows are marked word by word against each other. Otherwise
     // each row is shown with its chapter and verse.
     bool UnVersiculo = false;
+    // What the comparison ignored: the rows are shown as written, and marked where they differ
+    // as compared.
+    TIgnorar Ignorar;
 };
 
 // Whether the finding is about one verse, whose rows on the two sides are marked word by word
@@ -43,7 +46,8 @@ void ComprobarMismasBiblias(const TCompararBiblias& biblias, const TResultadoCom
 TVistaVersiculo VistaVersiculo(TCompararBiblias& biblias, TLecturaVersiculos& lectura,
     const TResultadoComparacion& resultado, const THallazgo& hallazgo);
 
-// The rows of the finding in both modules as the run compared them, the origin of the pass
+// The rows of the finding in both modules as the run read them (markup dropped as it was,
+// nothing folded), the origin of the pass
 // that found it first; for a caller that has run ComprobarMismasBiblias once for many findings.
 std::pair<QVector<TFilaVersiculo>, QVector<TFilaVersiculo>> FilasHallazgo(
     TLecturaVersiculos& lectura, const TResultadoComparacion& resultado, const THallazgo& hallazgo);

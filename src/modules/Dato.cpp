@@ -2,6 +2,8 @@
 
 #include "texts/Errores.h"
 
+#include <QStringDecoder>
+
 #include <cmath>
 #include <limits>
 
@@ -166,7 +168,9 @@ bool TDato::MismoTexto(const TDato& otro) const
         return BytesTexto() == otro.BytesTexto();
     const QByteArrayView utf8 = Utf16 ? otro.BytesTexto() : BytesTexto();
     const QByteArrayView utf16 = Utf16 ? BytesTexto() : otro.BytesTexto();
-    return utf8.isValidUtf8() && QString::fromUtf8(utf8) == VistaUtf16(utf16);
+    // QString::fromUtf8 would drop a byte-order mark that starts the bytes
+    QStringDecoder decodificador(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return utf8.isValidUtf8() && QString(decodificador(utf8)) == VistaUtf16(utf16);
 }
 
 qint64 TDato::CantidadCaracteres() const

@@ -84,7 +84,7 @@ class TestVersiculo : public QObject, private TVentanaPrueba {
 
     // A new window comparing modules of the given verses, in files of their own.
     void CompararPar(const QVector<TVersiculoPrueba>& versiculosUno,
-        const QVector<TVersiculoPrueba>& versiculosDos)
+        const QVector<TVersiculoPrueba>& versiculosDos, const QStringList& reglas = {})
     {
         ++Pares;
         TModuloPrueba uno;
@@ -107,6 +107,8 @@ class TestVersiculo : public QObject, private TVentanaPrueba {
                  "ChckBxIgualdadVersiculos", "ChckBxDetectarVersiculosBlanco",
                  "ChckBxInvertirComparacion" })
             Control<QCheckBox>(opcion)->setChecked(true);
+        for (const QString& regla : reglas)
+            Control<QCheckBox>(qPrintable(regla))->setChecked(true);
         Ventana()->show();
         QVERIFY(QTest::qWaitForWindowExposed(Ventana()));
         Control<QPushButton>("BtBtnComparar")->click();
@@ -359,6 +361,30 @@ private slots:
         QCOMPARE(Mostrada(panel).TextoOrigen, u"Título de David"_qs);
         QCOMPARE(Marcado(panel, "MmOrigen", true), u"<David>"_qs);
         QCOMPARE(Marcado(panel, "MmComparar", false), u"<Asaf>"_qs);
+    }
+
+    // With rules on, the pane shows each text as written and marks only the words that differ
+    // as compared; a byte-order mark (after the text: SQLite drops one that starts it when the
+    // fixture is written) shows as its mark, set apart in italics.
+    void textosComoSeEscriben()
+    {
+        CompararPar({ { 1, 1, 1, u"Dijo el SEÑOR: Sea la luz."_qs }, { 1, 1, 2, u"Y\ufeff"_qs } },
+            { { 1, 1, 1, u"dijo el Señor, sea LUMBRE"_qs }, { 1, 1, 2, u"Y"_qs } },
+            { u"ChckBxIgnorarMayusculas"_qs, u"ChckBxIgnorarPuntuacion"_qs });
+        QWidget* panel = Control<QWidget>("PnlVersiculo");
+        Lista()->setCurrentIndex(Lista()->model()->index(Fila(u"DOS: Génesis 1:1 es distinto"_qs), 0));
+        QCOMPARE(Mostrada(panel).TextoOrigen, u"Dijo el SEÑOR: Sea la luz."_qs);
+        QCOMPARE(Mostrada(panel).TextoComparar, u"dijo el Señor, sea LUMBRE"_qs);
+        QCOMPARE(Marcado(panel, "MmOrigen", true), u"<la luz.>"_qs);
+        QCOMPARE(Marcado(panel, "MmComparar", false), u"<LUMBRE>"_qs);
+        Lista()->setCurrentIndex(Lista()->model()->index(Fila(u"DOS: Génesis 1:2 es distinto"_qs), 0));
+        QCOMPARE(Mostrada(panel).TextoOrigen, u"Y⟨FEFF⟩"_qs);
+        QCOMPARE(Mostrada(panel).TextoComparar, u"Y"_qs);
+        QCOMPARE(Marcado(panel, "MmOrigen", true), u"<⟨FEFF⟩>"_qs);
+        const QTextBlock bloque = ControlDe<QTextEdit>(panel, "MmOrigen")->document()->begin();
+        auto trozo = bloque.begin();
+        QVERIFY(!trozo.fragment().charFormat().fontItalic()); // "Y"
+        QVERIFY((++trozo).fragment().charFormat().fontItalic());
     }
 
     // A module closed since the run: the pane says so, and no box stands in the way.

@@ -1,8 +1,10 @@
 #include "LecturaDetalle.h"
 #include "compare/DiferenciasPalabras.h"
+#include "compare/TextoMostrado.h"
 #include "texts/Constantes.h"
 
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QtTest>
 
 namespace {
@@ -12,11 +14,82 @@ QString Lado(const QVector<TTramo>& tramos, TTipoTramo propio)
 {
     QString texto;
     for (const TTramo& tramo : tramos) {
-        if (tramo.Tipo == TTipoTramo::Igual || tramo.Tipo == propio)
+        if (propio == TTipoTramo::Quitado ? TramoDeAntes(tramo.Tipo) : TramoDeDespues(tramo.Tipo))
             texto += tramo.Texto;
     }
     return texto;
 }
+
+// The rules named by letters: m(ayúsculas), p(untuación), a(centos), t(ipografía).
+TIgnorar Ignorar(const QString& letras)
+{
+    return { letras.contains(u'm'), letras.contains(u'p'), letras.contains(u'a'),
+        letras.contains(u't') };
+}
+
+bool HayMarcas(const QVector<TTramo>& tramos)
+{
+    return std::any_of(tramos.cbegin(), tramos.cend(),
+        [](const TTramo& tramo) { return TramoMarcado(tramo.Tipo); });
+}
+
+// A verse's words written as two editions might: letter case, accents, punctuation and
+// typography chosen at random for each, and now and then a word of its own.
+class TEdicionAzar {
+public:
+    explicit TEdicionAzar(QRandomGenerator& azar)
+        : Azar(azar)
+    {
+    }
+
+    QString Escribir(const QStringList& palabras)
+    {
+        QString texto = Elegir({ u""_qs, u""_qs, u"«"_qs, u"“"_qs, u" "_qs, u"\""_qs });
+        for (qsizetype i = 0; i < palabras.size(); ++i) {
+            if (Azar.bounded(40) == 0)
+                continue; // a word left out
+            if (Azar.bounded(40) == 0)
+                texto += Palabra(u"nueva"_qs) + u' ';
+            texto += Palabra(palabras.at(i));
+            if (i + 1 < palabras.size()) {
+                texto += Elegir({ u" "_qs, u" "_qs, u" "_qs, u", "_qs, u"  "_qs, u"-"_qs, u" — "_qs,
+                    u" -- "_qs, u" "_qs, u"; "_qs, u" ¿"_qs, u"’"_qs, u"'"_qs, u"	"_qs });
+            }
+        }
+        return texto + Elegir({ u""_qs, u"."_qs, u"»."_qs, u"”"_qs, u" "_qs, u"?!"_qs });
+    }
+
+private:
+    QString Elegir(std::initializer_list<QString> opciones)
+    {
+        return *(opciones.begin() + Azar.bounded(int(opciones.size())));
+    }
+
+    QString Palabra(QString palabra)
+    {
+        switch (Azar.bounded(4)) {
+        case 0:
+            palabra = palabra.toUpper();
+            break;
+        case 1:
+            palabra[0] = palabra.at(0).toUpper();
+            break;
+        default:
+            break;
+        }
+        if (Azar.bounded(3) == 0) {
+            // an accent, precomposed or combining
+            const qsizetype vocal = palabra.indexOf(QRegularExpression(u"[aeiouAEIOU]"_qs));
+            if (vocal >= 0)
+                palabra.insert(vocal + 1, Azar.bounded(2) ? u"́"_qs : u"̀"_qs);
+            if (Azar.bounded(2))
+                palabra = palabra.normalized(QString::NormalizationForm_C);
+        }
+        return palabra;
+    }
+
+    QRandomGenerator& Azar;
+};
 
 } // namespace
 
@@ -158,6 +231,122 @@ private slots:
                 QVERIFY2(!linea.contains(c), qPrintable(linea));
             QCOMPARE(TextosDeLinea(linea), std::make_pair(antes, despues));
         }
+    }
+
+    // With rules on, the words as written are shown, and marked where they differ as compared.
+    void diferenciasIgnorando_data()
+    {
+        QTest::addColumn<QString>("antes");
+        QTest::addColumn<QString>("despues");
+        QTest::addColumn<QString>("ignorar");
+        QTest::addColumn<QString>("linea");
+        QTest::newRow("mayúsculas ignoradas")
+            << u"Dijo el SEÑOR"_qs << u"dijo el Señor"_qs << u"m"_qs
+            << u"[~Dijo~]{~dijo~} el [~SEÑOR~]{~Señor~}"_qs;
+        QTest::newRow("palabra cambiada entre mayúsculas")
+            << u"Dios creó los cielos."_qs << u"DIOS CREO LOS CIELOS."_qs << u"m"_qs
+            << u"[~Dios~]{~DIOS~} [-creó-]{+CREO+} [~los~]{~LOS~} [~cielos~]{~CIELOS~}."_qs;
+        QTest::newRow("acentos ignorados, mayúsculas no")
+            << u"Dios creó"_qs << u"dios creo"_qs << u"a"_qs
+            << u"[-Dios-]{+dios+} [~creó~]{~creo~}"_qs;
+        QTest::newRow("signo que une dos palabras")
+            << u"Jehová-jireh."_qs << u"Jehovájireh"_qs << u"p"_qs
+            << u"[~Jehová-jireh.~]{~Jehovájireh~}"_qs;
+        QTest::newRow("comillas y espacios de tipografía")
+            << u"“Sea  la luz”"_qs << u"\"Sea la luz\""_qs << u"t"_qs
+            << u"[~“~]{~\"~}Sea[~  ~]{~ ~}la luz[~”~]{~\"~}"_qs;
+        QTest::newRow("guiones de tipografía")
+            << u"a—b"_qs << u"a--b"_qs << u"t"_qs << u"a[~—~]{~--~}b"_qs;
+        QTest::newRow("todas, palabra cambiada")
+            << u"Y dijo Dios: «Sea la luz»."_qs << u"y dijo Dios, sea la LUMBRE"_qs << u"mpat"_qs
+            << u"[~Y~]{~y~} dijo [~Dios: «Sea~]{~Dios, sea~} la [-luz».-]{+LUMBRE+}"_qs;
+        QTest::newRow("solo signos de un lado")
+            << u"¡…!"_qs << QString() << u"p"_qs << u"[~¡…!~]"_qs;
+        QTest::newRow("solo signos frente a una palabra")
+            << u"¡…!"_qs << u"amén"_qs << u"p"_qs << u"{+amén+}[~¡…!~]"_qs;
+    }
+    void diferenciasIgnorando()
+    {
+        QFETCH(QString, antes);
+        QFETCH(QString, despues);
+        QFETCH(QString, ignorar);
+        QFETCH(QString, linea);
+        const QVector<TTramo> tramos = *DiferenciasPalabras(antes, despues, Ignorar(ignorar));
+        QCOMPARE(LineaDiferencias(antes, despues, Ignorar(ignorar)), linea);
+        QCOMPARE(TextosDeLinea(linea), std::make_pair(antes, despues));
+        QCOMPARE(HayMarcas(tramos),
+            Normalizado(antes, Ignorar(ignorar)) != Normalizado(despues, Ignorar(ignorar)));
+    }
+
+    // Against the comparison's own equality, on random editions of random verses under every
+    // set of rules: marks exactly when the texts as compared differ, each side given back as
+    // written, and the line read back as both texts.
+    void marcasSegunTextoComparado()
+    {
+        const QStringList vocabulario { u"senor"_qs, u"dios"_qs, u"jehova"_qs, u"luz"_qs, u"y"_qs,
+            u"dijo"_qs, u"cielos"_qs, u"tierra"_qs, u"jireh"_qs, u"amen"_qs };
+        QRandomGenerator azar(35);
+        TEdicionAzar edicion(azar);
+        int conMarcas = 0;
+        for (int caso = 0; caso < 4000; ++caso) {
+            QStringList palabras;
+            for (int i = azar.bounded(1, 9); i > 0; --i)
+                palabras.append(vocabulario.at(azar.bounded(vocabulario.size())));
+            const QString antes = edicion.Escribir(palabras);
+            const QString despues = edicion.Escribir(palabras);
+            // each rule on more often than not, so that texts equal as compared are common
+            const TIgnorar ignorar { azar.bounded(5) > 0, azar.bounded(5) > 0, azar.bounded(5) > 0,
+                azar.bounded(5) > 0 };
+            const QVector<TTramo> tramos = *DiferenciasPalabras(antes, despues, ignorar);
+            const bool distintos = Normalizado(antes, ignorar) != Normalizado(despues, ignorar);
+            const QString linea = LineaDiferencias(antes, despues, ignorar);
+            QVERIFY2(HayMarcas(tramos) == distintos, qPrintable(linea));
+            QCOMPARE(Lado(tramos, TTipoTramo::Quitado), antes);
+            QCOMPARE(Lado(tramos, TTipoTramo::Agregado), despues);
+            QCOMPARE(TextosDeLinea(linea), std::make_pair(antes, despues));
+            for (qsizetype i = 1; i < tramos.size(); ++i)
+                QVERIFY2(tramos.at(i).Tipo != tramos.at(i - 1).Tipo, qPrintable(linea));
+            conMarcas += distintos ? 1 : 0;
+        }
+        // both outcomes are tried often (a sign that joins two words differs often)
+        QVERIFY2(conMarcas > 400 && conMarcas < 3600, qPrintable(QString::number(conMarcas)));
+    }
+
+    // A byte-order mark and stored bytes that are no UTF-8 stay distinct on the line.
+    void caracteresOcultos_data()
+    {
+        QTest::addColumn<QString>("antes");
+        QTest::addColumn<QString>("despues");
+        QTest::addColumn<QString>("linea");
+        QTest::addColumn<QString>("mostradoAntes");
+        QTest::newRow("solo una marca de orden")
+            << u"\ufeff"_qs << QString() << uR"([-\uFEFF-])"_qs << u"⟨FEFF⟩"_qs;
+        QTest::newRow("marca de orden al principio")
+            << u"\ufeffEn el"_qs << u"En el"_qs << uR"([-\uFEFF-]En el)"_qs << u"⟨FEFF⟩En el"_qs;
+        QTest::newRow("41 FF 42 frente a 41 FE 42") << u"A\xdcff"
+                                                       u"B"_qs
+                                                    << u"A\xdcfe"
+                                                       u"B"_qs
+                                                    << uR"(A[-\xFF-]{+\xFE+}B)"_qs << u"A⟨FF⟩B"_qs;
+        QTest::newRow("byte frente a su marca escrita")
+            << u"A\xdcff"
+               u"B"_qs
+            << u"A⟨FF⟩B"_qs << u"A[-\\xFF-]{+⟨FF⟩+}B"_qs << u"A⟨FF⟩B"_qs;
+        QTest::newRow("sustituto alto suelto")
+            << u"\xd800x"_qs << u"x"_qs << uR"([-\uD800-]x)"_qs << u"⟨D800⟩x"_qs;
+        QTest::newRow("par de sustitutos") << u"😀"_qs << u"😀"_qs << u"😀"_qs << u"😀"_qs;
+    }
+    void caracteresOcultos()
+    {
+        QFETCH(QString, antes);
+        QFETCH(QString, despues);
+        QFETCH(QString, linea);
+        QFETCH(QString, mostradoAntes);
+        QCOMPARE(LineaDiferencias(antes, despues), linea);
+        QCOMPARE(TextosDeLinea(linea), std::make_pair(antes, despues));
+        QCOMPARE(TextoMostrado(antes), mostradoAntes);
+        if (antes != despues)
+            QVERIFY(TextoMostrado(antes) != TextoMostrado(despues) || antes.contains(u'\xdcff'));
     }
 
     // Above the bound on either side the texts are not marked: one line says so with both

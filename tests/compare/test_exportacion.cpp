@@ -1,6 +1,7 @@
 // The report exported with the verse texts by the command line: each format read back by a
 // reader of its own (Qt's JSON reader, an RFC 4180 reader, Python's html.parser) holds every
 // finding of the report with both texts, as the verse view shows them.
+#include "BaseSqlitePrueba.h"
 #include "LecturaExportacion.h"
 #include "ModuloPrueba.h"
 #include "cli/ComparacionLinea.h"
@@ -296,7 +297,7 @@ private slots:
 
     // With -f the texts are those a reader sees, and with a difference ignored the marks are
     // on the texts as compared: as the verse view and --detalle show them.
-    void textosComoSeComparan()
+    void textosComoSeEscriben()
     {
         TModuloPrueba uno;
         uno.Abreviatura = u"UNO"_qs;
@@ -310,10 +311,11 @@ private slots:
         EscribirBblx(rutaDos, dos);
         const QStringList argumentos { u"-f"_qs, u"--ignorar-mayusculas"_qs, u"-i"_qs, rutaUno,
             rutaDos };
+        // the markup goes, the letter case stays
         const QJsonArray hallazgos = Json(argumentos)[u"hallazgos"].toArray();
         QCOMPARE(hallazgos.size(), 1);
-        QCOMPARE(hallazgos[0][u"texto_origen"].toString(), u"la luz y dijo dios"_qs);
-        QCOMPARE(hallazgos[0][u"texto_comparar"].toString(), u"la luz y habló dios."_qs);
+        QCOMPARE(hallazgos[0][u"texto_origen"].toString(), u"La LUZ Y dijo Dios"_qs);
+        QCOMPARE(hallazgos[0][u"texto_comparar"].toString(), u"la luz y habló Dios."_qs);
         SALTAR_SIN_PYTHON();
         const QString ruta = Carpeta.filePath(u"formato.html"_qs);
         QCOMPARE(Correr(QStringList { u"--exportar"_qs, u"html"_qs, u"-o"_qs, ruta } + argumentos)
@@ -322,8 +324,62 @@ private slots:
         QString error;
         const QJsonObject seccion = LeerHtml(ruta, error)[u"hallazgos"][0].toObject();
         QVERIFY2(error.isEmpty(), qPrintable(error));
+        // the words that differ only in letter case are not marked
         QCOMPARE(seccion[u"quitado"].toArray(), (QJsonArray { u"dijo"_qs }));
         QCOMPARE(seccion[u"agregado"].toArray(), (QJsonArray { u"habló"_qs, u"."_qs }));
+    }
+
+    // A verse that is only a byte-order mark against a blank one, and 41 FF 42 against
+    // 41 FE 42: every output shows two different texts, as they were compared.
+    void caracteresOcultos_data()
+    {
+        QTest::addColumn<QStringList>("opciones");
+        QTest::addColumn<QStringList>("contiene");
+        const std::pair<QStringList, QStringList> salidas[] = {
+            { { u"--exportar"_qs, u"json"_qs },
+                { uR"("texto_origen": "\ufeff", "texto_comparar": "")"_qs,
+                    uR"("texto_origen": "A\udcffB", "texto_comparar": "A\udcfeB")"_qs } },
+            { { u"--exportar"_qs, u"csv"_qs }, { u",⟨FEFF⟩,\r\n"_qs, u",A⟨FF⟩B,A⟨FE⟩B\r\n"_qs } },
+            { { u"--exportar"_qs, u"html"_qs },
+                { uR"(<span class="oculto">⟨FEFF⟩</span>)"_qs,
+                    uR"(<del><span class="oculto">⟨FF⟩</span></del>)"_qs,
+                    uR"(<ins><span class="oculto">⟨FE⟩</span></ins>)"_qs } },
+            { { u"-D"_qs }, { u"\n  [-\\uFEFF-]\n"_qs, u"\n  A[-\\xFF-]{+\\xFE+}B\n"_qs } },
+        };
+        for (const auto& [opciones, contiene] : salidas) {
+            const QString nombre = opciones.last();
+            QTest::addRow("%s", qPrintable(nombre)) << opciones << contiene;
+            // the rules fold the texts as compared; what is shown stays as written
+            QTest::addRow("%s con reglas", qPrintable(nombre))
+                << opciones + QStringList { u"--ignorar-mayusculas"_qs, u"--ignorar-puntuacion"_qs }
+                << contiene;
+        }
+    }
+    void caracteresOcultos()
+    {
+        QFETCH(QStringList, opciones);
+        QFETCH(QStringList, contiene);
+        const auto modulo = [this](const QString& nombre, const QString& filas) {
+            const QString ruta = Carpeta.filePath(nombre + u".bblx"_qs);
+            QFile::remove(ruta);
+            CrearArchivoSqlite(ruta,
+                { u"CREATE TABLE Details (Description NVARCHAR(255), Abbreviation NVARCHAR(50), "
+                  "Comments TEXT, Version TEXT, Apocrypha BOOL)"_qs,
+                    u"INSERT INTO Details VALUES ('d', '%1', '', '1', 0)"_qs.arg(nombre.toUpper()),
+                    u"CREATE TABLE Bible (Book INT, Chapter INT, Verse INT, Scripture TEXT)"_qs,
+                    u"INSERT INTO Bible VALUES "_qs + filas,
+                    u"CREATE INDEX BookChapterVerseIndex ON Bible (Book, Chapter, Verse)"_qs });
+            return ruta;
+        };
+        const QString uno = modulo(u"uno"_qs,
+            u"(1, 1, 1, CAST(X'EFBBBF' AS TEXT)), (1, 1, 2, CAST(X'41FF42' AS TEXT))"_qs);
+        const QString dos
+            = modulo(u"dos"_qs, u"(1, 1, 1, ''), (1, 1, 2, CAST(X'41FE42' AS TEXT))"_qs);
+        const TSalida salida = Correr(opciones + QStringList { u"-i"_qs, uno, dos });
+        QCOMPARE(salida.Estado, ConDiferencias);
+        const QString texto = QString::fromUtf8(salida.Salida);
+        for (const QString& parte : contiene)
+            QVERIFY2(texto.contains(parte), qPrintable(texto));
     }
 
     // A verse numbered 0 (a psalm's title) is one verse: its own text, its words marked.

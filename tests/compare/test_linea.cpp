@@ -633,11 +633,13 @@ private slots:
             << QStringList { u"-f"_qs }
             << uR"(\ldblquote Luz\rdblquote  {\field{\*\fldinst HYPERLINK x}{\fldrslt Juan}})"_qs
             << u"“Luz” Juan"_qs << QStringList { u"No hubo diferencias en la comparación."_qs };
-        // the words are marked on the texts as compared
+        // the texts as written, the words marked where they differ as compared; words that
+        // differ only in what is ignored stand for each side, unmarked
         QTest::newRow("mayusculas y puntuacion")
             << QStringList { u"--ignorar-mayusculas"_qs, u"--ignorar-puntuacion"_qs }
             << u"Y dijo Dios: «Sea la luz»."_qs << u"y dijo DIOS, sea luz"_qs
-            << QStringList { distinto, u"  y dijo dios sea [-la -]luz"_qs };
+            << QStringList { distinto,
+                   u"  [~Y~]{~y~} dijo [~Dios: «Sea~]{~DIOS, sea~} [-la -][~luz».~]{~luz~}"_qs };
         QTest::newRow("tipografia con formato")
             << QStringList { u"-f"_qs, u"--ignorar-tipografia"_qs }
             << uR"(\ldblquote Luz\rdblquote\~\emdash  y)"_qs << u"\"Luz\" -- y"_qs

@@ -291,6 +291,53 @@ private slots:
         QCOMPARE(ESword(true, Ignorar(ignorar)).Largo(DatoUtf8(bytes), TLado::Recorrido), largo);
     }
 
+    // The text read back from stored bytes keeps a byte-order mark and each byte that is no
+    // UTF-8, wherever they stand.
+    void textoSinPerdida_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("solo la marca de orden") << QByteArray("\xef\xbb\xbf") << u"\ufeff"_qs;
+        QTest::newRow("marca de orden al principio") << QByteArray("\xef\xbb\xbf"
+                                                                   "En")
+                                                     << u"\ufeffEn"_qs;
+        QTest::newRow("dos marcas de orden")
+            << QByteArray("\xef\xbb\xbf\xef\xbb\xbf") << u"\ufeff\ufeff"_qs;
+        QTest::newRow("41 FF 42") << QByteArray("A\xff"
+                                                "B")
+                                  << u"A\xdcff"
+                                     u"B"_qs;
+        QTest::newRow("41 FE 42") << QByteArray("A\xfe"
+                                                "B")
+                                  << u"A\xdcfe"
+                                     u"B"_qs;
+        QTest::newRow("marca de orden tras un byte")
+            << QByteArray("\xff\xef\xbb\xbf") << u"\xdcff\ufeff"_qs;
+        QTest::newRow("marca de orden y byte")
+            << QByteArray("\xef\xbb\xbf\xff") << u"\ufeff\xdcff"_qs;
+    }
+    void textoSinPerdida()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, texto);
+        QCOMPARE(TextoSinPerdida(DatoUtf8(bytes)), texto);
+    }
+
+    // A verse that is only a byte-order mark is not a blank one, with rules or without: the
+    // mark counts as it does in the stored bytes.
+    void marcaDeOrdenCuenta()
+    {
+        const QByteArray marca("\xef\xbb\xbf");
+        const QByteArray vacio;
+        for (const QString& ignorar : { QString(), u"mpat"_qs }) {
+            for (const bool formato : { false, true }) {
+                const TTextoComparado textos = ESword(formato, Ignorar(ignorar));
+                QVERIFY(!textos.Iguales(DatoUtf8(marca), DatoUtf8(vacio)));
+                QVERIFY(textos.Iguales(DatoUtf8(marca), DatoUtf8(marca)));
+            }
+        }
+    }
+
     // Bytes that are no UTF-8 stay themselves under every rule: a difference there is kept.
     void bytesQueNoSonUtf8()
     {

@@ -2,21 +2,43 @@
 
 #include <QStringView>
 
+namespace {
+
+// The pieces a word-diff line holds: equal text, or text of one side between its opening and
+// closing marks.
+struct TMarcaDetalle {
+    QStringView Abre;
+    QStringView Cierra;
+    bool Antes;
+    bool Despues;
+};
+constexpr TMarcaDetalle Marcas[] = {
+    { u"[-", u"-]", true, false },
+    { u"{+", u"+}", false, true },
+    { u"[~", u"~]", true, false },
+    { u"{~", u"~}", false, true },
+};
+
+} // namespace
+
 std::pair<QString, QString> TextosDeLinea(const QString& linea)
 {
-    enum { Igual, Quitado, Agregado } estado = Igual;
+    const TMarcaDetalle* abierta = nullptr;
     QString antes;
     QString despues;
     for (qsizetype i = 0; i < linea.size(); ++i) {
         const QStringView resto = QStringView(linea).sliced(i);
-        if (estado == Igual && (resto.startsWith(u"[-") || resto.startsWith(u"{+"))) {
-            estado = resto.front() == u'[' ? Quitado : Agregado;
-            ++i;
-            continue;
-        }
-        if ((estado == Quitado && resto.startsWith(u"-]"))
-            || (estado == Agregado && resto.startsWith(u"+}"))) {
-            estado = Igual;
+        if (!abierta) {
+            for (const TMarcaDetalle& marca : Marcas) {
+                if (resto.startsWith(marca.Abre))
+                    abierta = &marca;
+            }
+            if (abierta) {
+                ++i;
+                continue;
+            }
+        } else if (resto.startsWith(abierta->Cierra)) {
+            abierta = nullptr;
             ++i;
             continue;
         }
@@ -30,11 +52,14 @@ std::pair<QString, QString> TextosDeLinea(const QString& linea)
             } else if (caracter == u'u') {
                 caracter = QChar(linea.mid(i + 1, 4).toUShort(nullptr, 16));
                 i += 4;
+            } else if (caracter == u'x') {
+                caracter = QChar(0xdc00 + linea.mid(i + 1, 2).toUShort(nullptr, 16));
+                i += 2;
             }
         }
-        if (estado != Agregado)
+        if (!abierta || abierta->Antes)
             antes += caracter;
-        if (estado != Quitado)
+        if (!abierta || abierta->Despues)
             despues += caracter;
     }
     return { antes, despues };
