@@ -16,6 +16,9 @@ enum class TFormatoBiblia : quint8 {
     fbMySword = 2, // SQLite 3 database, verses with MySword's own tags
 };
 
+// The program a format belongs to, as its users call it ("e-Sword 9").
+QString NombreFormato(TFormatoBiblia formato);
+
 // What the program reads from an open module, whatever its format. Values are handed out as
 // they are stored; converting them is the caller's work, so that a value that cannot be read
 // as asked fails where it is read.

@@ -89,6 +89,7 @@ enum class Msj {
     TEXTOSINTIPOGRAFIA,
     ESTAEN,
     ITEMMYSWORD,
+    MODULOPORARCHIVO,
     // The verse view, in its own section of the language file.
     TITULOVERSICULO,
     BIBLIAVERSICULO,
