@@ -89,6 +89,9 @@ void TFormPrincipal::CargarTextos(const TArchivoIni& ini)
         ini, QStringLiteral("APLICACION"), "TITULO", [&] { return windowTitle(); },
         [&](const QString& t) { setWindowTitle(t); });
     FijarTituloAplicacion(windowTitle());
+    // first: the pages take some of their texts from the messages
+    for (const QString& aviso : CargarMensajes(ini))
+        qWarning().noquote() << aviso;
 
     const QString& s = SeccionComponentes;
     for (int pagina = 0; pagina < 3; ++pagina) {
@@ -109,8 +112,6 @@ void TFormPrincipal::CargarTextos(const TArchivoIni& ini)
     ReemplazarTexto(ini, s, "TITULOGUARDARINFORME", TituloGuardar);
     ReemplazarTexto(ini, s, "FILTROGUARDARBIBLIA", FiltroGuardar);
 
-    for (const QString& aviso : CargarMensajes(ini))
-        qWarning().noquote() << aviso;
     CargarNombresLibros(ini);
     LblBibliaOrigen->setText(Constantes::Texto(Msj::BIBLIAORIGEN));
     LblBibliaComparar->setText(Constantes::Texto(Msj::BIBLIACOMPARAR));

@@ -7,6 +7,7 @@
 #include "app/PaginaInforme.h"
 #include "app/PaginaLibros.h"
 #include "app/PaginaOpciones.h"
+#include "compare/MismoArchivo.h"
 #include "texts/Formato.h"
 
 #include <QLineEdit>
@@ -18,14 +19,6 @@ using Constantes::Texto;
 namespace {
 
 constexpr int PaginaOpciones = 1;
-
-// The file-name part of a path: what follows the last folder separator or drive colon.
-QString NombreArchivo(const QString& ruta)
-{
-    const qsizetype separador
-        = std::max({ ruta.lastIndexOf(u'\\'), ruta.lastIndexOf(u'/'), ruta.lastIndexOf(u':') });
-    return ruta.mid(separador + 1);
-}
 
 } // namespace
 
@@ -50,7 +43,8 @@ bool TFormPrincipal::RutasValidas()
         Dialogos().Error(Texto(Msj::ALGUNARUTAESINEXISTENTE));
         return false;
     }
-    if (origen == comparar || NombreArchivo(origen) == NombreArchivo(comparar)) {
+    // two editions of one Bible often share a file name in different folders
+    if (origen == comparar || MismoArchivo(origen, comparar)) {
         Dialogos().Error(Texto(Msj::NOPUEDENSERLAMISMABIBLIA));
         return false;
     }

@@ -6,6 +6,7 @@
 #include "app/Dialogos.h"
 #include "app/ModeloInforme.h"
 #include "app/PanelVersiculo.h"
+#include "app/Preferencias.h"
 #include "app/TextosIdioma.h"
 #include "app/TotalesInforme.h"
 #include "app/VerVersiculo.h"
@@ -43,6 +44,7 @@ TPaginaInforme::TPaginaInforme(QWidget* padre)
     auto* busqueda = new QWidget;
     busqueda->setObjectName(QStringLiteral("PnlBuscarInforme"));
     LblBuscar = new QLabel(busqueda);
+    LblBuscar->setObjectName(QStringLiteral("LblBuscar"));
     dtBuscar = new QLineEdit(busqueda);
     dtBuscar->setObjectName(QStringLiteral("dtBuscar"));
     dtBuscar->setClearButtonEnabled(true);
@@ -100,6 +102,7 @@ TPaginaInforme::TPaginaInforme(QWidget* padre)
     division->addWidget(versiculo);
     division->setStretchFactor(1, 1);
     division->setSizes({ 180, 540 });
+    Preferencias::RecordarDivision(division, QStringLiteral("Informe"));
 
     PnlBotonesInforme = new QFrame(this);
     PnlBotonesInforme->setObjectName(QStringLiteral("PnlBotonesInforme"));

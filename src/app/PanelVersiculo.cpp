@@ -66,7 +66,7 @@ void EscribirLado(QTextEdit* memo, const TLadoVersiculo& lado, const TLadoVersic
     memo->clear();
     QTextCursor cursor(memo->document());
     if (lado.Filas.isEmpty()) {
-        cursor.insertText(Formatear(Texto(Msj::NOEXISTEEN), { lado.Abreviatura }));
+        cursor.insertText(Formatear(Texto(Msj::NOEXISTEEN), { lado.Nombre }));
         return;
     }
     const bool marcar = unVersiculo && !otro.Filas.isEmpty();
@@ -164,9 +164,9 @@ void TPanelVersiculo::Mostrar(
 {
     LblHallazgo->setText(lineaHallazgo);
     const QString& plantilla = Texto(Msj::BIBLIAVERSICULO);
-    LblOrigen->setText(Formatear(plantilla, { vista.Origen.Abreviatura, vista.Origen.Descripcion }));
+    LblOrigen->setText(Formatear(plantilla, { vista.Origen.Nombre, vista.Origen.Descripcion }));
     LblComparar->setText(
-        Formatear(plantilla, { vista.Comparar.Abreviatura, vista.Comparar.Descripcion }));
+        Formatear(plantilla, { vista.Comparar.Nombre, vista.Comparar.Descripcion }));
     // the finding is about a row of the module walked in its pass; its partner stands with it
     const qsizetype marcada = hallazgo.Fila;
     EscribirLado(MmOrigen, vista.Origen, vista.Comparar, vista.UnVersiculo, vista.Ignorar,

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QScreen>
 #include <QSettings>
+#include <QSplitter>
 #include <QWidget>
 
 namespace Preferencias {
@@ -42,6 +43,14 @@ void GuardarTamano(const QWidget* ventana, const QString& clave)
     if (tamano.isValid())
         ajustes.setValue(clave + QStringLiteral("/Tamano"), tamano);
     ajustes.setValue(clave + QStringLiteral("/Maximizada"), maximizada);
+}
+
+void RecordarDivision(QSplitter* division, const QString& clave)
+{
+    const QString claveEstado = clave + QStringLiteral("/Division");
+    division->restoreState(Ajustes().value(claveEstado).toByteArray());
+    QObject::connect(division, &QSplitter::splitterMoved, division,
+        [division, claveEstado] { Ajustes().setValue(claveEstado, division->saveState()); });
 }
 
 QStringList RutasRecientes()

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+class QSplitter;
 class QWidget;
 
 // What the program remembers for each user, apart from the language file, which holds the texts
@@ -13,6 +14,9 @@ namespace Preferencias {
 // The size and the maximized state a window had when it was last closed; none the first time.
 void RestaurarTamano(QWidget* ventana, const QString& clave);
 void GuardarTamano(const QWidget* ventana, const QString& clave);
+
+// The sizes the user gave the parts of a division, kept as they change; none the first time.
+void RecordarDivision(QSplitter* division, const QString& clave);
 
 constexpr int CantidadRutasRecientes = 10;
 // The module paths opened last, newest first.

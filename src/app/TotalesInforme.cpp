@@ -33,6 +33,9 @@ TTotalesInforme::TTotalesInforme(QWidget* padre)
     for (int columna = 1; columna <= ColumnasCuenta; ++columna)
         header()->setSectionResizeMode(columna, QHeaderView::ResizeToContents);
     FijarTextos();
+    // no pass to head before the first run
+    for (int columna = 1; columna <= ColumnasCuenta; ++columna)
+        headerItem()->setText(columna, QString());
     ConectarProtegido(this, &QTreeWidget::itemClicked, this,
         [this] { Elegir(currentItem(), currentColumn()); });
     ConectarProtegido(this, &QTreeWidget::itemActivated, this,
@@ -60,6 +63,7 @@ void TTotalesInforme::AgregarFila(QTreeWidgetItem* grupo, const QString& nombre,
     const TTotalesHallazgos::TPorPasada& cuenta, const TFiltroInforme& filtro)
 {
     auto* fila = grupo ? new QTreeWidgetItem(grupo, { nombre }) : new QTreeWidgetItem(this, { nombre });
+    fila->setToolTip(ColumnaNombre, nombre); // the column may be too narrow for a kind's name
     fila->setData(ColumnaNombre, RolFiltro, QVariant::fromValue(filtro));
     for (int pasada = 0; pasada < ColumnasCuenta; ++pasada) {
         fila->setText(1 + pasada, QString::number(cuenta.at(pasada)));
@@ -72,7 +76,7 @@ void TTotalesInforme::Mostrar(const TResultadoComparacion& resultado)
     clear();
     const TTotalesHallazgos totales = ContarHallazgos(resultado.Hallazgos);
     for (int pasada = 0; pasada < ColumnasCuenta; ++pasada)
-        headerItem()->setText(1 + pasada, resultado.Abreviaturas.at(pasada));
+        headerItem()->setText(1 + pasada, resultado.Nombres.at(1 - pasada));
     setColumnHidden(2, !resultado.Opciones.InvertirComparacion);
     TFiltroInforme filtro;
     filtro.SoloHallazgos = true;

@@ -1,6 +1,7 @@
 #include "compare/EjecucionComparacion.h"
 
 #include "compare/InformeComparacion.h"
+#include "compare/NombresModulos.h"
 #include "compare/PorcentajeLargo.h"
 #include "compare/SeleccionLibros.h"
 #include "compare/TextoComparado.h"
@@ -40,7 +41,6 @@ using Constantes::Msj;
 // - LibroEnCurso: the book being read or walked, named by a cancel heard inside a query.
 // - Abreviatura: that of C's module, read when the pass writes its first finding, so that a
 //   module whose abbreviation cannot be read fails only a run that writes something.
-//   Abreviaturas keeps each pass's ([0] the first, [1] the reverse) for the result.
 //
 // For one pass (TEstadoPasada), across its groups:
 // - LibroAnterior, CapituloAnterior, VersiculoAnterior: the numbers of the row examined before
@@ -164,7 +164,6 @@ private:
     bool Cancelada = false;
     int LibroEnCurso = 0;
     std::optional<QString> Abreviatura;
-    std::array<QString, 2> Abreviaturas;
     QDateTime Inicio;
 };
 
@@ -185,7 +184,7 @@ TResultadoComparacion TEjecucion::Ejecutar()
             Fallar(MensajeDeExcepcion(error));
     }
     return { Informe.Hallazgos(), Datos.OrigenConApocrifos, Opciones, Biblias.IdentidadOrigen(),
-        Biblias.IdentidadComparar(), Cancelada, Abreviaturas };
+        Biblias.IdentidadComparar(), Cancelada, NombresModulos(Biblias) };
 }
 
 void TEjecucion::Correr()
@@ -396,11 +395,9 @@ void TEjecucion::Escribir(TTipoHallazgo tipo, const TFilaOrigen& fila, double po
 
 void TEjecucion::EscribirLinea(const THallazgo& hallazgo)
 {
-    if (!Abreviatura) {
+    if (!Abreviatura)
         Abreviatura = LeerDetalle(Biblias.LectorComparar(), Biblias.RutaComparar(),
             QStringLiteral("Abbreviation"), &TDato::ComoTexto);
-        Abreviaturas[Intercambiadas ? 1 : 0] = *Abreviatura;
-    }
     Informe.EscribirHallazgo(hallazgo, *Abreviatura);
 }
 

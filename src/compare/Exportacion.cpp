@@ -40,7 +40,7 @@ TEncabezadoExportacion Encabezado(TCompararBiblias& biblias,
     const TResultadoComparacion& resultado, const TLineasInforme& lineas)
 {
     TEncabezadoExportacion encabezado { resultado, { biblias.RutaOrigen(), biblias.RutaComparar() },
-        { LadoModulo(biblias, false), LadoModulo(biblias, true) }, {}, {} };
+        LadosModulos(biblias), {}, {} };
     const QVector<THallazgo>& hallazgos = resultado.Hallazgos;
     const qsizetype primera = hallazgos.isEmpty() ? lineas.Cantidad() : hallazgos.first().Linea;
     const qsizetype ultima = hallazgos.isEmpty() ? lineas.Cantidad() : hallazgos.last().Linea;

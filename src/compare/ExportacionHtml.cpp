@@ -106,7 +106,7 @@ private:
     QString Titulo(int modulo) const
     {
         const TLadoVersiculo& lado = Encabezado->Modulos.at(modulo);
-        return Formatear(Texto(Msj::BIBLIAVERSICULO), { lado.Abreviatura, lado.Descripcion });
+        return Formatear(Texto(Msj::BIBLIAVERSICULO), { lado.Nombre, lado.Descripcion });
     }
 
     void AgregarLado(const THallazgoExportado& exportado, bool origen, int modulo)
@@ -116,9 +116,8 @@ private:
         const QString clase = origen ? QStringLiteral("origen") : QStringLiteral("comparar");
         if (!texto) {
             Seccion += QStringLiteral("<td class=\"texto %1 ausente\">").arg(clase);
-            Seccion
-                += Formatear(Texto(Msj::NOEXISTEEN), { Encabezado->Modulos.at(modulo).Abreviatura })
-                       .toHtmlEscaped();
+            Seccion += Formatear(Texto(Msj::NOEXISTEEN), { Encabezado->Modulos.at(modulo).Nombre })
+                           .toHtmlEscaped();
         } else if (texto->isEmpty()) {
             Seccion += QStringLiteral("<td class=\"texto %1 blanco\">").arg(clase);
             Seccion += Texto(Msj::VERSICULOENBLANCO).toHtmlEscaped();
@@ -151,7 +150,7 @@ private:
         QString html = QStringLiteral("<table class=\"totales\">\n<tr><th>")
             + Texto(Msj::COLUMNAHALLAZGOS).toHtmlEscaped() + QStringLiteral("</th>");
         for (int pasada = 0; pasada < pasadas; ++pasada)
-            html += QStringLiteral("<th>") + resultado.Abreviaturas.at(pasada).toHtmlEscaped()
+            html += QStringLiteral("<th>") + resultado.Nombres.at(1 - pasada).toHtmlEscaped()
                 + QStringLiteral("</th>");
         html += QStringLiteral("</tr>\n");
         const auto fila = [&](const QString& nombre, const TTotalesHallazgos::TPorPasada& cuenta) {

@@ -16,7 +16,7 @@ struct TResultadoComparacion {
     TIdentidadModulo Origen; // what the slots held at its end
     TIdentidadModulo Comparar;
     bool Cancelada = false; // the user stopped it before its end
-    // The abbreviation each pass's findings begin with (that of the module compared against),
-    // [0] the first pass, [1] the reverse one; empty for a pass without findings.
-    std::array<QString, 2> Abreviaturas;
+    // What each module is called by where findings are counted and shown (NombresModulos):
+    // [0] the origin chosen, [1] the module compared against it.
+    std::array<QString, 2> Nombres;
 };

@@ -1,6 +1,7 @@
 #include "compare/VistaVersiculo.h"
 
 #include "compare/InformeComparacion.h"
+#include "compare/NombresModulos.h"
 #include "compare/TextoComparado.h"
 #include "modules/LecturaModulo.h"
 #include "texts/Constantes.h"
@@ -46,13 +47,20 @@ QVector<TFilaVersiculo> Filas(TLecturaVersiculos& lectura, bool ranuraComparar,
 
 } // namespace
 
-TLadoVersiculo LadoModulo(TCompararBiblias& biblias, bool ranuraComparar)
+std::array<TLadoVersiculo, 2> LadosModulos(TCompararBiblias& biblias)
 {
-    const ILectorModulo& lector
-        = ranuraComparar ? biblias.LectorComparar() : biblias.LectorOrigen();
-    const QString ruta = ranuraComparar ? biblias.RutaComparar() : biblias.RutaOrigen();
-    return { LeerDetalle(lector, ruta, QStringLiteral("Abbreviation"), &TDato::ComoTexto),
-        LeerDetalle(lector, ruta, QStringLiteral("Description"), &TDato::ComoTexto), {} };
+    const auto lado = [&](const ILectorModulo& lector, const QString& ruta) {
+        return TLadoVersiculo { LeerDetalle(lector, ruta, QStringLiteral("Abbreviation"),
+                                    &TDato::ComoTexto),
+            {}, LeerDetalle(lector, ruta, QStringLiteral("Description"), &TDato::ComoTexto), {} };
+    };
+    std::array<TLadoVersiculo, 2> lados { lado(biblias.LectorOrigen(), biblias.RutaOrigen()),
+        lado(biblias.LectorComparar(), biblias.RutaComparar()) };
+    const std::array<QString, 2> nombres
+        = NombresModulos(biblias, { lados[0].Abreviatura, lados[1].Abreviatura });
+    lados[0].Nombre = nombres[0];
+    lados[1].Nombre = nombres[1];
+    return lados;
 }
 
 // By its kind, not its numbers: verse 0 (a psalm's title in some modules) is a verse too.
@@ -100,8 +108,7 @@ TVistaVersiculo VistaVersiculo(TCompararBiblias& biblias, TLecturaVersiculos& le
     const TResultadoComparacion& resultado, const THallazgo& hallazgo)
 {
     ComprobarMismasBiblias(biblias, resultado);
-    TLadoVersiculo origen = LadoModulo(biblias, false);
-    TLadoVersiculo comparar = LadoModulo(biblias, true);
+    auto [origen, comparar] = LadosModulos(biblias);
     if (hallazgo.Inverso)
         std::swap(origen, comparar);
     std::tie(origen.Filas, comparar.Filas) = FilasHallazgo(lectura, resultado, hallazgo);

@@ -4,16 +4,19 @@
 #include "compare/ResultadoComparacion.h"
 
 #include <algorithm>
+#include <array>
 
 // One module's side of the verse view.
 struct TLadoVersiculo {
     QString Abreviatura;
+    QString Nombre; // NombreModulo: what the view calls it
     QString Descripcion;
     QVector<TFilaVersiculo> Filas; // empty: the module lacks the book, chapter or verse
 };
 
-// The abbreviation and description of the module in a slot, without rows.
-TLadoVersiculo LadoModulo(TCompararBiblias& biblias, bool ranuraComparar);
+// The abbreviation, name and description of the modules in the slots, the origin's first,
+// without rows.
+std::array<TLadoVersiculo, 2> LadosModulos(TCompararBiblias& biblias);
 
 // What the verse view shows for one finding: the module that was the origin of the pass that
 // found it, and the module it was compared against.

@@ -4,6 +4,21 @@
 
 #include <algorithm>
 
+QString NombreFormato(TFormatoBiblia formato)
+{
+    switch (formato) {
+    case TFormatoBiblia::fbESword8:
+        return QStringLiteral("e-Sword 8");
+    case TFormatoBiblia::fbESword9:
+        return QStringLiteral("e-Sword 9");
+    case TFormatoBiblia::fbMySword:
+        return QStringLiteral("MySword");
+    case TFormatoBiblia::fbTheWord:
+        break;
+    }
+    return QStringLiteral("theWord");
+}
+
 TDato CampoDeDetalles(const TFilasModulo& detalles, const QString& campo)
 {
     const QStringList& columnas = detalles.Columnas();

@@ -17,6 +17,9 @@ enum class TFormatoBiblia : quint8 {
     fbTheWord = 3, // text file, a verse a line, with the tags of MySword's family
 };
 
+// The program a format belongs to, as its users call it ("e-Sword 9").
+QString NombreFormato(TFormatoBiblia formato);
+
 // What the program reads from an open module, whatever its format. Values are handed out as
 // they are stored; converting them is the caller's work, so that a value that cannot be read
 // as asked fails where it is read.

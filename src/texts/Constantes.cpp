@@ -127,6 +127,7 @@ constexpr std::array<Entrada, CantidadMensajes> Incorporados{{
     {"ESTAEN", "está en %s", "s"},
     {"ITEMMYSWORD", "MySword (.mybible)"},
     {"ITEMTHEWORD", "theWord (.ont, .ot, .nt)"},
+    {"MODULOPORARCHIVO", "%s (%s)", "ss"},
     {"TITULOVENTANA", "Versículo %s", "s"},
     {"LABELBIBLIA", "[%s] %s", "ss"},
     {"BOTONANTERIOR", "Anterior"},

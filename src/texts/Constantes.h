@@ -100,6 +100,7 @@ enum class Msj {
     ESTAEN,
     ITEMMYSWORD,
     ITEMTHEWORD,
+    MODULOPORARCHIVO,
     // The verse view, in its own section of the language file.
     TITULOVERSICULO,
     BIBLIAVERSICULO,

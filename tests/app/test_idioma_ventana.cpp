@@ -16,15 +16,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QIcon>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTextDocument>
 #include <QTest>
+#include <QTextDocument>
+#include <QTreeWidget>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -182,8 +183,10 @@ private slots:
             "CHECKIGNORARFORMATO=Ignore formatting\n"
             "[MENSAJES]\nBIBLIAORIGEN=Compare the Bible\nNOEXISTE=is missing\n"
             "[NOMBRES LIBROS]\nAGEO=Haggai\nHAGEO=Nada\n"
-            "[FORMULARIO DEFINR FORMATO BIBLIA]\nTITULOVENTANA=Module format\nITEMSELECCIONESW9=Nine\n"
-            "[FORMULARIO INGRESO PASSWORD]\nBOTONCANCELARPASSWORD=Cancel\n"));
+            "[FORMULARIO DEFINR FORMATO BIBLIA]\nTITULOVENTANA=Module "
+            "format\nITEMSELECCIONESW9=Nine\n"
+            "[FORMULARIO INGRESO PASSWORD]\nBOTONCANCELARPASSWORD=Cancel\n"
+            "[FORMULARIO INFORME]\nLABELBUSCAR=Find:\nCOLUMNAHALLAZGOS=Findings\n"));
         Crear();
         QCOMPARE(Ventana()->windowTitle(), u"Comparador"_qs);
         QCOMPARE(TituloAplicacion(), u"Comparador"_qs);
@@ -201,6 +204,10 @@ private slots:
         QCOMPARE(Control<QLabel>("LblBibliaOrigen")->text(), u"Compare the Bible"_qs);
         QCOMPARE(Constantes::Texto(Msj::NOEXISTE), u"is missing"_qs);
         QCOMPARE(DatosLibro(LibrosConApocrifos(), 37).Nombre, u"Haggai"_qs);
+        QCOMPARE(Control<QLabel>("LblBuscar")->text(), u"Find:"_qs);
+        const QTreeWidgetItem* encabezado = Control<QTreeWidget>("TrvTotales")->headerItem();
+        QCOMPARE(encabezado->text(0), u"Findings"_qs);
+        QCOMPARE(encabezado->text(1), QString()); // no pass before the first run
 
         TFormDefinirFormatoBiblia formato;
         QCOMPARE(formato.windowTitle(), u"Module format"_qs);

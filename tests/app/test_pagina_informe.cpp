@@ -286,6 +286,36 @@ private slots:
         QVERIFY(!Ventana()->InformeGuardado());
     }
 
+    // Two editions of one Bible, one abbreviation and one file name in two folders: compared,
+    // and told apart by their folders wherever the window names them; the lines keep it.
+    void mismaAbreviatura()
+    {
+        TModuloPrueba viejo;
+        viejo.Abreviatura = u"RV"_qs;
+        viejo.Versiculos = { V(1, 1, 1, u"a"_qs) };
+        TModuloPrueba nuevo = viejo;
+        nuevo.Versiculos = { V(1, 1, 1, u"b"_qs) };
+        for (const char* carpeta : { "viejo", "nuevo" })
+            QVERIFY(QDir(Carpeta().path()).mkpath(QString::fromLatin1(carpeta)));
+        EscribirBblx(Carpeta().filePath(u"viejo/RV.bblx"_qs), viejo);
+        EscribirBblx(Carpeta().filePath(u"nuevo/RV.bblx"_qs), nuevo);
+        Control<QLineEdit>("CmbdtBibiaOrigen")->setText(Carpeta().filePath(u"viejo/RV.bblx"_qs));
+        Control<QLineEdit>("CmbdtBibliaComparar")->setText(Carpeta().filePath(u"nuevo/RV.bblx"_qs));
+        Control<QCheckBox>("ChckBxA1")->setChecked(true);
+        Control<QPushButton>("BtBtnComparar")->click(); // "No" to saving the last report
+        QCoreApplication::processEvents();
+        QCOMPARE(Cajas().Cajas(), 1);
+        const QString viejoMostrado = u"viejo/RV.bblx (e-Sword 9)"_qs;
+        const QString nuevoMostrado = u"nuevo/RV.bblx (e-Sword 9)"_qs;
+        QCOMPARE(Totales()->headerItem()->text(1), nuevoMostrado);
+        QCOMPARE(Totales()->headerItem()->text(2), viejoMostrado);
+        const qsizetype linea = Mostradas().indexOf(u"RV: Génesis 1:1 es distinto"_qs);
+        QVERIFY(linea >= 0);
+        Lista()->setCurrentIndex(Lista()->model()->index(int(linea), 0));
+        QVERIFY(Control<QLabel>("LblOrigen")->text().contains(viejoMostrado));
+        QVERIFY(Control<QLabel>("LblComparar")->text().contains(nuevoMostrado));
+    }
+
     // A name that tells no format is refused with a warning; a module is never written over,
     // whatever name leads there; a cancelled dialog writes nothing.
     void exportarSinEscribir()

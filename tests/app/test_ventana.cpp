@@ -9,18 +9,21 @@
 #include "texts/Windows1252.h"
 #include "texts/Formato.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QClipboard>
 #include <QListView>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTest>
 
@@ -40,6 +43,7 @@ private slots:
     void crecerConLaVentana();
     void listaCreceConLaVentana();
     void recuerdaElTamano();
+    void recuerdaLaDivision();
     void porcentajeSigueAlTexto();
 
     void rutasVaciasAntesQueOpciones();
@@ -329,6 +333,32 @@ void TestVentana::recuerdaElTamano()
     QVERIFY(!QFile::exists(RutaArchivoIdioma()));
 }
 
+// The width the user gives the counts beside the report is kept for the next window.
+void TestVentana::recuerdaLaDivision()
+{
+    const auto mostrarInforme = [this] {
+        Ventana()->resize(780, 560);
+        Ventana()->show();
+        Control<QTabWidget>("PgCntrlPrincipal")->setCurrentIndex(2);
+        return Control<QSplitter>("SpltInforme");
+    };
+    QSplitter* division = mostrarInforme();
+    const int antes = division->sizes().at(0);
+    QSplitterHandle* asa = division->handle(1);
+    const QPoint desde = asa->rect().center();
+    const QPoint hasta = desde + QPoint(60, 0);
+    QTest::mousePress(asa, Qt::LeftButton, {}, desde);
+    QMouseEvent arrastre(QEvent::MouseMove, hasta, asa->mapToGlobal(hasta), Qt::LeftButton,
+        Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(asa, &arrastre);
+    QTest::mouseRelease(asa, Qt::LeftButton, {}, hasta);
+    const int movida = division->sizes().at(0);
+    QVERIFY(movida > antes);
+    QVERIFY(Ventana()->close());
+    Crear();
+    QCOMPARE(mostrarInforme()->sizes().at(0), movida);
+}
+
 void TestVentana::porcentajeSigueAlTexto()
 {
     auto* largo = Control<QCheckBox>("ChckBxPorcentajeLargo");
@@ -355,7 +385,10 @@ void TestVentana::mismaBiblia_data()
     QTest::addColumn<QString>("comparar");
     QTest::addColumn<bool>("rechazada");
     QTest::newRow("misma ruta") << "a/x.bblx" << "a/x.bblx" << true;
-    QTest::newRow("mismo nombre") << "a/x.bblx" << "b/x.bblx" << true;
+    QTest::newRow("otro camino") << "a/x.bblx"
+                                 << "a/../a/x.bblx" << true;
+    QTest::newRow("mismo nombre") << "a/x.bblx"
+                                  << "b/x.bblx" << false;
     QTest::newRow("distinta letra") << "a/x.bblx" << "b/X.bblx" << false;
 }
 
