@@ -21,8 +21,9 @@ contra la que se compara ("Contra la Biblia"). Formatos: e-Sword 8 (.bbl),
 e-Sword 9 (.bblx) y MySword (.mybible, también .bbl.mybible); otra extensión
 necesita --formato-origen o --formato-comparar (bbl, bblx o mybible).
 
-Verificaciones: sin ninguna de -e, -d, -i, -p, -b, -a se hacen todas menos el
-porcentaje (-e -d -i -b -a). -p N implica -i.
+Verificaciones: sin ninguna de -e, -d, -i, -p, -b se hacen todas menos el
+porcentaje, en ambos sentidos (-e -d -i -b -a), también con -a solo. -p N
+implica -i.
 
 Formato: con -f el contenido, los blancos y el porcentaje se comparan sobre el
 texto que ve el lector: sin códigos RTF (color, negrita, \line ...) ni las
@@ -236,8 +237,9 @@ TOpcionesLinea LeerOpcionesLinea(const QStringList& argumentos)
         o.TextoPorcentaje = lector.value(porcentaje);
         ValidarPorcentaje(o.TextoPorcentaje);
     }
+    // -a alone names no check: it gets every one, as if nothing had been given
     if (!o.ExistenciaLibCapVer && !o.VersiculosDuplicados && !o.IgualdadVersiculos
-        && !o.DetectarVersiculosBlanco && !o.InvertirComparacion)
+        && !o.DetectarVersiculosBlanco)
         o.ExistenciaLibCapVer = o.VersiculosDuplicados = o.IgualdadVersiculos
             = o.DetectarVersiculosBlanco = o.InvertirComparacion = true;
     return leidas;
