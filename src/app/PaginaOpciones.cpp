@@ -213,7 +213,7 @@ void TPaginaOpciones::ChckBxPorcentajeLargoClick()
 bool TPaginaOpciones::HayOpcionSeleccionada() const
 {
     for (const QCheckBox* opcion : { ChckBxExistenciaLibCapVer, ChckBxVersiculosDuplicados,
-             ChckBxIgualdadVersiculos, ChckBxInvertirComparacion, ChckBxDetectarVersiculosBlanco })
+             ChckBxIgualdadVersiculos, ChckBxDetectarVersiculosBlanco })
         if (opcion->isChecked())
             return true;
     return false;

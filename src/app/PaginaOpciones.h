@@ -26,7 +26,8 @@ public:
     // The captions of the checks as shown, for the report header.
     TCaptionsOpciones Captions() const;
 
-    // True when one of the checks that make a run is on; the length option alone is none.
+    // True when one of the checks that make a run is on. The length option alone is none, and
+    // so is "both directions", which only says where the checks look.
     bool HayOpcionSeleccionada() const;
     // The percentage a run would take: a whole number from 1 to the bound, or the length
     // option off.

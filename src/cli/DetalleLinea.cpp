@@ -10,10 +10,10 @@ bool EsDistinto(TTipoHallazgo tipo)
     return tipo == TTipoHallazgo::VersiculoDistinto || tipo == TTipoHallazgo::DistintoEnPorcentaje;
 }
 
-// The first row stored under the verse is the one the run compared against.
-QString PrimerTexto(const QVector<TFilaVersiculo>& filas)
+// The text of a row of the verse; none when it has no such row.
+QString TextoFila(const QVector<TFilaVersiculo>& filas, qsizetype fila)
 {
-    return filas.isEmpty() ? QString() : filas.first().Texto;
+    return fila >= 0 && fila < filas.size() ? filas.at(fila).Texto : QString();
 }
 
 } // namespace
@@ -34,9 +34,12 @@ TLineasInforme LineasConDetalle(
             continue;
         copiarHasta(hallazgo.Linea + 1);
         const auto [origen, comparar] = FilasHallazgo(lectura, resultado, hallazgo);
+        // the row the finding is about, and the one the run compared it with
+        const qsizetype fila = hallazgo.Fila;
         conDetalle.Agregar(QStringLiteral("  ")
             + LineaDiferencias(
-                PrimerTexto(origen), PrimerTexto(comparar), resultado.Opciones.Ignorar));
+                TextoFila(origen, fila), TextoFila(comparar, FilaPareja(fila, comparar.size())),
+                resultado.Opciones.Ignorar));
     }
     copiarHasta(lineas.Cantidad());
     return conDetalle;

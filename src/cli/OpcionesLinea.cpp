@@ -22,8 +22,9 @@ e-Sword 9 (.bblx), MySword (.mybible, también .bbl.mybible) y theWord (.ont,
 .ot, .nt); otra extensión necesita --formato-origen o --formato-comparar (bbl,
 bblx, mybible o theword).
 
-Verificaciones: sin ninguna de -e, -d, -i, -p, -b, -a se hacen todas menos el
-porcentaje (-e -d -i -b -a). -p N implica -i.
+Verificaciones: sin ninguna de -e, -d, -i, -p, -b se hacen todas menos el
+porcentaje, en ambos sentidos (-e -d -i -b -a), también con -a solo. -p N
+implica -i.
 
 Formato: con -f el contenido, los blancos y el porcentaje se comparan sobre el
 texto que ve el lector: sin códigos RTF (color, negrita, \line ...) ni las
@@ -241,8 +242,9 @@ TOpcionesLinea LeerOpcionesLinea(const QStringList& argumentos)
         o.TextoPorcentaje = lector.value(porcentaje);
         ValidarPorcentaje(o.TextoPorcentaje);
     }
+    // -a alone names no check: it gets every one, as if nothing had been given
     if (!o.ExistenciaLibCapVer && !o.VersiculosDuplicados && !o.IgualdadVersiculos
-        && !o.DetectarVersiculosBlanco && !o.InvertirComparacion)
+        && !o.DetectarVersiculosBlanco)
         o.ExistenciaLibCapVer = o.VersiculosDuplicados = o.IgualdadVersiculos
             = o.DetectarVersiculosBlanco = o.InvertirComparacion = true;
     return leidas;

@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -47,16 +46,18 @@ using Constantes::Msj;
 //   R, at full width; 0 before the pass's first row.
 // - Repeticion: which of the rows stored under R's verse R is, from 0 (those rows follow each
 //   other in O's verse order); a finding names it, so the verse view shows that row.
-// - LibroPresente: false when the previous row's book was passed over (C lacks the book, or C
-//   lacks a chapter of it and O has no next chapter): R then gives way to the group's next
-//   book.
+// - LibroPresente: false when the previous row's book was passed over (C lacks it): R then
+//   gives way to the group's next book.
 // - CapituloPresente: true once C is known to hold R's chapter. It turns false at each new
-//   chapter until C is searched for it, and stays false when C lacks it: the next row of that
-//   chapter then makes O jump to the first row of the chapter after it.
+//   chapter until C is searched for it, and stays false when C lacks it: the other rows of
+//   that chapter are then passed over, and the walk resumes at O's next chapter of the book,
+//   whatever its number.
+//
+// A verse stored more than once: row k of it in O is compared with row k of it in C, or with
+// C's last when C holds fewer, as the verse view, --detalle and the exports pair them; the
+// duplicate check looks at C's first row.
 //
 // Kept on purpose, as the original program behaves:
-// - After a missing chapter c, O jumps to chapter c + 1 only: when O has no chapter c + 1, the
-//   rest of the book is passed over, later chapters included.
 // - When O lacks the group's next book, the jump fails and the walk goes on from R.
 // - The duplicate check looks at the row after the one found only; a verse found on C's last
 //   row of the group gives no duplicate line.
@@ -104,6 +105,12 @@ struct TFilaOrigen {
     int Repeticion = 0;
 };
 
+bool EsDelVersiculo(const TVersiculosGrupo& versiculos, const TFilaOrigen& fila)
+{
+    return versiculos.Libro() == fila.Libro && versiculos.Capitulo() == fila.Capitulo
+        && versiculos.Versiculo() == fila.Versiculo;
+}
+
 enum class TPaso { Avanzar, FinGrupo, Cancelado };
 
 class TEjecucion {
@@ -134,7 +141,7 @@ private:
     bool Pasada();
     TPaso ExaminarFila(const TNumerosLibro& librosGrupo, TEstadoPasada& estado);
     void Avanzar(TEstadoPasada& estado);
-    bool LocalizarCapituloSiguiente(int libro, qint32 capitulo);
+    void IrAFilaPareja(const TFilaOrigen& fila);
     void VerificarVersiculo(const TFilaOrigen& fila);
     void Escribir(TTipoHallazgo tipo, const TFilaOrigen& fila, double porcentaje = 0);
     void EscribirLinea(const THallazgo& hallazgo);
@@ -296,12 +303,11 @@ TPaso TEjecucion::ExaminarFila(const TNumerosLibro& librosGrupo, TEstadoPasada& 
     }
 
     estado.LibroPresente = true;
-    if (!estado.CapituloPresente && !LocalizarCapituloSiguiente(libro, estado.CapituloAnterior)) {
-        estado.LibroPresente = false;
-        return TPaso::Avanzar;
-    }
-
     const int capitulo = Origen->Capitulo();
+    // the rest of a chapter that C lacks, still in its book (a new book found it present)
+    if (!estado.CapituloPresente && capitulo == estado.CapituloAnterior)
+        return TPaso::Avanzar;
+
     if (libro != estado.LibroAnterior || capitulo != estado.CapituloAnterior) {
         TerminarCapitulo();
         MostrarLibroProcesando(libro, capitulo);
@@ -342,13 +348,6 @@ void TEjecucion::Avanzar(TEstadoPasada& estado)
     Origen->Siguiente();
 }
 
-// Makes the first row of the walked book's chapter after `capitulo` current.
-bool TEjecucion::LocalizarCapituloSiguiente(int libro, qint32 capitulo)
-{
-    return capitulo < std::numeric_limits<qint32>::max()
-        && Origen->LocalizarCapitulo(libro, capitulo + 1);
-}
-
 // The compared module stands on the verse found for the origin row.
 void TEjecucion::VerificarVersiculo(const TFilaOrigen& fila)
 {
@@ -356,14 +355,15 @@ void TEjecucion::VerificarVersiculo(const TFilaOrigen& fila)
         if (!Comparar->Siguiente()) {
             Comparar->Ultimo();
         } else {
-            if (Comparar->Libro() == fila.Libro && Comparar->Capitulo() == fila.Capitulo
-                && Comparar->Versiculo() == fila.Versiculo)
+            if (EsDelVersiculo(*Comparar, fila))
                 Escribir(TTipoHallazgo::VersiculoDuplicado, fila);
             Comparar->Anterior();
         }
     }
     if (!Opciones.DetectarVersiculosBlanco && !Opciones.IgualdadVersiculos)
         return;
+    if (fila.Repeticion > 0)
+        IrAFilaPareja(fila);
     const TDato textoComparar = Comparar->Texto();
     if (Opciones.DetectarVersiculosBlanco && Textos.EnBlanco(textoComparar, TLado::Comparado))
         Escribir(TTipoHallazgo::VersiculoEnBlanco, fila);
@@ -381,6 +381,18 @@ void TEjecucion::VerificarVersiculo(const TFilaOrigen& fila)
             Textos.Largo(textoComparar, TLado::Comparado));
     if (porcentaje >= UmbralPorcentaje(Opciones.TextoPorcentaje))
         Escribir(TTipoHallazgo::DistintoEnPorcentaje, fila, porcentaje);
+}
+
+// From the first row of the verse found, on to the one that faces O's row: the row in the same
+// place among the verse's rows in C, or C's last when it holds fewer.
+void TEjecucion::IrAFilaPareja(const TFilaOrigen& fila)
+{
+    for (int repeticion = 0; repeticion < fila.Repeticion && Comparar->Siguiente(); ++repeticion) {
+        if (!EsDelVersiculo(*Comparar, fila)) {
+            Comparar->Anterior();
+            return;
+        }
+    }
 }
 
 void TEjecucion::Escribir(TTipoHallazgo tipo, const TFilaOrigen& fila, double porcentaje)

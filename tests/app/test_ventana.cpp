@@ -423,7 +423,8 @@ void TestVentana::opcionSeleccionada_data()
     QTest::newRow("existencia") << "ChckBxExistenciaLibCapVer" << true;
     QTest::newRow("duplicados") << "ChckBxVersiculosDuplicados" << true;
     QTest::newRow("blanco") << "ChckBxDetectarVersiculosBlanco" << true;
-    QTest::newRow("ambos sentidos") << "ChckBxInvertirComparacion" << true;
+    // alone it compares nothing: a run that checked nothing must not read as no differences
+    QTest::newRow("ambos sentidos solo") << "ChckBxInvertirComparacion" << false;
 }
 
 // The length option alone passes only because it checks equal content.

@@ -320,12 +320,12 @@ private slots:
         QCOMPARE(Cajas().Cajas(), 0);
     }
 
-    // A verse stored twice on both sides is seen row against row, in stored order: the second
-    // rows, equal, are not marked; the row each finding is about stands out, with its partner.
+    // A verse stored twice on both sides is seen row against row, in stored order, as the run
+    // compared them; the row each finding is about stands out, with its partner.
     void filasRepetidasFilaContraFila()
     {
         CompararPar({ { 1, 1, 1, u"uno dos"_qs }, { 1, 1, 1, u"tres cuatro"_qs } },
-            { { 1, 1, 1, u"uno DOS"_qs }, { 1, 1, 1, u"tres cuatro"_qs } });
+            { { 1, 1, 1, u"uno DOS"_qs }, { 1, 1, 1, u"tres CUATRO"_qs } });
         const QString linea = u"DOS: Génesis 1:1 es distinto"_qs;
         const int primera = Fila(linea);
         QCOMPARE(Informe().at(primera + 2), linea); // the duplicate line stands between
@@ -342,9 +342,9 @@ private slots:
         for (const int fila : { 0, 1 }) {
             Lista()->setCurrentIndex(Lista()->model()->index(primera + 2 * fila, 0));
             QCOMPARE(Mostrada(panel).TextoOrigen, u"uno dos\ntres cuatro"_qs);
-            QCOMPARE(Mostrada(panel).TextoComparar, u"uno DOS\ntres cuatro"_qs);
-            QCOMPARE(Marcado(panel, "MmOrigen", true), u"<dos>"_qs);
-            QCOMPARE(Marcado(panel, "MmComparar", false), u"<DOS>"_qs);
+            QCOMPARE(Mostrada(panel).TextoComparar, u"uno DOS\ntres CUATRO"_qs);
+            QCOMPARE(Marcado(panel, "MmOrigen", true), u"<dos><cuatro>"_qs);
+            QCOMPARE(Marcado(panel, "MmComparar", false), u"<DOS><CUATRO>"_qs);
             QCOMPARE(filaMarcada("MmOrigen"), QList<int> { fila });
             QCOMPARE(filaMarcada("MmComparar"), QList<int> { fila });
         }

@@ -395,8 +395,13 @@ private slots:
         QTest::newRow("capitulo de varios versiculos: una linea")
             << Libro(1, { { 1 }, { 1, 2, 3 }, { 1, 2 } }) << Libro(1, { { 1 }, {}, { 1 } })
             << QStringList { u"DOS: Génesis 2 no existe"_qs, u"DOS: Génesis 3:2 no existe"_qs };
-        QTest::newRow("sin capitulo siguiente: resto del libro pasado por alto")
+        QTest::newRow("sin capitulo siguiente: sigue en el siguiente que tenga")
             << Libro(1, { { 1 }, { 1, 2 }, {}, { 1 } }) + Libro(2, { { 1, 2 } })
+            << Libro(1, { { 1 } }) + Libro(2, { { 1 } })
+            << QStringList { u"DOS: Génesis 2 no existe"_qs, u"DOS: Génesis 4 no existe"_qs,
+                   u"DOS: Éxodo 1:2 no existe"_qs };
+        QTest::newRow("ultimo capitulo que falta: sigue en el libro siguiente")
+            << Libro(1, { { 1 }, { 1, 2 } }) + Libro(2, { { 1, 2 } })
             << Libro(1, { { 1 } }) + Libro(2, { { 1 } })
             << QStringList { u"DOS: Génesis 2 no existe"_qs, u"DOS: Éxodo 1:2 no existe"_qs };
         QTest::newRow("libro que falta: sigue con el siguiente del grupo")
@@ -606,6 +611,25 @@ private slots:
                 u"DOS: Mateo 1:2 no existe"_qs }));
     }
 
+    // A translation in progress against last year's edition, which lacks chapters 2 and 7 and
+    // words chapter 5 otherwise: the chapters after a gap are compared, whatever their number.
+    void capitulosTrasUnHueco()
+    {
+        TCorridaPrueba corrida;
+        corrida.Origen.Versiculos = Libro(41, { { 1, 2 }, { 1, 2 }, {}, {}, { 1, 2 }, {}, { 1 } });
+        corrida.Comparar.Versiculos = Libro(41, { { 1, 2 }, {}, {}, {}, { 1, 2 } });
+        for (TVersiculoPrueba& versiculo : corrida.Comparar.Versiculos) {
+            if (versiculo.Capitulo == 5)
+                versiculo.Texto = u"reescrito"_qs;
+        }
+        corrida.Datos.Opciones = { true, false, true, false, false, false };
+        corrida.Marcar({ 41 });
+        corrida.Ejecutar();
+        QCOMPARE(corrida.Ventana.Hallazgos(),
+            (QStringList { u"DOS: Marcos 2 no existe"_qs, u"DOS: Marcos 5:1 es distinto"_qs,
+                u"DOS: Marcos 5:2 es distinto"_qs, u"DOS: Marcos 7 no existe"_qs }));
+    }
+
     void duplicados_data()
     {
         ColumnasModulos();
@@ -627,6 +651,48 @@ private slots:
         TCorridaPrueba corrida;
         ModulosDeLaFila(corrida);
         corrida.Datos.Opciones = { false, true, false, false, false, false };
+        corrida.Marcar({ 1 });
+        corrida.Ejecutar();
+        QCOMPARE(corrida.Ventana.Hallazgos(), hallazgos);
+    }
+
+    // A verse stored more than once on both sides: row k of one faces row k of the other, or
+    // the other's last when it holds fewer. Both modules hold the verse twice: the duplicate
+    // lines stay.
+    void versiculoRepetidoEnAmbos_data()
+    {
+        QTest::addColumn<QStringList>("origen");
+        QTest::addColumn<QStringList>("comparar");
+        QTest::addColumn<QStringList>("hallazgos");
+        const QString duplicado = u"DOS: Génesis 1:1 está duplicado"_qs;
+        const QString distinto = u"DOS: Génesis 1:1 es distinto"_qs;
+        QTest::newRow("iguales") << QStringList { u"a"_qs, u"b"_qs }
+                                 << QStringList { u"a"_qs, u"b"_qs }
+                                 << QStringList { duplicado, duplicado };
+        QTest::newRow("segunda fila distinta")
+            << QStringList { u"a"_qs, u"b"_qs } << QStringList { u"a"_qs, u"c"_qs }
+            << QStringList { duplicado, duplicado, distinto };
+        QTest::newRow("una fila mas en el origen: contra la ultima")
+            << QStringList { u"a"_qs, u"b"_qs, u"b"_qs } << QStringList { u"a"_qs, u"b"_qs }
+            << QStringList { duplicado, duplicado, duplicado };
+        QTest::newRow("una fila mas en el comparado")
+            << QStringList { u"a"_qs, u"b"_qs } << QStringList { u"a"_qs, u"b"_qs, u"c"_qs }
+            << QStringList { duplicado, duplicado };
+    }
+
+    void versiculoRepetidoEnAmbos()
+    {
+        QFETCH(QStringList, origen);
+        QFETCH(QStringList, comparar);
+        QFETCH(QStringList, hallazgos);
+        TCorridaPrueba corrida;
+        for (const QString& texto : origen)
+            corrida.Origen.Versiculos.append(V(1, 1, 1, texto));
+        for (const QString& texto : comparar)
+            corrida.Comparar.Versiculos.append(V(1, 1, 1, texto));
+        corrida.Origen.Versiculos.append(V(1, 1, 2, u"fin"_qs));
+        corrida.Comparar.Versiculos.append(V(1, 1, 2, u"fin"_qs));
+        corrida.Datos.Opciones = { false, true, true, false, false, false };
         corrida.Marcar({ 1 });
         corrida.Ejecutar();
         QCOMPARE(corrida.Ventana.Hallazgos(), hallazgos);

@@ -117,6 +117,29 @@ class TestLinea : public QObject {
         return { estado, salida.data(), errores.data() };
     }
 
+    // The two modules as UNO and DOS compared with -D and `opciones`: the findings with their
+    // details.
+    QStringList HallazgosConDetalle(
+        const QStringList& opciones, TModuloPrueba origen, TModuloPrueba comparar)
+    {
+        origen.Abreviatura = u"UNO"_qs;
+        comparar.Abreviatura = u"DOS"_qs;
+        const QString rutaOrigen = Carpeta.filePath(u"versiculo-uno.bblx"_qs);
+        const QString rutaComparar = Carpeta.filePath(u"versiculo-dos.bblx"_qs);
+        EscribirBblx(rutaOrigen, origen);
+        EscribirBblx(rutaComparar, comparar);
+
+        const TSalida salida = Correr(
+            QStringList { u"-D"_qs } + opciones + QStringList { rutaOrigen, rutaComparar });
+        if (salida.Salida.contains('\r'))
+            return { u"(a carriage return in the output)"_qs };
+        const QStringList lineas = QString::fromUtf8(salida.Salida).split(u'\n');
+        const qsizetype desde = lineas.indexOf(u"Se encontró:"_qs) + 2;
+        if (desde < 2)
+            return { u"(no findings heading)"_qs };
+        return lineas.mid(desde, lineas.indexOf(QString(), desde) - desde);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -168,6 +191,12 @@ private slots:
         QVERIFY(p.IgualdadVersiculos && p.PorcentajeLargo);
         QCOMPARE(p.TextoPorcentaje, u"20"_qs);
         QVERIFY(!p.ExistenciaLibCapVer && !p.InvertirComparacion);
+        // both directions alone name no check: every one runs, in both directions
+        const TOpcionesComparacion a = Leer({ u"-a"_qs, Uno, Dos }).Opciones;
+        QVERIFY(a.ExistenciaLibCapVer && a.VersiculosDuplicados && a.IgualdadVersiculos
+            && a.DetectarVersiculosBlanco && a.InvertirComparacion && !a.PorcentajeLargo);
+        const TOpcionesComparacion ea = Leer({ u"-e"_qs, u"-a"_qs, Uno, Dos }).Opciones;
+        QVERIFY(ea.ExistenciaLibCapVer && ea.InvertirComparacion && !ea.IgualdadVersiculos);
         QCOMPARE(Leer({ u"-l"_qs, u"3-5,1,4"_qs, Uno, Dos }).Libros, (QVector<int> { 3, 4, 5, 1 }));
     }
 
@@ -201,6 +230,9 @@ private slots:
                                  << u"El proceso de comparación tardó: 00:00:00"_qs;
         QTest::newRow("distintas") << QStringList { u"-i"_qs, u"-l"_qs, u"1"_qs, Uno, Dos } << 1
                                    << u"El proceso de comparación tardó: 00:00:00"_qs;
+        // both directions alone still checks: it does not end as if nothing differed
+        QTest::newRow("solo ambos sentidos") << QStringList { u"-a"_qs, Uno, Dos } << 1
+                                             << u"El proceso de comparación tardó: 00:00:00"_qs;
         const QString falta = Carpeta.filePath(u"no.bblx"_qs);
         QTest::newRow("solo formato") << QStringList { Uno, Marcada } << 1
                                       << u"El proceso de comparación tardó: 00:00:00"_qs;
@@ -653,23 +685,24 @@ private slots:
         QFETCH(QString, dos);
         QFETCH(QStringList, hallazgos);
         TModuloPrueba origen;
-        origen.Abreviatura = u"UNO"_qs;
         origen.Versiculos = { { 1, 1, 1, uno } };
         TModuloPrueba comparar = origen;
-        comparar.Abreviatura = u"DOS"_qs;
         comparar.Versiculos[0].Texto = dos;
-        const QString rutaOrigen = Carpeta.filePath(u"versiculo-uno.bblx"_qs);
-        const QString rutaComparar = Carpeta.filePath(u"versiculo-dos.bblx"_qs);
-        EscribirBblx(rutaOrigen, origen);
-        EscribirBblx(rutaComparar, comparar);
+        QCOMPARE(
+            HallazgosConDetalle(QStringList { u"-i"_qs } + opciones, origen, comparar), hallazgos);
+    }
 
-        const TSalida salida
-            = Correr(QStringList { u"-D"_qs, u"-i"_qs } + opciones + QStringList { rutaOrigen, rutaComparar });
-        QVERIFY(!salida.Salida.contains('\r'));
-        const QStringList lineas = QString::fromUtf8(salida.Salida).split(u'\n');
-        const qsizetype desde = lineas.indexOf(u"Se encontró:"_qs) + 2;
-        QVERIFY(desde > 1);
-        QCOMPARE(lineas.mid(desde, lineas.indexOf(QString(), desde) - desde), hallazgos);
+    // A verse stored twice in both modules: its second rows were compared, and the detail
+    // shows them, as the exports and the verse view pair them.
+    void detalleDeVersiculoRepetido()
+    {
+        TModuloPrueba origen;
+        origen.Versiculos = { { 1, 1, 1, u"En el principio"_qs }, { 1, 1, 1, u"creó Dios"_qs } };
+        TModuloPrueba comparar = origen;
+        comparar.Versiculos[1].Texto = u"creó el Señor"_qs;
+        QCOMPARE(HallazgosConDetalle({ u"-i"_qs }, origen, comparar),
+            (QStringList {
+                u"DOS: Génesis 1:1 es distinto"_qs, u"  creó [-Dios-]{+el Señor+}"_qs }));
     }
 
     // A run of verses that moved is one line, with no detail under it.

@@ -87,6 +87,21 @@ public:
         par.Comparar.Abreviatura = u"DOS"_qs;
         if (largo)
             QuitarCapitulo(Probable(30) ? par.Origen : par.Comparar, libros.last(), 256);
+        // A chapter the compared module lacks, and the origin's next one missing too: the walk
+        // resumes at the origin's chapter after that, whatever its number.
+        if (Probable(25)) {
+            const TVersiculoPrueba fila = Uno(base.Versiculos);
+            QuitarCapitulo(par.Comparar, fila.Libro, fila.Capitulo);
+            QuitarCapitulo(par.Origen, fila.Libro, fila.Capitulo + 1);
+        }
+        // A verse stored twice in both modules, with the same texts or not.
+        if (Probable(25)) {
+            const TVersiculoPrueba fila = Uno(base.Versiculos);
+            for (TModuloPrueba* modulo : { &par.Origen, &par.Comparar }) {
+                const QVariant texto = Probable(60) ? fila.Texto : QVariant(Texto());
+                modulo->Versiculos.append({ fila.Libro, fila.Capitulo, fila.Versiculo, texto });
+            }
+        }
         par.Origen.Apocrifos = par.ConApocrifos;
         par.CompararESword8 = Probable(10);
         par.Comparar.ClavesTexto = !par.CompararESword8 && Probable(10);
@@ -254,12 +269,13 @@ private:
 // A finding as data, in one line, its report line after it.
 QString Describir(const THallazgo& h, const TPar& par)
 {
-    QString d = QStringLiteral("%1 %2:%3:%4%5")
+    QString d = QStringLiteral("%1 %2:%3:%4 fila %6%5")
                     .arg(int(h.Tipo))
                     .arg(h.Libro)
                     .arg(h.Capitulo)
                     .arg(h.Versiculo)
-                    .arg(h.Inverso ? u" inversa"_qs : QString());
+                    .arg(h.Inverso ? u" inversa"_qs : QString())
+                    .arg(h.Fila);
     if (h.Tipo == TTipoHallazgo::DistintoEnPorcentaje)
         d += u' ' + QString::number(h.Porcentaje, 'g', 17);
     return d + u" \""_qs

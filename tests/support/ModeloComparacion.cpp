@@ -90,11 +90,8 @@ public:
     void Grupo(const QVector<int>& libros, const QVector<TFila>& filas, const TBuscado& buscado)
     {
         QHash<int, qsizetype> primeraDelLibro;
-        QHash<TCapitulo, qsizetype> primeraDelCapitulo;
-        for (qsizetype i = filas.size() - 1; i >= 0; --i) {
+        for (qsizetype i = filas.size() - 1; i >= 0; --i)
             primeraDelLibro[filas[i].Libro] = i;
-            primeraDelCapitulo[{ filas[i].Libro, filas[i].Capitulo }] = i;
-        }
         for (qsizetype i = 0; i < filas.size(); ++i) {
             // The book before was passed over: on to the group's next listed book, from its
             // first row when the walked module has it, else from the row at hand.
@@ -105,38 +102,33 @@ public:
                 i = primeraDelLibro.value(libros[siguiente], i);
                 LibroPresente = true;
             }
-            Fila(filas, i, primeraDelCapitulo, buscado);
+            Repeticion = 0;
+            while (Repeticion < i && Clave(filas[i - Repeticion - 1]) == Clave(filas[i]))
+                ++Repeticion;
+            Fila(filas[i], buscado);
             LibroAnterior = filas[i].Libro;
             CapituloAnterior = filas[i].Capitulo;
         }
     }
 
 private:
-    void Fila(const QVector<TFila>& filas, qsizetype& i,
-        const QHash<TCapitulo, qsizetype>& primeraDelCapitulo, const TBuscado& buscado)
+    static TClave Clave(const TFila& f) { return { f.Libro, f.Capitulo, f.Versiculo }; }
+
+    void Fila(const TFila& r, const TBuscado& buscado)
     {
-        if (filas[i].Libro != LibroAnterior) {
+        if (r.Libro != LibroAnterior) {
             ++Modelo.LibrosComenzados;
             CapituloPresente = true;
-            if (!buscado.Libros.contains(filas[i].Libro)) {
-                Existencia(TTipoHallazgo::LibroInexistente, filas[i]);
+            if (!buscado.Libros.contains(r.Libro)) {
+                Existencia(TTipoHallazgo::LibroInexistente, r);
                 LibroPresente = false;
                 return;
             }
         }
         LibroPresente = true;
-        // The chapter before is missing in the other module: the rest of it is passed over,
-        // and the rest of the book too when the walked module has no next chapter.
-        if (!CapituloPresente) {
-            const auto siguiente
-                = primeraDelCapitulo.find({ filas[i].Libro, CapituloAnterior + 1 });
-            if (siguiente == primeraDelCapitulo.end()) {
-                LibroPresente = false;
-                return;
-            }
-            i = *siguiente;
-        }
-        const TFila& r = filas[i];
+        // The chapter before is missing in the other module: the rest of it is passed over.
+        if (!CapituloPresente && r.Capitulo == CapituloAnterior)
+            return;
         if (r.Libro != LibroAnterior || r.Capitulo != CapituloAnterior)
             CapituloPresente = false;
         if (!CapituloPresente && !buscado.Capitulos.contains({ r.Libro, r.Capitulo })) {
@@ -152,7 +144,8 @@ private:
         if (Opciones.VersiculosDuplicados && textos.size() > 1)
             Hallar(TTipoHallazgo::VersiculoDuplicado, r);
         const QString propio = Leido(r.Texto);
-        const QString otro = Leido(textos.first()); // the row a lookup finds
+        // row k of the verse here faces row k there, or the last one there
+        const QString otro = Leido(textos.at(std::min(Repeticion, textos.size() - 1)));
         if (Opciones.DetectarVersiculosBlanco && otro.isEmpty())
             Hallar(TTipoHallazgo::VersiculoEnBlanco, r);
         if (Opciones.IgualdadVersiculos && propio != otro) {
@@ -191,6 +184,8 @@ private:
             h.Capitulo = 0;
         if (tipo == TTipoHallazgo::LibroInexistente || tipo == TTipoHallazgo::CapituloInexistente)
             h.Versiculo = 0;
+        else
+            h.Fila = int(Repeticion);
         Modelo.Hallazgos.append(h);
     }
 
@@ -199,6 +194,7 @@ private:
     TModeloCorrida& Modelo;
     int LibroAnterior = 0;
     int CapituloAnterior = 0;
+    qsizetype Repeticion = 0; // which of the rows stored under the verse the row at hand is
     bool LibroPresente = true;
     bool CapituloPresente = true;
 };
