@@ -195,7 +195,8 @@ template <template <typename> class TLectura> struct TLecturas {
     static QString Texto(const QString& texto)
     {
         const auto* unidades = reinterpret_cast<const char16_t*>(texto.constData());
-        if (!CambiaAlLeerlo<TUtf16>(unidades, unidades + texto.size(), TLectura<TUtf16>::EsMarca))
+        if (!CambiaAlLeerlo<TUtf16>(unidades, unidades + texto.size(),
+                [](char16_t u) { return TLectura<TUtf16>::EsMarca(u); }))
             return texto;
         QString visible(texto.size(), Qt::Uninitialized);
         auto* destino = reinterpret_cast<char16_t*>(visible.data());
@@ -233,8 +234,8 @@ private:
     // The reading of a UTF-8 text: the text itself when reading changes nothing.
     static QByteArrayView Leer(QByteArrayView utf8, TLeido<TUtf8>& leido)
     {
-        if (!CambiaAlLeerlo<TUtf8>(
-                utf8.data(), utf8.data() + utf8.size(), TLectura<TUtf8>::EsMarca))
+        if (!CambiaAlLeerlo<TUtf8>(utf8.data(), utf8.data() + utf8.size(),
+                [](char u) { return TLectura<TUtf8>::EsMarca(u); }))
             return utf8;
         leido.resize(utf8.size());
         return QByteArrayView(
