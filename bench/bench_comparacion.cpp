@@ -1,8 +1,9 @@
 // The whole comparison on two full-size modules, side by side with sqlite3 doing the two
 // equivalent LEFT JOIN queries over the same files and with the floor; the same pair as
 // e-Sword 8 files; and a run whose every verse differs, to see that appending the report
-// lines stays linear; and what reading the text as a reader sees it, the rules of what a
-// comparison may ignore and the search for verses that moved cost.
+// lines stays linear; and what reading the text as a reader sees it (e-Sword's RTF and
+// MySword's tags), the rules of what a comparison may ignore and the search for verses that
+// moved cost.
 #include "ModuloPrueba.h"
 #include "ModuloSintetico.h"
 #include "PreguntasFalsas.h"
@@ -72,6 +73,11 @@ struct TEntorno {
     QString OriginalBbl = Carpeta.filePath(QStringLiteral("original.bbl"));
     QString DiferenteBbl = Carpeta.filePath(QStringLiteral("diferente.bbl"));
     QString Informe = Carpeta.filePath(QStringLiteral("informe.txt"));
+    // MySword: the original's words in tags, the same with about fifty words changed, and
+    // those without tags
+    QString Etiquetas = Carpeta.filePath(QStringLiteral("etiquetas.mybible"));
+    QString EtiquetasPalabras = Carpeta.filePath(QStringLiteral("etiquetas_palabras.mybible"));
+    QString SinEtiquetas = Carpeta.filePath(QStringLiteral("sin_etiquetas.mybible"));
 
     TEntorno()
     {
@@ -89,6 +95,14 @@ struct TEntorno {
         EscribirBblx(TodoDistinto, ModuloSintetico(todos));
         EscribirBblx(Palabras, ModuloSintetico(SoloPalabras()));
         EscribirBblx(Titulos, ModuloSintetico(ConTitulos()));
+        TOpcionesSintetico etiquetas;
+        etiquetas.Abreviatura = QStringLiteral("ETI");
+        etiquetas.ConEtiquetas = true;
+        EscribirMySword(Etiquetas, ModuloSintetico(etiquetas), false);
+        TOpcionesSintetico palabras = SoloPalabras();
+        EscribirMySword(SinEtiquetas, ModuloSintetico(palabras), false);
+        palabras.ConEtiquetas = true;
+        EscribirMySword(EtiquetasPalabras, ModuloSintetico(palabras), false);
     }
 };
 
@@ -210,6 +224,17 @@ void BM_ReglasDeTexto(benchmark::State& estado)
     EnTurnos(estado, con, sin, "con_reglas", "sin_reglas");
 }
 
+// A MySword pair, every check, both directions, read with -f against the same run without
+// it. Argument 0: two editions in the same tags (titles, notes, styles, superscripts) that
+// differ in about fifty verses' words; 1: the tagged edition against those words without tags,
+// so that every verse is read whole with -f (and every verse differs without it).
+void BM_EtiquetasMySword(benchmark::State& estado)
+{
+    const QStringList sin { QStringLiteral("-o"), Entorno().Informe, Entorno().Etiquetas,
+        estado.range(0) ? Entorno().SinEtiquetas : Entorno().EtiquetasPalabras };
+    EnTurnos(estado, QStringList { QStringLiteral("-f") } + sin, sin, "con_f", "sin_f");
+}
+
 // Every check, both directions, with the search for verses that moved against the same run
 // without it. Argument 0: twenty psalms counted with their titles; 1: about fifty verses
 // that differ only in wording.
@@ -317,6 +342,12 @@ void BM_TodosDistintos(benchmark::State& estado)
 BENCHMARK(BM_LineaContraSqlite3)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_ParBblContraBblx)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_ReglasDeTexto)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_EtiquetasMySword)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3);
 BENCHMARK(BM_Desplazados)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_CompararDesdeLinea)
     ->ArgNames({ "marcado", "f" })

@@ -29,8 +29,10 @@ implica -i.
 Formato: con -f el contenido, los blancos y el porcentaje se comparan sobre el
 texto que ve el lector: sin códigos RTF (color, negrita, \line ...) ni las
 notas elevadas (\up, \super); un versículo que solo tiene formato está en blanco.
-En una biblia MySword, -f deja fuera sus etiquetas (<CM>, <FI>, <WG...>...) y sus
-notas (<RF>...<Rf>), de modo que un versículo publicado en ambos formatos es igual.
+En una biblia MySword, -f deja fuera sus etiquetas (<CM>, <FI>, <WG...>, <b>,
+<font ...>...), sus notas (<RF>...<Rf>), referencias (<RX ...>) y superíndices
+(<sup>...</sup>) y lee sus entidades (&amp;, &#8212;); los títulos (<TS1>...<Ts1>)
+quedan como texto. Un versículo publicado en ambos formatos es igual.
 Del mismo modo, --ignorar-mayusculas, --ignorar-puntuacion, --ignorar-acentos e
 --ignorar-tipografia (comillas, guiones, espacios) dejan fuera esas diferencias;
 se combinan entre sí y con -f.

@@ -1,8 +1,6 @@
 #include "compare/TextoComparado.h"
 
-#include "compare/TextoVisible.h"
 #include "compare/TextoVisibleDato.h"
-#include "compare/TextoVisibleMySword.h"
 
 #include <QStringDecoder>
 
@@ -92,40 +90,15 @@ TTextoComparado::TTextoComparado(bool ignorarFormato, const TIgnorar& ignorar,
     , Ignorar(ignorar)
 {
     const auto marcas = [ignorarFormato](TFormatoBiblia formato) {
-        if (!ignorarFormato)
-            return TMarcas::Ninguna;
-        return formato == TFormatoBiblia::fbMySword || formato == TFormatoBiblia::fbTheWord
-            ? TMarcas::MySword
-            : TMarcas::Rtf;
+        return ignorarFormato ? MarcasDelFormato(formato) : TMarcas::Ninguna;
     };
     Marcas = { marcas(recorrido), marcas(comparado) };
 }
 
-QString TTextoComparado::Visible(const QString& texto, TLado lado) const
-{
-    switch (MarcasDe(lado)) {
-    case TMarcas::Rtf:
-        return TextoVisible(texto);
-    case TMarcas::MySword:
-        return TextoVisibleMySword(texto);
-    case TMarcas::Ninguna:
-        break;
-    }
-    return texto;
-}
-
 bool TTextoComparado::EnBlanco(const TDato& texto, TLado lado) const
 {
-    if (!Ignorar.Alguno()) {
-        switch (MarcasDe(lado)) {
-        case TMarcas::Ninguna:
-            return texto.TextoVacio();
-        case TMarcas::Rtf:
-            return !TieneTextoVisible(texto);
-        case TMarcas::MySword:
-            return texto.TextoVacio() || Visible(TextoSinPerdida(texto), lado).isEmpty();
-        }
-    }
+    if (!Ignorar.Alguno())
+        return !TieneTextoVisible(texto, MarcasDe(lado));
     if (texto.TextoVacio())
         return true;
     const std::optional<QByteArrayView> utf8 = texto.TextoUtf8();
@@ -143,15 +116,14 @@ bool TTextoComparado::EnBlanco(const TDato& texto, TLado lado) const
         if (ascii)
             return true;
     }
-    return !TieneContenido(Visible(TextoSinPerdida(texto), lado), Ignorar);
+    return !TieneContenido(TextoVisible(TextoSinPerdida(texto), MarcasDe(lado)), Ignorar);
 }
 
 bool TTextoComparado::Iguales(const TDato& recorrido, const TDato& comparado) const
 {
     const bool mismaLectura = Marcas[0] == Marcas[1];
-    if (!Ignorar.Alguno() && mismaLectura && Marcas[0] != TMarcas::MySword)
-        return IgnorarFormato ? MismoTextoVisible(recorrido, comparado)
-                              : recorrido.MismoTexto(comparado);
+    if (!Ignorar.Alguno() && mismaLectura)
+        return MismoTextoVisible(recorrido, comparado, Marcas[0]);
     // the same text read the same way reads the same
     return (mismaLectura && recorrido.MismoTexto(comparado))
         || Texto(recorrido, TLado::Recorrido) == Texto(comparado, TLado::Comparado);
@@ -160,14 +132,8 @@ bool TTextoComparado::Iguales(const TDato& recorrido, const TDato& comparado) co
 qint64 TTextoComparado::Largo(const TDato& texto, TLado lado) const
 {
     if (!Ignorar.Alguno()) {
-        switch (MarcasDe(lado)) {
-        case TMarcas::Ninguna:
-            return texto.CantidadCaracteres();
-        case TMarcas::Rtf:
-            return CaracteresVisibles(texto);
-        case TMarcas::MySword:
-            break;
-        }
+        return MarcasDe(lado) == TMarcas::Ninguna ? texto.CantidadCaracteres()
+                                                  : CaracteresVisibles(texto, MarcasDe(lado));
     }
     return CantidadCaracteres(Texto(texto, lado));
 }
@@ -189,5 +155,5 @@ QString TTextoComparado::Texto(const TDato& texto, TLado lado) const
 
 QString TTextoComparado::Texto(const QString& texto, TLado lado) const
 {
-    return Normalizado(Visible(texto, lado), Ignorar);
+    return Normalizado(TextoVisible(texto, MarcasDe(lado)), Ignorar);
 }

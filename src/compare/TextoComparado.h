@@ -1,5 +1,6 @@
 #pragma once
 
+#include "compare/MarcasFormato.h"
 #include "compare/Normalizacion.h"
 #include "modules/Dato.h"
 #include "modules/LectorModulo.h"
@@ -41,10 +42,7 @@ public:
 
 private:
     // The markup a side's text is read without.
-    enum class TMarcas : quint8 { Ninguna, Rtf, MySword };
-
     TMarcas MarcasDe(TLado lado) const { return Marcas[lado == TLado::Recorrido ? 0 : 1]; }
-    QString Visible(const QString& texto, TLado lado) const;
 
     bool IgnorarFormato;
     TIgnorar Ignorar;

@@ -1,151 +1,15 @@
 #include "compare/TextoVisible.h"
 
+#include "compare/LecturaTexto.h"
 #include "texts/Windows1252.h"
-
-#include <QVarLengthArray>
 
 #include <array>
 #include <cstring>
 #include <string_view>
 
+using namespace LecturaTexto;
 
 namespace {
-
-// QChar::isSpace, without its table lookup for the letters below U+1680.
-bool EsEspacio(char32_t c)
-{
-    if (c < 0x80)
-        return c == u' ' || (c >= 0x09 && c <= 0x0d);
-    if (c < 0x1680)
-        return c == 0x85 || c == 0xa0;
-    return QChar::isSpace(c);
-}
-
-// The code units of the two encodings the reading works on. Markup is ASCII, the same unit
-// in both; any other character is copied as it stands.
-struct TUtf16 {
-    using Unidad = char16_t;
-
-    // A unit that is read as it stands: no markup, no whitespace. The rest go one at a time.
-    static bool Corriente(Unidad u)
-    {
-        if (u < 0x80)
-            return u > u' ' && u != u'\\' && u != u'{' && u != u'}';
-        return u < 0x1680 && u != 0x85 && u != 0xa0;
-    }
-
-    // Units of the character that starts at `p`, a surrogate pair being one; a surrogate is
-    // no whitespace.
-    static qsizetype Caracter(const Unidad* p, const Unidad* fin, bool& espacio)
-    {
-        espacio = EsEspacio(*p);
-        return QChar::isHighSurrogate(*p) && fin - p > 1 && QChar::isLowSurrogate(p[1]) ? 2 : 1;
-    }
-
-    // A surrogate of its own is written as it stands.
-    static Unidad* Poner(Unidad* destino, char32_t c)
-    {
-        if (QChar::requiresSurrogates(c)) {
-            *destino++ = QChar::highSurrogate(c);
-            *destino++ = QChar::lowSurrogate(c);
-        } else {
-            *destino++ = static_cast<char16_t>(c);
-        }
-        return destino;
-    }
-};
-
-struct TUtf8 {
-    using Unidad = char;
-
-    // Any byte but markup, ASCII whitespace and the lead bytes of the other whitespace
-    // (U+0085, U+00A0, U+1680, U+2000 to U+205F, U+3000).
-    static bool Corriente(Unidad u)
-    {
-        const auto b = static_cast<unsigned char>(u);
-        if (b < 0x80)
-            return b > ' ' && b != '\\' && b != '{' && b != '}';
-        return b != 0xc2 && (b < 0xe1 || b > 0xe3);
-    }
-
-    static bool Continuacion(const Unidad* p, const Unidad* fin)
-    {
-        return p < fin && (static_cast<unsigned char>(*p) & 0xc0) == 0x80;
-    }
-
-    // Bytes of the sequence that starts at `p`; a byte that starts no well-formed sequence
-    // is one character of its own, and no whitespace.
-    static qsizetype Caracter(const Unidad* p, const Unidad* fin, bool& espacio)
-    {
-        const auto b = static_cast<unsigned char>(*p);
-        espacio = false;
-        if (b < 0x80) {
-            espacio = EsEspacio(b);
-            return 1;
-        }
-        const qsizetype largo = b >= 0xf0 ? 4 : b >= 0xe0 ? 3 : b >= 0xc0 ? 2 : 1;
-        char32_t c = b & (0x7f >> largo);
-        for (qsizetype i = 1; i < largo; ++i) {
-            if (!Continuacion(p + i, fin))
-                return 1;
-            c = c << 6 | (static_cast<unsigned char>(p[i]) & 0x3f);
-        }
-        // an overlong form or a value beyond Unicode is kept, but reads as no space
-        constexpr char32_t Minimo[] = { 0, 0, 0x80, 0x800, 0x10000 };
-        espacio = largo > 1 && c >= Minimo[largo] && c <= 0x10ffff && EsEspacio(c);
-        return largo;
-    }
-
-    // A surrogate of its own takes the three bytes of its value, as no UTF-8 text holds it:
-    // it then matches only the same surrogate, as it does in UTF-16.
-    static Unidad* Poner(Unidad* destino, char32_t c)
-    {
-        if (c < 0x80) {
-            *destino++ = static_cast<char>(c);
-        } else if (c < 0x800) {
-            *destino++ = static_cast<char>(0xc0 | c >> 6);
-            *destino++ = static_cast<char>(0x80 | (c & 0x3f));
-        } else if (c < 0x10000) {
-            *destino++ = static_cast<char>(0xe0 | c >> 12);
-            *destino++ = static_cast<char>(0x80 | (c >> 6 & 0x3f));
-            *destino++ = static_cast<char>(0x80 | (c & 0x3f));
-        } else {
-            *destino++ = static_cast<char>(0xf0 | c >> 18);
-            *destino++ = static_cast<char>(0x80 | (c >> 12 & 0x3f));
-            *destino++ = static_cast<char>(0x80 | (c >> 6 & 0x3f));
-            *destino++ = static_cast<char>(0x80 | (c & 0x3f));
-        }
-        return destino;
-    }
-};
-
-template <typename U> bool EsLetra(U c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
-template <typename U> bool EsDigito(U c) { return c >= '0' && c <= '9'; }
-
-template <typename U> int ValorHexadecimal(U c)
-{
-    if (EsDigito(c))
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-template <typename U> bool EsMarca(U c) { return c == '\\' || c == '{' || c == '}'; }
-
-template <typename U> bool EsPalabra(const U* palabra, qsizetype largo, std::string_view nombre)
-{
-    if (largo != static_cast<qsizetype>(nombre.size()))
-        return false;
-    for (qsizetype i = 0; i < largo; ++i) {
-        if (palabra[i] != nombre[i])
-            return false;
-    }
-    return true;
-}
 
 // Control words that stand for a character.
 struct TSimbolo {
@@ -162,36 +26,13 @@ constexpr TSimbolo Simbolos[] = {
     { "bullet", u'\u2022' },
 };
 
-// Whether the text holds markup, or whitespace other than single spaces between words.
-template <typename Codigo>
-bool CambiaAlLeerlo(const typename Codigo::Unidad* p, const typename Codigo::Unidad* fin)
-{
-    const auto* const inicio = p;
-    bool espacioAnterior = false;
-    while (p < fin) {
-        if (Codigo::Corriente(*p)) {
-            ++p;
-            espacioAnterior = false;
-            continue;
-        }
-        if (EsMarca(*p))
-            return true;
-        bool espacio = false;
-        p += Codigo::Caracter(p, fin, espacio);
-        if (espacio && (*(p - 1) != ' ' || espacioAnterior || p - 1 == inicio || p == fin))
-            return true;
-        espacioAnterior = espacio;
-    }
-    return false;
-}
-
 // Reads the marked-up text once, writing what the reader sees: nothing read ever gives more
 // units than it took, so a buffer of the input's size holds it all.
-template <typename Codigo> class TLectura {
+template <typename Codigo> class TLecturaRtf {
     using Unidad = typename Codigo::Unidad;
 
 public:
-    TLectura(const Unidad* texto, qsizetype largo, Unidad* destino)
+    TLecturaRtf(const Unidad* texto, qsizetype largo, Unidad* destino)
         : Actual(texto)
         , Fin(texto + largo)
         , Inicio(destino)
@@ -202,7 +43,12 @@ public:
     // The units written; with `soloElPrimero`, it stops once anything is written.
     qsizetype Leer(bool soloElPrimero = false);
 
+    static bool EsMarca(Unidad c) { return c == '\\' || c == '{' || c == '}'; }
+
 private:
+    // A unit that is read as it stands: no markup, no whitespace. The rest go one at a time.
+    static bool Corriente(Unidad u) { return Codigo::Llano(u) && !EsMarca(u); }
+
     // What a group sets, and its end undoes.
     struct TEstadoGrupo {
         bool Subido; // \upN, N > 0
@@ -241,18 +87,18 @@ private:
     int Profundidad = 0;
 };
 
-template <typename Codigo> qsizetype TLectura<Codigo>::Leer(bool soloElPrimero)
+template <typename Codigo> qsizetype TLecturaRtf<Codigo>::Leer(bool soloElPrimero)
 {
     while (Actual < Fin && !(soloElPrimero && Escrito())) {
         const Unidad c = *Actual;
-        if (Codigo::Corriente(c)) {
+        if (Corriente(c)) {
             // words and the single spaces between them, as they stand
             const Unidad* const tramo = Actual;
             do
                 ++Actual;
             while (Actual < Fin
-                && (Codigo::Corriente(*Actual)
-                    || (*Actual == ' ' && Fin - Actual > 1 && Codigo::Corriente(Actual[1]))));
+                && (Corriente(*Actual)
+                    || (*Actual == ' ' && Fin - Actual > 1 && Corriente(Actual[1]))));
             if (!Oculto())
                 Copiar(tramo, Actual - tramo);
         } else if (c == '\\') {
@@ -274,7 +120,7 @@ template <typename Codigo> qsizetype TLectura<Codigo>::Leer(bool soloElPrimero)
     return Salida - Inicio;
 }
 
-template <typename Codigo> void TLectura<Codigo>::Escape()
+template <typename Codigo> void TLecturaRtf<Codigo>::Escape()
 {
     if (Actual + 1 == Fin) {
         ++Actual; // a lone backslash at the end
@@ -309,7 +155,7 @@ template <typename Codigo> void TLectura<Codigo>::Escape()
 }
 
 // A backslash, letters, an optional signed number, and an optional space that ends it.
-template <typename Codigo> void TLectura<Codigo>::PalabraDeControl()
+template <typename Codigo> void TLecturaRtf<Codigo>::PalabraDeControl()
 {
     const Unidad* const palabra = Actual;
     while (Actual < Fin && EsLetra(*Actual))
@@ -363,7 +209,7 @@ template <typename Codigo> void TLectura<Codigo>::PalabraDeControl()
 
 // The characters after \uN that stand for it, as many as \ucN says: a character, a control
 // word or symbol, or a \'hh each. A brace ends them: they never leave their group.
-template <typename Codigo> void TLectura<Codigo>::SaltarSustituto()
+template <typename Codigo> void TLecturaRtf<Codigo>::SaltarSustituto()
 {
     for (int i = 0; i < Estado.SaltoUnicode && Actual < Fin; ++i) {
         const Unidad c = *Actual;
@@ -391,7 +237,7 @@ template <typename Codigo> void TLectura<Codigo>::SaltarSustituto()
 }
 
 template <typename Codigo>
-void TLectura<Codigo>::Escribir(const Unidad* caracter, qsizetype largo, bool espacio)
+void TLecturaRtf<Codigo>::Escribir(const Unidad* caracter, qsizetype largo, bool espacio)
 {
     if (Oculto())
         return;
@@ -402,7 +248,7 @@ void TLectura<Codigo>::Escribir(const Unidad* caracter, qsizetype largo, bool es
     Copiar(caracter, largo);
 }
 
-template <typename Codigo> void TLectura<Codigo>::Copiar(const Unidad* desde, qsizetype largo)
+template <typename Codigo> void TLecturaRtf<Codigo>::Copiar(const Unidad* desde, qsizetype largo)
 {
     SoltarAlto();
     PonerEspacioPendiente();
@@ -410,7 +256,7 @@ template <typename Codigo> void TLectura<Codigo>::Copiar(const Unidad* desde, qs
     Salida += largo;
 }
 
-template <typename Codigo> void TLectura<Codigo>::EscribirCaracter(char32_t c)
+template <typename Codigo> void TLecturaRtf<Codigo>::EscribirCaracter(char32_t c)
 {
     if (Oculto())
         return;
@@ -423,7 +269,7 @@ template <typename Codigo> void TLectura<Codigo>::EscribirCaracter(char32_t c)
     Salida = Codigo::Poner(Salida, c);
 }
 
-template <typename Codigo> void TLectura<Codigo>::Unicode(char16_t unidad)
+template <typename Codigo> void TLecturaRtf<Codigo>::Unicode(char16_t unidad)
 {
     if (Oculto())
         return;
@@ -442,7 +288,7 @@ template <typename Codigo> void TLectura<Codigo>::Unicode(char16_t unidad)
 }
 
 // A high surrogate that no low one followed goes as it stands.
-template <typename Codigo> void TLectura<Codigo>::SoltarAlto()
+template <typename Codigo> void TLecturaRtf<Codigo>::SoltarAlto()
 {
     if (Alto == 0)
         return;
@@ -450,7 +296,7 @@ template <typename Codigo> void TLectura<Codigo>::SoltarAlto()
     Alto = 0;
 }
 
-template <typename Codigo> void TLectura<Codigo>::PonerEspacioPendiente()
+template <typename Codigo> void TLecturaRtf<Codigo>::PonerEspacioPendiente()
 {
     if (EspacioPendiente) {
         *Salida++ = ' ';
@@ -459,7 +305,7 @@ template <typename Codigo> void TLectura<Codigo>::PonerEspacioPendiente()
 }
 
 // Leading whitespace is dropped at once; the rest waits for the next character.
-template <typename Codigo> void TLectura<Codigo>::Espacio()
+template <typename Codigo> void TLecturaRtf<Codigo>::Espacio()
 {
     if (Oculto())
         return;
@@ -467,7 +313,7 @@ template <typename Codigo> void TLectura<Codigo>::Espacio()
     EspacioPendiente = Salida != Inicio;
 }
 
-template <typename Codigo> void TLectura<Codigo>::AbrirGrupo()
+template <typename Codigo> void TLecturaRtf<Codigo>::AbrirGrupo()
 {
     if (Profundidad < int(Grupos.size()))
         Grupos[Profundidad] = Estado;
@@ -475,7 +321,7 @@ template <typename Codigo> void TLectura<Codigo>::AbrirGrupo()
 }
 
 // A closing brace without its opening one is dropped and changes nothing.
-template <typename Codigo> void TLectura<Codigo>::CerrarGrupo()
+template <typename Codigo> void TLecturaRtf<Codigo>::CerrarGrupo()
 {
     if (Profundidad == 0)
         return;
@@ -484,53 +330,24 @@ template <typename Codigo> void TLectura<Codigo>::CerrarGrupo()
         Estado = Grupos[Profundidad];
 }
 
-// Verses are short: their readings fit on the stack.
-template <typename Codigo>
-using TLeido = QVarLengthArray<typename Codigo::Unidad, 1024 / sizeof(typename Codigo::Unidad)>;
-
-template <typename Codigo> bool AlgoVisible(const typename Codigo::Unidad* texto, qsizetype largo)
-{
-    TLeido<Codigo> leido(largo);
-    return TLectura<Codigo>(texto, largo, leido.data()).Leer(true) > 0;
-}
-
-// The reading of a UTF-8 text: the text itself when reading changes nothing.
-QByteArrayView Leer(QByteArrayView utf8, TLeido<TUtf8>& leido)
-{
-    if (!CambiaAlLeerlo<TUtf8>(utf8.data(), utf8.data() + utf8.size()))
-        return utf8;
-    leido.resize(utf8.size());
-    return QByteArrayView(leido.data(), TLectura<TUtf8>(utf8.data(), utf8.size(), leido.data()).Leer());
-}
-
 } // namespace
 
 QString TextoVisible(const QString& texto)
 {
-    const auto* unidades = reinterpret_cast<const char16_t*>(texto.constData());
-    if (!CambiaAlLeerlo<TUtf16>(unidades, unidades + texto.size()))
-        return texto;
-    QString visible(texto.size(), Qt::Uninitialized);
-    auto* destino = reinterpret_cast<char16_t*>(visible.data());
-    visible.truncate(TLectura<TUtf16>(unidades, texto.size(), destino).Leer());
-    return visible;
+    return TLecturas<TLecturaRtf>::Texto(texto);
 }
 
 bool TieneTextoVisible(QStringView texto)
 {
-    return AlgoVisible<TUtf16>(texto.utf16(), texto.size());
+    return TLecturas<TLecturaRtf>::AlgoVisible(texto);
 }
 
 bool TieneTextoVisible(QByteArrayView utf8)
 {
-    return AlgoVisible<TUtf8>(utf8.data(), utf8.size());
+    return TLecturas<TLecturaRtf>::AlgoVisible(utf8);
 }
 
 bool MismoTextoVisible(QByteArrayView utf8, QByteArrayView otroUtf8)
 {
-    if (utf8 == otroUtf8)
-        return true;
-    TLeido<TUtf8> uno;
-    TLeido<TUtf8> otro;
-    return Leer(utf8, uno) == Leer(otroUtf8, otro);
+    return TLecturas<TLecturaRtf>::Misma(utf8, otroUtf8);
 }

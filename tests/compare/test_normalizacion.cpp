@@ -35,6 +35,11 @@ QString ConFormato(const QString& texto)
     return uR"(\b\cf10 )"_qs + texto + uR"(\b0\cf0\cf6\up12 7\cf0\up0 )"_qs;
 }
 
+QString ConEtiquetas(const QString& texto)
+{
+    return u"<TS1>T<Ts1><b>"_qs + texto + u"</b><RF q=a>7<Rf><sup>a</sup>&nbsp;&amp;"_qs;
+}
+
 // A second, plain statement of each rule, with regular expressions and Unicode properties.
 QString Modelo(QString texto, const TIgnorar& ignorar)
 {
@@ -89,7 +94,7 @@ TIgnorar IgnorarAlAzar(QRandomGenerator& azar)
 QByteArray Variante(QRandomGenerator& azar, const QString& texto)
 {
     QString otro = texto;
-    switch (azar.bounded(8)) {
+    switch (azar.bounded(9)) {
     case 0:
         break;
     case 1:
@@ -113,6 +118,9 @@ QByteArray Variante(QRandomGenerator& azar, const QString& texto)
             azar.bounded(2) ? '\xff' : '\xc3');
         return bytes;
     }
+    case 7:
+        otro = ConEtiquetas(otro);
+        break;
     default:
         otro = TextoAlAzar(azar, 10);
     }

@@ -1,7 +1,6 @@
+#include "LecturasConcuerdan.h"
 #include "compare/TextoVisible.h"
-#include "compare/TextoVisibleMySword.h"
 
-#include <QRandomGenerator>
 #include <QtTest>
 
 class TestTextoVisible : public QObject {
@@ -124,31 +123,10 @@ private slots:
             { u"luz"_qs, uR"(l{\*\fldinst x}uz)"_qs, uR"({\field{\*\fldinst y}{\fldrslt luz}})"_qs },
             { QString(), uR"(\up6 12\up0 )"_qs, uR"({\*\cs1 nota})"_qs, uR"({\super a})"_qs },
         };
-        QRandomGenerator azar(10);
-        const auto escribir = [&](const QList<int>& elegidas) {
-            QString texto;
-            for (const int pieza : elegidas) {
-                const QStringList& formas = piezas.at(pieza);
-                texto += formas.at(azar.bounded(formas.size()));
-            }
-            return texto;
-        };
-        for (int caso = 0; caso < 2000; ++caso) {
-            QList<int> elegidas;
-            for (int i = azar.bounded(1, 8); i > 0; --i)
-                elegidas.append(azar.bounded(piezas.size()));
-            QList<int> otras = elegidas;
-            if (azar.bounded(3) == 0)
-                otras[azar.bounded(otras.size())] = azar.bounded(piezas.size());
-            const QString uno = escribir(elegidas);
-            const QString otro = escribir(otras);
-            const bool iguales = TextoVisible(uno) == TextoVisible(otro);
-            QVERIFY2(MismoTextoVisible(uno.toUtf8(), otro.toUtf8()) == iguales,
-                qPrintable(uno + u" | "_qs + otro));
-            QCOMPARE(TieneTextoVisible(uno.toUtf8()), !TextoVisible(uno).isEmpty());
-            if (elegidas == otras)
-                QVERIFY2(iguales, qPrintable(uno + u" | "_qs + otro));
-        }
+        LecturasConcuerdan(
+            piezas, 10, [](const QString& texto) { return TextoVisible(texto); },
+            [](QByteArrayView uno, QByteArrayView otro) { return MismoTextoVisible(uno, otro); },
+            [](QByteArrayView utf8) { return TieneTextoVisible(utf8); });
     }
 
     void bytes_data()
@@ -184,52 +162,6 @@ private slots:
         QFETCH(bool, iguales);
         QCOMPARE(MismoTextoVisible(uno, otro), iguales);
         QCOMPARE(MismoTextoVisible(otro, uno), iguales);
-    }
-
-    // MySword verses, and the same verse as an e-Sword edition marks it up.
-    void mySword_data()
-    {
-        QTest::addColumn<QString>("texto");
-        QTest::addColumn<QString>("visible");
-        QTest::addColumn<QString>("eSword"); // empty: no such row
-        QTest::newRow("strong y morfologia")
-            << u"En el principio<WH7225> creó<WH1254><WTH8804> Dios<WH430> los cielos"_qs
-            << u"En el principio creó Dios los cielos"_qs << QString();
-        QTest::newRow("nota al final")
-            << u"para que no se pierda, mas tenga vida eterna.<RF>Gr. eonia<Rf>"_qs
-            << u"para que no se pierda, mas tenga vida eterna."_qs
-            << uR"(para que no se pierda, mas tenga vida eterna.\cf6\up12 14\cf0\up0 )"_qs;
-        QTest::newRow("nota con atributos en medio")
-            << u"y llamó<RF q=a>Heb. clamó<Rf> su nombre Jesús."_qs
-            << u"y llamó su nombre Jesús."_qs << uR"(y llamó\cf6\up12 3\cf0\up0  su nombre Jesús.)"_qs;
-        QTest::newRow("titulo")
-            << u"<TS>La creación<Ts>En el principio creó Dios los cielos y la tierra."_qs
-            << u"La creación En el principio creó Dios los cielos y la tierra."_qs
-            << uR"(\b\cf10 La creación\b0\cf0\line En el principio creó Dios los cielos y la tierra.)"_qs;
-        QTest::newRow("cursiva, palabras de Jesus, subrayado")
-            << u"<FR>Yo soy el camino, <FI>y<Fi> la <FU>verdad<Fu><Fr>"_qs
-            << u"Yo soy el camino, y la verdad"_qs
-            << uR"(\cf2 Yo soy el camino, \i y\i0  la \ul verdad\ulnone\cf0 )"_qs;
-        QTest::newRow("parrafos y lineas") << u"uno<CM>dos<CL>tres<PF0>cuatro<PF12> cinco"_qs
-                                           << u"uno dos tres cuatro cinco"_qs
-                                           << uR"(uno\par dos\line tres\par cuatro\par  cinco)"_qs;
-        QTest::newRow("nota sin cierre") << u"texto<RF>nota"_qs << u"texto"_qs << QString();
-        QTest::newRow("otros signos son texto")
-            << u"a < b y c > d <XY> <W> <PF> <RFx> \\b fin"_qs
-            << u"a < b y c > d <XY> <W> <PF> <RFx> \\b fin"_qs << QString();
-        QTest::newRow("solo etiquetas") << u"<CM><WG1> <RF>nota<Rf>"_qs << QString() << QString();
-        QTest::newRow("espacios") << u"  dos\t\tespacios \u00a0y  más  "_qs << u"dos espacios y más"_qs
-                                  << QString();
-    }
-
-    void mySword()
-    {
-        QFETCH(QString, texto);
-        QFETCH(QString, visible);
-        QFETCH(QString, eSword);
-        QCOMPARE(TextoVisibleMySword(texto), visible);
-        if (!eSword.isEmpty())
-            QCOMPARE(TextoVisible(eSword), visible);
     }
 };
 

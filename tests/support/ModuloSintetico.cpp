@@ -49,6 +49,27 @@ QString ConFormato(const QString& texto, int capitulo, int versiculo)
     return marcado;
 }
 
+// The same words in MySword tags, as a module with headings and notes carries them.
+QString ConEtiquetas(const QString& texto, int capitulo, int versiculo)
+{
+    QStringList palabras = texto.split(u' ');
+    if (versiculo % 3 == 0)
+        palabras.first() = u"<FI>"_qs + palabras.first() + u"<Fi>"_qs;
+    if (versiculo % 5 == 0 && palabras.size() > 1)
+        palabras[1] = u"<u>"_qs + palabras[1] + u"</u><sup>a</sup>"_qs;
+    if (versiculo % 7 == 0 && palabras.last().size() > 2)
+        palabras.last() = palabras.last().first(1) + u"<font size=-1>"_qs
+            + palabras.last().sliced(1) + u"</font>"_qs;
+    QString marcado = palabras.join(u' ');
+    if (versiculo == 1)
+        marcado.prepend(u"<TS1>Capítulo %1<Ts1>"_qs.arg(capitulo));
+    if (versiculo % 2 == 1)
+        marcado += u"<RF q=a>Heb. nota %1; cf. <i>v. %2</i><Rf>"_qs.arg(capitulo).arg(versiculo);
+    if (versiculo % 4 == 0)
+        marcado += u"<CM>"_qs;
+    return marcado;
+}
+
 bool Coincide(const QVector<TClaveVersiculo>& claves, int libro, int capitulo, int versiculo)
 {
     for (const TClaveVersiculo& c : claves) {
@@ -100,6 +121,8 @@ TModuloPrueba ModuloSintetico(const TOpcionesSintetico& opciones)
                     texto += texto;
                 if (opciones.ConFormato)
                     texto = ConFormato(texto, capitulo, versiculo);
+                if (opciones.ConEtiquetas)
+                    texto = ConEtiquetas(texto, capitulo, versiculo);
                 if (Coincide(opciones.EnBlanco, libro, capitulo, versiculo))
                     texto = QStringLiteral("");
                 const int numero = conTitulo ? versiculo + 1 : versiculo;

@@ -25,6 +25,10 @@ struct TOpcionesSintetico {
     bool CambiarTodos = false;
     // e-Sword markup that a reader does not see: colour, bold, italics, raised note numbers
     bool ConFormato = false;
+    // MySword tags that a reader does not see, as real modules carry them: a numbered title on
+    // each chapter's first verse (whose text it adds), notes, paragraph marks, italics,
+    // underlining, small capitals and superscript note letters
+    bool ConEtiquetas = false;
 };
 
 // A full-size module in the canonical versification (31,102 verses in 66 books), with
