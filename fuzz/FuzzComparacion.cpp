@@ -146,10 +146,11 @@ TEntrada LeerEntrada(TLector& lector)
             e.Libros.append(libro);
     }
     e.Origen.Abreviatura = QStringLiteral("UNO");
-    e.Origen.ClavesTexto = lector.Bit(archivos, 2);
+    e.Origen.Claves = lector.Bit(archivos, 2) ? TClavesPrueba::Texto : TClavesPrueba::Enteras;
     e.Comparar.Abreviatura = QStringLiteral("DOS");
     e.CompararESword8 = lector.Bit(archivos, 0);
-    e.Comparar.ClavesTexto = !e.CompararESword8 && lector.Bit(archivos, 1);
+    e.Comparar.Claves = !e.CompararESword8 && lector.Bit(archivos, 1) ? TClavesPrueba::Texto
+                                                                      : TClavesPrueba::Enteras;
     LeerFilas(lector, e.Libros, e.Origen);
     LeerFilas(lector, e.Libros, e.Comparar);
     return e;

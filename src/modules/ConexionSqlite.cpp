@@ -89,16 +89,26 @@ std::shared_ptr<const TCarpetaCopia> CopiaPrivada(const QString& ruta)
 }
 
 // A module's Bible and Details are read whole: a view would run whatever query it holds, one
-// that never ends among them.
+// that never ends among them. So would a generated column of Bible's, whose values are worked
+// out as each row is read: one of zeroblob(1e9) costs seconds and a gigabyte a row.
 void ComprobarTablas(const TConexionSqlite& conexion)
 {
-    TSentenciaSqlite sentencia = conexion.Preparar(
-        QStringLiteral("SELECT name FROM sqlite_master WHERE type <> 'table' "
-                       "AND name COLLATE NOCASE IN ('Bible', 'Details')"));
-    if (sentencia.Paso())
+    TSentenciaSqlite vista
+        = conexion.Preparar(QStringLiteral("SELECT name FROM sqlite_master WHERE type <> 'table' "
+                                           "AND name COLLATE NOCASE IN ('Bible', 'Details')"));
+    if (vista.Paso())
         throw ErrorQuelvaro(Formatear(Constantes::Texto(Constantes::Msj::OBJETONOESTABLA),
             { QString::fromUtf8(
-                reinterpret_cast<const char*>(sqlite3_column_text(sentencia.Get(), 0))) }));
+                reinterpret_cast<const char*>(sqlite3_column_text(vista.Get(), 0))) }));
+    // hidden 2 and 3: generated, virtual or stored
+    TSentenciaSqlite generada = conexion.Preparar(
+        QStringLiteral("SELECT 'Bible.' || name FROM pragma_table_xinfo('Bible') "
+                       "WHERE hidden IN (2, 3) "
+                       "AND name COLLATE NOCASE IN ('Book', 'Chapter', 'Verse', 'Scripture')"));
+    if (generada.Paso())
+        throw ErrorQuelvaro(Formatear(Constantes::Texto(Constantes::Msj::COLUMNAGENERADA),
+            { QString::fromUtf8(
+                reinterpret_cast<const char*>(sqlite3_column_text(generada.Get(), 0))) }));
 }
 
 // The progress handler: non-zero stops the statement running.

@@ -6,8 +6,10 @@
 
 #include <sqlite3.h>
 
+#include <bitset>
 #include <memory>
 #include <new>
+#include <optional>
 
 namespace {
 
@@ -32,42 +34,40 @@ bool DeclaradaTexto(const char* declarado)
         && (tipo.contains("CHAR") || tipo.contains("CLOB") || tipo.contains("TEXT"));
 }
 
-// A column's value is fetched once and read through sqlite3_value_*: each sqlite3_column_*
+// A column's value as a cell; a text's or blob's bytes are SQLite's, valid until the statement
+// moves on. A value is fetched once and read through sqlite3_value_*: each sqlite3_column_*
 // call fetches it anew and checks the connection's state around it, which cost more than
 // storing the value did (bench_cursor, BM_LeerVersiculos against BM_LeerPorColumna).
-void AgregarCelda(sqlite3_value* valor, bool columnaTexto, TFilasModulo& filas)
+TCelda CeldaDeValor(sqlite3_value* valor, bool columnaTexto, bool utf16)
 {
     int tipo = sqlite3_value_type(valor);
     if (tipo == SQLITE_BLOB && columnaTexto)
         tipo = SQLITE_TEXT; // SQLite reads the blob's bytes as text in the database's encoding
+    TCelda celda;
     switch (tipo) {
     case SQLITE_INTEGER:
-        filas.AgregarCelda(TCelda::DeEntero(sqlite3_value_int64(valor)));
-        return;
+        return TCelda::DeEntero(sqlite3_value_int64(valor));
     case SQLITE_FLOAT:
-        filas.AgregarCelda(TCelda::DeReal(sqlite3_value_double(valor)));
-        return;
+        return TCelda::DeReal(sqlite3_value_double(valor));
     case SQLITE_TEXT:
-        if (filas.TextoUtf16()) {
-            const void* texto = sqlite3_value_text16(valor);
-            filas.AgregarBytes(
-                TTipoDato::Texto, static_cast<const char*>(texto), sqlite3_value_bytes16(valor));
+        celda.Tipo = TTipoDato::Texto;
+        if (utf16) {
+            celda.Bytes = static_cast<const char*>(sqlite3_value_text16(valor));
+            celda.Largo = sqlite3_value_bytes16(valor);
         } else {
             // The same bytes as sqlite3_value_text, without the copy SQLite makes to end them
             // with a zero.
-            const void* texto = sqlite3_value_blob(valor);
-            filas.AgregarBytes(
-                TTipoDato::Texto, static_cast<const char*>(texto), sqlite3_value_bytes(valor));
+            celda.Bytes = static_cast<const char*>(sqlite3_value_blob(valor));
+            celda.Largo = sqlite3_value_bytes(valor);
         }
-        return;
-    case SQLITE_BLOB: {
-        const void* bytes = sqlite3_value_blob(valor);
-        filas.AgregarBytes(
-            TTipoDato::Blob, static_cast<const char*>(bytes), sqlite3_value_bytes(valor));
-        return;
-    }
+        return celda;
+    case SQLITE_BLOB:
+        celda.Tipo = TTipoDato::Blob;
+        celda.Bytes = static_cast<const char*>(sqlite3_value_blob(valor));
+        celda.Largo = sqlite3_value_bytes(valor);
+        return celda;
     default:
-        filas.AgregarCelda(TCelda());
+        return celda;
     }
 }
 
@@ -87,8 +87,23 @@ public:
     // The current row of a statement with this result's columns.
     void AgregarFila(sqlite3_stmt* sentencia)
     {
-        for (int i = 0; i < int(ColumnasTexto.size()); ++i)
-            AgregarCelda(sqlite3_column_value(sentencia, i), ColumnasTexto[i], *Filas);
+        for (int i = 0; i < int(ColumnasTexto.size()); ++i) {
+            const TCelda celda = CeldaDeValor(
+                sqlite3_column_value(sentencia, i), ColumnasTexto[i], Filas->TextoUtf16());
+            if (celda.ConBytes())
+                Filas->AgregarBytes(celda.Tipo, celda.Bytes, celda.Largo);
+            else
+                Filas->AgregarCelda(celda);
+        }
+    }
+
+    // A column of the current row read as TDato::EnteroConvertible reads it once stored.
+    std::optional<qint32> Entero(sqlite3_stmt* sentencia, int columna) const
+    {
+        const TCelda celda = CeldaDeValor(sqlite3_column_value(sentencia, columna),
+            ColumnasTexto[size_t(columna)], Filas->TextoUtf16());
+        return TDato(celda, celda.ConBytes() ? celda.Bytes : nullptr, Filas->TextoUtf16())
+            .EnteroConvertible();
     }
 
     std::unique_ptr<TFilasModulo> Tomar() { return std::move(Filas); }
@@ -200,6 +215,38 @@ bool ClavesEnteras(const TFilasModulo& versiculos)
     return true;
 }
 
+// Whether every book Bible holds is stored as a whole number or NULL: only then does "Book in
+// (...)" find just the rows whose Book reads as one of those books. SQLite compares a value as
+// stored: under no declared type '40' is not 40, under text '040' is not '40'.
+bool LibrosEnteros(const TFilasModulo& libros)
+{
+    for (qsizetype fila = 0; fila < libros.CantidadFilas(); ++fila) {
+        const TTipoDato tipo = libros.Celda(fila, 0).Tipo;
+        if (tipo != TTipoDato::Entero && tipo != TTipoDato::Nulo)
+            return false;
+    }
+    return true;
+}
+
+// The rows of Bible whose Book reads as one of `libros`, read as TDato::EnteroConvertible reads
+// it, in the order the table holds them.
+std::unique_ptr<TFilasModulo> LeerLibrosEnTabla(
+    const TConexionSqlite& conexion, const TNumerosLibro& libros)
+{
+    std::bitset<256> pedidos;
+    for (const quint8 libro : libros)
+        pedidos.set(libro);
+    TSentenciaSqlite sentencia = conexion.Preparar(
+        QStringLiteral("select Book,Chapter,Verse,Scripture from Bible not indexed"));
+    TResultado resultado(sentencia.Get(), EnUtf16(conexion));
+    while (sentencia.Paso()) {
+        const std::optional<qint32> libro = resultado.Entero(sentencia.Get(), ColumnaLibro);
+        if (libro && *libro >= 0 && *libro < int(pedidos.size()) && pedidos.test(size_t(*libro)))
+            resultado.AgregarFila(sentencia.Get());
+    }
+    return resultado.Tomar();
+}
+
 // One row with the apocrypha flag a module's books tell: whether one is past the canon, each
 // number read as the book list's other readers read it (a key held as text "7" is book 7).
 std::unique_ptr<TFilasModulo> ApocrifosPorLibros(const TFilasModulo& libros)
@@ -236,15 +283,25 @@ TDato TLectorSqlite::Detalle(const QString& campo) const
     return CampoDeDetalles(*Detalles, mayusculas);
 }
 
+// Through the index while keys are whole numbers of 32 bits, as nearly always. A key stored
+// otherwise is one SQLite compares and orders as stored: a book held as '40' is not found by
+// "Book in (40)", and rows alike in their numbers, one chapter held as 1 and another as '1', come
+// in the index's order, not the table's. Such a module's rows are picked from the table as the
+// verse order reads them.
 std::shared_ptr<const TVersiculos> TLectorSqlite::Versiculos(const TNumerosLibro& libros) const
 {
-    QStringList numeros;
-    for (const quint8 libro : libros)
-        numeros.append(QString::number(libro));
-    return std::make_shared<const TVersiculos>(Leer(Conexion,
-        QStringLiteral(
-            "select Book,Chapter,Verse,Scripture from Bible where Book in (%1) order by Book")
-            .arg(numeros.join(u','))));
+    if (LibrosEnteros(*ListaLibros)) {
+        QStringList numeros;
+        for (const quint8 libro : libros)
+            numeros.append(QString::number(libro));
+        auto filas = Leer(Conexion,
+            QStringLiteral(
+                "select Book,Chapter,Verse,Scripture from Bible where Book in (%1) order by Book")
+                .arg(numeros.join(u',')));
+        if (ClavesEnteras(*filas))
+            return std::make_shared<const TVersiculos>(std::move(filas));
+    }
+    return std::make_shared<const TVersiculos>(LeerLibrosEnTabla(Conexion, libros));
 }
 
 // Through the index each row costs a search besides its reading. The verse order sorts rows by

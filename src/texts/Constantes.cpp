@@ -98,6 +98,7 @@ constexpr std::array<Entrada, CantidadMensajes> Incorporados{{
     {"INFORMESOBREBIBLIA",
      "El informe no se puede guardar en \"%s\": es una de las biblias abiertas.", "s"},
     {"OBJETONOESTABLA", "\"%s\" no es una tabla.", "s"},
+    {"COLUMNAGENERADA", "\"%s\" es una columna generada, no una columna de datos.", "s"},
     {"ERRORSALIDAESTANDAR", "No se puede escribir en la salida estándar: %s", "s"},
     {"NOSEPUEDEGUARDARINFORME", "No se pudo guardar el informe en \"%s\": %s", "ss"},
     {"CARPETAINEXISTENTE", "la carpeta no existe"},

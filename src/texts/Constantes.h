@@ -72,6 +72,7 @@ enum class Msj {
     // the report file, a module's tables, standard output
     INFORMESOBREBIBLIA,
     OBJETONOESTABLA,
+    COLUMNAGENERADA,
     ERRORSALIDAESTANDAR,
     NOSEPUEDEGUARDARINFORME,
     CARPETAINEXISTENTE,

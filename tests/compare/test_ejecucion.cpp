@@ -459,10 +459,10 @@ private slots:
         QFETCH(bool, compararTexto);
         TCorridaPrueba corrida;
         corrida.Origen.Versiculos = Libro(1, { { 1, 2 }, { 1 } }) + Libro(40, { { 1, 2, 3 } });
-        corrida.Origen.ClavesTexto = origenTexto;
+        corrida.Origen.Claves = origenTexto ? TClavesPrueba::Texto : TClavesPrueba::Enteras;
         corrida.Comparar.Versiculos = Libro(1, { { 1, 2 }, { 1 } }) + Libro(40, { { 1, 3 } });
         corrida.Comparar.Versiculos[1].Texto = u"otro"_qs;
-        corrida.Comparar.ClavesTexto = compararTexto;
+        corrida.Comparar.Claves = compararTexto ? TClavesPrueba::Texto : TClavesPrueba::Enteras;
         corrida.Datos.Opciones = TCorridaPrueba::Todas();
         corrida.Marcar({ 1, 40 });
         corrida.Ejecutar();

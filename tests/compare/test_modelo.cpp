@@ -104,7 +104,8 @@ public:
         }
         par.Origen.Apocrifos = par.ConApocrifos;
         par.CompararESword8 = Probable(10);
-        par.Comparar.ClavesTexto = !par.CompararESword8 && Probable(10);
+        par.Comparar.Claves
+            = !par.CompararESword8 && Probable(10) ? TClavesPrueba::Texto : TClavesPrueba::Enteras;
 
         for (const int libro : libros) {
             if (Probable(85))
@@ -123,6 +124,16 @@ public:
             Probable(30) };
         o.TextoPorcentaje = QString::number(QVector<int> { 1, 5, 25, 50, 100 }.at(Entre(0, 4)));
         o.Ignorar = { Probable(30), Probable(30), Probable(30), Probable(30) };
+
+        // Keys held as text, padded text or reals, in a table of no declared types, on either
+        // side: a module reads them as the numbers they stand for, and finds the same.
+        for (TModuloPrueba* modulo : { &par.Origen, &par.Comparar }) {
+            if (modulo->Claves != TClavesPrueba::Enteras
+                || (modulo == &par.Comparar && par.CompararESword8) || !Probable(30))
+                continue;
+            modulo->Claves = TClavesPrueba::SinTipo;
+            modulo->SemillaClaves = Azar.generate();
+        }
         return par;
     }
 
@@ -296,6 +307,18 @@ QString Filas(const TModuloPrueba& modulo)
     return filas.join(u' ');
 }
 
+QString Claves(const TModuloPrueba& modulo)
+{
+    switch (modulo.Claves) {
+    case TClavesPrueba::Texto:
+        return u" (claves de texto)"_qs;
+    case TClavesPrueba::SinTipo:
+        return QStringLiteral(" (claves sin tipo, semilla %1)").arg(modulo.SemillaClaves);
+    default:
+        return QString();
+    }
+}
+
 QString Lista(const QVector<int>& numeros)
 {
     QStringList textos;
@@ -320,9 +343,10 @@ QString DescribirPar(const TPar& par)
         .arg(o.DetectarVersiculosBlanco)
         .arg(o.InvertirComparacion)
         .arg(o.IgnorarFormato)
-        .arg(par.Origen.Abreviatura, Filas(par.Origen), par.Comparar.Abreviatura)
+        .arg(par.Origen.Abreviatura + Claves(par.Origen), Filas(par.Origen),
+            par.Comparar.Abreviatura)
         .arg(par.CompararESword8 ? u" (.bbl)"_qs : QString())
-        .arg(par.Comparar.ClavesTexto ? u" (claves de texto)"_qs : QString())
+        .arg(Claves(par.Comparar))
         .arg(Filas(par.Comparar))
         .arg(QString::number(o.Ignorar.Mayusculas) + QString::number(o.Ignorar.Puntuacion)
             + QString::number(o.Ignorar.Acentos) + QString::number(o.Ignorar.Tipografia));

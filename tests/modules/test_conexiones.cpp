@@ -178,6 +178,32 @@ private slots:
             {u"CREATE TABLE Bible "_qs + versos, u"CREATE TABLE Datos "_qs + detalles,
              u"CREATE VIEW Details AS SELECT * FROM Datos"_qs});
         QTest::newRow("Details es una vista") << vistaDetails << u"\"Details\" no es una tabla."_qs;
+        // A generated column is worked out as each row is read: zeroblob(100000000) would take
+        // a second and 100 MB a row. Refused, stored or not, in any of the columns read.
+        const QList<std::pair<QString, QString>> generadas {
+            { u"Scripture"_qs,
+                u"Book INT, Chapter INT, Verse INT, Scripture GENERATED ALWAYS AS (zeroblob(100000000))"_qs },
+            { u"scripture"_qs,
+                u"Book INT, Chapter INT, Verse INT, scripture AS (zeroblob(100000000)) STORED"_qs },
+            { u"Book"_qs,
+                u"Book GENERATED ALWAYS AS (40), Chapter INT, Verse INT, Scripture TEXT"_qs },
+            { u"Chapter"_qs, u"Book INT, Chapter AS (1) VIRTUAL, Verse INT, Scripture TEXT"_qs },
+            { u"VERSE"_qs, u"Book INT, Chapter INT, VERSE AS (1) STORED, Scripture TEXT"_qs }
+        };
+        int archivo = 0;
+        for (const auto& [columna, definicion] : generadas) {
+            const QString ruta = Carpeta.filePath(u"generada-%1.bblx"_qs.arg(++archivo));
+            CrearArchivoSqlite(ruta,
+                { u"CREATE TABLE Details "_qs + detalles,
+                    u"INSERT INTO Details VALUES ('G', 'G', 0)"_qs,
+                    u"CREATE TABLE Bible (Fila INT, %1)"_qs.arg(definicion),
+                    u"WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 9) "
+                    u"INSERT INTO Bible (Fila) SELECT x FROM n"_qs });
+            QTest::newRow(qPrintable(u"columna generada "_qs + columna))
+                << ruta
+                << u"\"Bible.%1\" es una columna generada, no una columna de datos."_qs.arg(
+                       columna);
+        }
     }
 
     void modulosDefectuosos()

@@ -188,7 +188,7 @@ private slots:
         QFETCH(bool, clavesTexto);
         QFETCH(bool, esperado);
         TModuloPrueba modulo;
-        modulo.ClavesTexto = clavesTexto;
+        modulo.Claves = clavesTexto ? TClavesPrueba::Texto : TClavesPrueba::Enteras;
         modulo.Descripcion = u"Reina-Valera de prueba"_s;
         modulo.Abreviatura = u"RVP"_s;
         modulo.Apocrifos = apocrifos;

@@ -2,6 +2,8 @@
 
 #include "BaseSqlitePrueba.h"
 
+#include <QRandomGenerator>
+
 #include <sqlite3.h>
 
 namespace {
@@ -14,19 +16,54 @@ QVariant TextoParaSql(const QVariant& texto)
     return texto;
 }
 
+// A key as TModuloPrueba::Claves holds it.
+class TFormaClaves {
+public:
+    explicit TFormaClaves(const TModuloPrueba& modulo)
+        : Claves(modulo.Claves)
+        , Azar(modulo.SemillaClaves)
+    {
+    }
+
+    QVariant Clave(int numero)
+    {
+        if (Claves != TClavesPrueba::SinTipo)
+            return numero;
+        switch (Azar.bounded(5)) {
+        case 0:
+            return numero;
+        case 1:
+            return QString::number(numero);
+        case 2:
+            return QStringLiteral("%1").arg(numero, 3, 10, QLatin1Char('0'));
+        case 3:
+            return u' ' + QString::number(numero) + u' ';
+        default:
+            return double(numero);
+        }
+    }
+
+private:
+    TClavesPrueba Claves;
+    QRandomGenerator Azar;
+};
+
 // Bible(Book, Chapter, Verse, Scripture) with its index, as e-Sword 9 and MySword keep it,
 // and the file written.
 void EscribirBibliaYGuardar(const TConexionSqlite& base, const QString& ruta, const TModuloPrueba& modulo)
 {
-    base.Ejecutar(modulo.ClavesTexto
-            ? QStringLiteral("CREATE TABLE Bible (Book TEXT, Chapter TEXT, Verse TEXT, Scripture TEXT)")
-            : QStringLiteral("CREATE TABLE Bible (Book INT, Chapter INT, Verse INT, Scripture TEXT)"));
+    const QString tipo = modulo.Claves == TClavesPrueba::Enteras ? QStringLiteral(" INT")
+        : modulo.Claves == TClavesPrueba::Texto                  ? QStringLiteral(" TEXT")
+                                                                 : QString();
+    base.Ejecutar(QStringLiteral("CREATE TABLE Bible (Book%1, Chapter%1, Verse%1, Scripture%2)")
+                      .arg(tipo, tipo.isEmpty() ? QString() : QStringLiteral(" TEXT")));
+    TFormaClaves forma(modulo);
     base.Ejecutar(QStringLiteral("BEGIN"));
     TSentenciaSqlite insercion = base.Preparar(QStringLiteral("INSERT INTO Bible VALUES (?, ?, ?, ?)"));
     for (const TVersiculoPrueba& v : modulo.Versiculos) {
-        EnlazarValor(insercion, 1, v.Libro);
-        EnlazarValor(insercion, 2, v.Capitulo);
-        EnlazarValor(insercion, 3, v.Versiculo);
+        EnlazarValor(insercion, 1, forma.Clave(v.Libro));
+        EnlazarValor(insercion, 2, forma.Clave(v.Capitulo));
+        EnlazarValor(insercion, 3, forma.Clave(v.Versiculo));
         EnlazarValor(insercion, 4, TextoParaSql(v.Texto));
         insercion.Paso();
         sqlite3_reset(insercion.Get());

@@ -12,13 +12,23 @@ struct TVersiculoPrueba {
     QVariant Texto; // a null QVariant is written as NULL
 };
 
+// How a module's Book, Chapter and Verse are declared and held.
+enum class TClavesPrueba : quint8 {
+    Enteras, // declared INT
+    Texto, // e-Sword 9: declared TEXT, held as text
+    // No declared type: each key held as drawn from TModuloPrueba::SemillaClaves, as a whole
+    // number, a text ("40"), a padded text ("040", " 40 ") or a real (40.0).
+    SinTipo,
+};
+
 struct TModuloPrueba {
     QString Descripcion = QStringLiteral("Biblia de prueba");
     QString Abreviatura = QStringLiteral("BP");
     QString Comentarios;
     QVariant Apocrifos = false; // a null QVariant is written as NULL
     QVector<TVersiculoPrueba> Versiculos;
-    bool ClavesTexto = false; // e-Sword 9: Book, Chapter and Verse declared TEXT, held as text
+    TClavesPrueba Claves = TClavesPrueba::Enteras; // SQLite modules
+    quint32 SemillaClaves = 0;
 };
 
 // e-Sword 9: an SQLite file with Details and Bible(Book, Chapter, Verse, Scripture).
