@@ -155,5 +155,10 @@ QString TTextoComparado::Texto(const TDato& texto, TLado lado) const
 
 QString TTextoComparado::Texto(const QString& texto, TLado lado) const
 {
-    return Normalizado(TextoVisible(texto, MarcasDe(lado)), Ignorar);
+    return Normalizado(Mostrado(texto, lado), Ignorar);
+}
+
+QString TTextoComparado::Mostrado(const QString& texto, TLado lado) const
+{
+    return TextoVisible(texto, MarcasDe(lado));
 }
