@@ -254,8 +254,20 @@ std::array<std::vector<int>, 2> Numerar(const std::array<TPalabrasCortadas, 2>& 
 // be written as one piece of each side.
 class TArmado {
 public:
+    // `antes` and `despues` stay where they are until Terminar.
     void Comun(QStringView antes, QStringView despues, bool espacio)
     {
+        if (Quitado.isEmpty() && Agregado.isEmpty() && !HayEspacio && IgnoradoAntes.isEmpty()
+            && IgnoradoDespues.isEmpty() && antes == despues) {
+            // the usual run of equal words, gathered in place
+            if (!IgualPendiente.isEmpty()
+                && antes.data() != IgualPendiente.data() + IgualPendiente.size())
+                SoltarIgual();
+            IgualPendiente = IgualPendiente.isEmpty()
+                ? antes
+                : QStringView(IgualPendiente.data(), IgualPendiente.size() + antes.size());
+            return;
+        }
         if (espacio && (!Quitado.isEmpty() || !Agregado.isEmpty())) {
             EspacioAntes += antes;
             EspacioDespues += despues;
@@ -289,12 +301,25 @@ public:
         CerrarEspacio();
         Igual(restoAntes, restoDespues);
         SoltarIgnorado();
+        SoltarIgual();
         return Tramos;
     }
 
 private:
     // Appends to the last piece when it is of the same kind; an empty piece is none.
     void Agregar(TTipoTramo tipo, QStringView texto)
+    {
+        SoltarIgual();
+        AgregarTramo(tipo, texto);
+    }
+
+    void SoltarIgual()
+    {
+        AgregarTramo(TTipoTramo::Igual, IgualPendiente);
+        IgualPendiente = {};
+    }
+
+    void AgregarTramo(TTipoTramo tipo, QStringView texto)
     {
         if (texto.isEmpty())
             return;
@@ -360,6 +385,7 @@ private:
     }
 
     QVector<TTramo> Tramos;
+    QStringView IgualPendiente; // equal text of `antes` not yet in Tramos
     QString Quitado;
     QString Agregado;
     QString EspacioAntes; // whitespace both share after a change, as each writes it
