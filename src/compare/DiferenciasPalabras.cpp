@@ -8,7 +8,7 @@
 
 #include <dtl/dtl.hpp>
 
-#include <QHash>
+#include <QHashFunctions>
 
 #include <vector>
 
@@ -16,8 +16,19 @@ namespace {
 
 enum class TClase { Palabra, Espacio, Signo };
 
+// The same as QChar's answers, which ASCII text need not ask for.
+bool EsMarca(char32_t caracter)
+{
+    return caracter >= 0x80 && QChar::isMark(caracter);
+}
+
 TClase Clase(char32_t caracter)
 {
+    if (caracter < 0x80) {
+        if ((caracter | 0x20) - u'a' < 26 || caracter - u'0' < 10)
+            return TClase::Palabra;
+        return caracter == u' ' || caracter - 0x09 < 5 ? TClase::Espacio : TClase::Signo;
+    }
     if (QChar::isLetterOrNumber(caracter) || QChar::isMark(caracter))
         return TClase::Palabra;
     if (QChar::isSpace(caracter))
@@ -55,7 +66,7 @@ template <typename Palabra> void RecorrerPalabras(const QString& texto, Palabra 
         const TClase clase = Clase(caracter);
         if (posicion == 0) {
             claseActual = clase;
-        } else if ((clase != claseActual || clase == TClase::Signo) && !QChar::isMark(caracter)) {
+        } else if ((clase != claseActual || clase == TClase::Signo) && !EsMarca(caracter)) {
             // a combining mark stays with whatever it follows
             palabra(inicio, posicion - inicio);
             inicio = posicion;
@@ -78,11 +89,26 @@ QString Hexadecimal(char16_t valor, int cifras)
     return QString::number(valor, 16).toUpper().rightJustified(cifras, u'0');
 }
 
-// A piece of one of the texts, as the word-diff line writes it.
-void AgregarEscapado(QString& linea, const QString& texto)
+// Whether the word-diff line writes the character as it is, whatever comes next to it.
+bool SinEscape(char16_t caracter)
 {
+    if (caracter < 0x80) {
+        return caracter >= 0x20 && caracter != u'\\' && caracter != u'[' && caracter != u'{'
+            && caracter != u'-' && caracter != u'+' && caracter != u'~';
+    }
+    return caracter >= 0xa0 && caracter < 0xd800 && caracter != 0x2028 && caracter != 0x2029;
+}
+
+// A piece of one of the texts, as the word-diff line writes it.
+void AgregarEscapado(QString& linea, QStringView texto)
+{
+    qsizetype comun = 0; // where the run of characters written as they are starts
     for (qsizetype i = 0; i < texto.size(); ++i) {
         const QChar caracter = texto.at(i);
+        if (SinEscape(caracter.unicode()))
+            continue;
+        linea += texto.sliced(comun, i - comun);
+        comun = i + 1;
         switch (caracter.unicode()) {
         case u'\\':
             linea += QStringLiteral("\\\\");
@@ -113,6 +139,7 @@ void AgregarEscapado(QString& linea, const QString& texto)
             linea += caracter;
         }
     }
+    linea += texto.sliced(comun);
 }
 
 // A text cut into the words the diff compares, each standing for a stretch of the text as
@@ -123,6 +150,14 @@ struct TPalabrasCortadas {
     QString Escrito;
     QVector<qsizetype> Inicios; // where each word's stretch of Escrito starts
     QString Resto; // Escrito, when it has no words
+
+    // Room for the words of a verse, at most one per character, without growing.
+    void Reservar()
+    {
+        const qsizetype cantidad = std::min(Comparado.size(), qsizetype(4096));
+        Palabras.reserve(cantidad);
+        Inicios.reserve(cantidad);
+    }
 
     QStringView Escrita(qsizetype palabra) const
     {
@@ -136,6 +171,7 @@ struct TPalabrasCortadas {
 TPalabrasCortadas Cortar(const QString& texto)
 {
     TPalabrasCortadas cortadas { texto, {}, texto, {}, {} };
+    cortadas.Reservar();
     RecorrerPalabras(cortadas.Comparado, [&](qsizetype inicio, qsizetype largo) {
         cortadas.Palabras.append(QStringView(cortadas.Comparado).sliced(inicio, largo));
         cortadas.Inicios.append(inicio);
@@ -149,6 +185,7 @@ TPalabrasCortadas Cortar(const QString& texto)
 std::optional<TPalabrasCortadas> Cortar(const QString& texto, TPlegadoConOrigen plegado)
 {
     TPalabrasCortadas cortadas { std::move(plegado.Plegado), {}, texto, {}, {} };
+    cortadas.Reservar();
     bool separadas = true;
     RecorrerPalabras(cortadas.Comparado, [&](qsizetype inicio, qsizetype largo) {
         const qsizetype origen = cortadas.Inicios.isEmpty() ? 0 : plegado.Origen.at(inicio);
@@ -176,13 +213,61 @@ TPalabrasCortadas Entero(const QString& texto, QString plegado)
     return cortadas;
 }
 
+// Each word of both sides as a number: equal words, equal numbers, first come first numbered.
+std::array<std::vector<int>, 2> Numerar(const std::array<TPalabrasCortadas, 2>& lados)
+{
+    const qsizetype cantidad = lados[0].Palabras.size() + lados[1].Palabras.size();
+    qsizetype cubetas = 16;
+    while (cubetas < 2 * cantidad)
+        cubetas *= 2;
+    // open addressing: each bucket holds the first word with its hash there, as side and
+    // place, or -1
+    std::vector<std::pair<int, int>> tabla(cubetas, { -1, 0 });
+    std::array<std::vector<int>, 2> secuencias;
+    int siguiente = 0;
+    for (int lado = 0; lado < 2; ++lado) {
+        const QVector<QStringView>& palabras = lados[lado].Palabras;
+        secuencias[lado].reserve(palabras.size());
+        for (qsizetype i = 0; i < palabras.size(); ++i) {
+            const QStringView palabra = palabras.at(i);
+            size_t cubeta = qHash(palabra) & (cubetas - 1);
+            for (;; cubeta = (cubeta + 1) & (cubetas - 1)) {
+                auto& [ladoPrimera, primera] = tabla[cubeta];
+                if (ladoPrimera < 0) {
+                    ladoPrimera = lado;
+                    primera = int(i);
+                    secuencias[lado].push_back(siguiente++);
+                    break;
+                }
+                if (lados[ladoPrimera].Palabras.at(primera) == palabra) {
+                    secuencias[lado].push_back(secuencias[ladoPrimera][primera]);
+                    break;
+                }
+            }
+        }
+    }
+    return secuencias;
+}
+
 // Builds the pieces from the diff's words in order. A change runs on through whitespace that
 // both texts share, up to the next equal word; words equal only as folded wait together, to
 // be written as one piece of each side.
 class TArmado {
 public:
+    // `antes` and `despues` stay where they are until Terminar.
     void Comun(QStringView antes, QStringView despues, bool espacio)
     {
+        if (Quitado.isEmpty() && Agregado.isEmpty() && !HayEspacio && IgnoradoAntes.isEmpty()
+            && IgnoradoDespues.isEmpty() && antes == despues) {
+            // the usual run of equal words, gathered in place
+            if (!IgualPendiente.isEmpty()
+                && antes.data() != IgualPendiente.data() + IgualPendiente.size())
+                SoltarIgual();
+            IgualPendiente = IgualPendiente.isEmpty()
+                ? antes
+                : QStringView(IgualPendiente.data(), IgualPendiente.size() + antes.size());
+            return;
+        }
         if (espacio && (!Quitado.isEmpty() || !Agregado.isEmpty())) {
             EspacioAntes += antes;
             EspacioDespues += despues;
@@ -216,12 +301,25 @@ public:
         CerrarEspacio();
         Igual(restoAntes, restoDespues);
         SoltarIgnorado();
+        SoltarIgual();
         return Tramos;
     }
 
 private:
     // Appends to the last piece when it is of the same kind; an empty piece is none.
     void Agregar(TTipoTramo tipo, QStringView texto)
+    {
+        SoltarIgual();
+        AgregarTramo(tipo, texto);
+    }
+
+    void SoltarIgual()
+    {
+        AgregarTramo(TTipoTramo::Igual, IgualPendiente);
+        IgualPendiente = {};
+    }
+
+    void AgregarTramo(TTipoTramo tipo, QStringView texto)
     {
         if (texto.isEmpty())
             return;
@@ -287,6 +385,7 @@ private:
     }
 
     QVector<TTramo> Tramos;
+    QStringView IgualPendiente; // equal text of `antes` not yet in Tramos
     QString Quitado;
     QString Agregado;
     QString EspacioAntes; // whitespace both share after a change, as each writes it
@@ -337,18 +436,7 @@ std::optional<QVector<TTramo>> DiferenciasPalabras(
         || lados[1].Palabras.size() > MaximoPalabrasMarcadas)
         return std::nullopt;
 
-    // each word as a number: equal words, equal numbers
-    QHash<QStringView, int> numeros;
-    std::array<std::vector<int>, 2> secuencias;
-    for (int lado = 0; lado < 2; ++lado) {
-        secuencias[lado].reserve(lados[lado].Palabras.size());
-        for (const QStringView palabra : lados[lado].Palabras) {
-            auto numero = numeros.constFind(palabra);
-            if (numero == numeros.cend())
-                numero = numeros.insert(palabra, int(numeros.size()));
-            secuencias[lado].push_back(*numero);
-        }
-    }
+    const std::array<std::vector<int>, 2> secuencias = Numerar(lados);
     dtl::Diff<int, std::vector<int>> diferencia(secuencias[0], secuencias[1]);
     diferencia.compose();
 
@@ -382,6 +470,7 @@ QString LineaDiferencias(const QString& antes, const QString& despues, const TIg
             { CantidadCaracteres(antes), CantidadCaracteres(despues) });
     }
     QString linea;
+    linea.reserve(antes.size() + despues.size() + 4 * tramos->size());
     for (const TTramo& tramo : *tramos) {
         switch (tramo.Tipo) {
         case TTipoTramo::Igual:
