@@ -206,11 +206,12 @@ template <typename Codigo> qsizetype TLecturaEtiquetas<Codigo>::Leer(bool soloEl
     while (Actual < Fin && !(soloElPrimero && Salida != Inicio)) {
         const Unidad c = *Actual;
         if (Corriente(c)) {
-            // words and the single spaces between them, as they stand
+            // words and the single spaces between them, as they stand; a unit is enough when
+            // only the first is asked for
             const Unidad* const tramo = Actual;
             do
                 ++Actual;
-            while (Actual < Fin
+            while (!soloElPrimero && Actual < Fin
                 && (Corriente(*Actual)
                     || (*Actual == ' ' && Fin - Actual > 1 && Corriente(Actual[1]))));
             Copiar(tramo, Actual - tramo);
