@@ -213,7 +213,9 @@ template <template <typename> class TLectura> struct TLecturas {
         return AlgoVisible<TUtf8>(utf8.data(), utf8.size());
     }
 
-    // Whether two UTF-8 texts read alike, read on their bytes.
+    // Whether two UTF-8 texts read alike, read on their bytes. Both are read without the
+    // pre-scan of Texto(): copying a text that reading leaves alone costs less than scanning
+    // the one that reading changes twice.
     static bool Misma(QByteArrayView utf8, QByteArrayView otroUtf8)
     {
         if (utf8 == otroUtf8)
@@ -231,12 +233,8 @@ private:
         return TLectura<Codigo>(texto, largo, leido.data()).Leer(true) > 0;
     }
 
-    // The reading of a UTF-8 text: the text itself when reading changes nothing.
     static QByteArrayView Leer(QByteArrayView utf8, TLeido<TUtf8>& leido)
     {
-        if (!CambiaAlLeerlo<TUtf8>(utf8.data(), utf8.data() + utf8.size(),
-                [](char u) { return TLectura<TUtf8>::EsMarca(u); }))
-            return utf8;
         leido.resize(utf8.size());
         return QByteArrayView(
             leido.data(), TLectura<TUtf8>(utf8.data(), utf8.size(), leido.data()).Leer(false));
