@@ -208,12 +208,14 @@ template <typename Codigo> qsizetype TLecturaEtiquetas<Codigo>::Leer(bool soloEl
         if (Corriente(c)) {
             // words and the single spaces between them, as they stand; a unit is enough when
             // only the first is asked for
-            const Unidad* const tramo = Actual;
-            do
-                ++Actual;
-            while (!soloElPrimero && Actual < Fin
-                && (Corriente(*Actual)
-                    || (*Actual == ' ' && Fin - Actual > 1 && Corriente(Actual[1]))));
+            const Unidad* const tramo = Actual++;
+            while (!soloElPrimero) {
+                while (Actual < Fin && Corriente(*Actual))
+                    ++Actual;
+                if (Fin - Actual < 2 || *Actual != ' ' || !Corriente(Actual[1]))
+                    break;
+                Actual += 2;
+            }
             Copiar(tramo, Actual - tramo);
         } else if (c == '<') {
             Etiqueta();
