@@ -60,11 +60,10 @@ int main(int argc, char* argv[])
     const QCommandLineOption cambiarTodos(QStringLiteral("cambiar-todos"), QStringLiteral("Change every verse."));
     const QCommandLineOption conFormato(QStringLiteral("con-formato"),
                                         QStringLiteral("Wrap the text in e-Sword markup that a reader does not see."));
-    const QCommandLineOption conEtiquetas(
-        QStringLiteral("con-etiquetas"),
+    const QCommandLineOption conEtiquetas(QStringLiteral("con-etiquetas"),
         QStringLiteral("Wrap the text in MySword and theWord tags that a reader does not see."));
-    opciones.addOptions({solo, apocrifos, abreviatura, quitar, duplicar, enBlanco, cambiar, alargar, conTitulo,
-                         cambiarTodos, conFormato, conEtiquetas});
+    opciones.addOptions({ solo, apocrifos, abreviatura, quitar, duplicar, enBlanco, cambiar,
+        alargar, conTitulo, cambiarTodos, conFormato, conEtiquetas });
     opciones.process(aplicacion);
     if (opciones.positionalArguments().size() != 1)
         opciones.showHelp(2);
