@@ -64,7 +64,7 @@ struct TUtf8 {
 
     // Any byte but ASCII whitespace and control characters and the lead bytes of the other
     // whitespace (U+0085, U+00A0, U+1680, U+2000 to U+205F, U+3000).
-    static bool Llano(Unidad u)
+    static constexpr bool Llano(Unidad u)
     {
         const auto b = static_cast<unsigned char>(u);
         if (b < 0x80)

@@ -84,7 +84,7 @@ class TestMarcasAlAzar : public QObject {
     {
         const TModuloPrueba modulo = biblia.Modulo(forma, azar);
         const QString ruta = Carpeta.filePath(Abreviatura(forma)
-            + (forma == TForma::Rtf             ? u".bblx"_qs
+            + (forma == TForma::Rtf            ? u".bblx"_qs
                     : forma == TForma::MySword ? u".mybible"_qs
                                                : u".nt"_qs));
         QFile::remove(ruta);
