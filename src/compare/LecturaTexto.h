@@ -233,6 +233,7 @@ private:
         return TLectura<Codigo>(texto, largo, leido.data()).Leer(true) > 0;
     }
 
+    // What a reader sees of a UTF-8 text, written into `leido`.
     static QByteArrayView Leer(QByteArrayView utf8, TLeido<TUtf8>& leido)
     {
         leido.resize(utf8.size());
