@@ -4,6 +4,7 @@
 // lines stays linear; and what reading the text as a reader sees it (e-Sword's RTF and
 // MySword's tags), the rules of what a comparison may ignore and the search for verses that
 // moved cost.
+#include "EscribirTheWord.h"
 #include "ModuloPrueba.h"
 #include "ModuloSintetico.h"
 #include "PreguntasFalsas.h"
@@ -78,6 +79,10 @@ struct TEntorno {
     QString Etiquetas = Carpeta.filePath(QStringLiteral("etiquetas.mybible"));
     QString EtiquetasPalabras = Carpeta.filePath(QStringLiteral("etiquetas_palabras.mybible"));
     QString SinEtiquetas = Carpeta.filePath(QStringLiteral("sin_etiquetas.mybible"));
+    // the same three as theWord Bibles
+    QString EtiquetasOnt = Carpeta.filePath(QStringLiteral("etiquetas.ont"));
+    QString EtiquetasPalabrasOnt = Carpeta.filePath(QStringLiteral("etiquetas_palabras.ont"));
+    QString SinEtiquetasOnt = Carpeta.filePath(QStringLiteral("sin_etiquetas.ont"));
 
     TEntorno()
     {
@@ -99,10 +104,13 @@ struct TEntorno {
         etiquetas.Abreviatura = QStringLiteral("ETI");
         etiquetas.ConEtiquetas = true;
         EscribirMySword(Etiquetas, ModuloSintetico(etiquetas), false);
+        EscribirTheWord(EtiquetasOnt, ModuloSintetico(etiquetas));
         TOpcionesSintetico palabras = SoloPalabras();
         EscribirMySword(SinEtiquetas, ModuloSintetico(palabras), false);
+        EscribirTheWord(SinEtiquetasOnt, ModuloSintetico(palabras));
         palabras.ConEtiquetas = true;
         EscribirMySword(EtiquetasPalabras, ModuloSintetico(palabras), false);
+        EscribirTheWord(EtiquetasPalabrasOnt, ModuloSintetico(palabras));
     }
 };
 
@@ -224,14 +232,20 @@ void BM_ReglasDeTexto(benchmark::State& estado)
     EnTurnos(estado, con, sin, "con_reglas", "sin_reglas");
 }
 
-// A MySword pair, every check, both directions, read with -f against the same run without
-// it. Argument 0: two editions in the same tags (titles, notes, styles, superscripts) that
-// differ in about fifty verses' words; 1: the tagged edition against those words without tags,
-// so that every verse is read whole with -f (and every verse differs without it).
-void BM_EtiquetasMySword(benchmark::State& estado)
+// A MySword or theWord pair, every check, both directions, read with -f against the same run
+// without it. First argument 0: two editions in the same tags (titles, notes, styles,
+// superscripts) that differ in about fifty verses' words; 1: the tagged edition against those
+// words without tags, so that every verse is read whole with -f (and every verse differs
+// without it). Second argument 0: MySword; 1: theWord.
+void BM_Etiquetas(benchmark::State& estado)
 {
-    const QStringList sin { QStringLiteral("-o"), Entorno().Informe, Entorno().Etiquetas,
-        estado.range(0) ? Entorno().SinEtiquetas : Entorno().EtiquetasPalabras };
+    const TEntorno& entorno = Entorno();
+    const bool theWord = estado.range(1);
+    const QString& otro = estado.range(0)
+        ? (theWord ? entorno.SinEtiquetasOnt : entorno.SinEtiquetas)
+        : (theWord ? entorno.EtiquetasPalabrasOnt : entorno.EtiquetasPalabras);
+    const QStringList sin { QStringLiteral("-o"), entorno.Informe,
+        theWord ? entorno.EtiquetasOnt : entorno.Etiquetas, otro };
     EnTurnos(estado, QStringList { QStringLiteral("-f") } + sin, sin, "con_f", "sin_f");
 }
 
@@ -342,9 +356,11 @@ void BM_TodosDistintos(benchmark::State& estado)
 BENCHMARK(BM_LineaContraSqlite3)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_ParBblContraBblx)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_ReglasDeTexto)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
-BENCHMARK(BM_EtiquetasMySword)
-    ->Arg(0)
-    ->Arg(1)
+BENCHMARK(BM_Etiquetas)
+    ->Args({ 0, 0 })
+    ->Args({ 1, 0 })
+    ->Args({ 0, 1 })
+    ->Args({ 1, 1 })
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(3);

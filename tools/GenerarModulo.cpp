@@ -35,8 +35,8 @@ int main(int argc, char* argv[])
     QCommandLineParser opciones;
     opciones.setApplicationDescription(QStringLiteral(
         "Writes a synthetic module of 31,102 verses. The format follows the extension: "
-        ".bblx (e-Sword 9), .bbl (e-Sword 8), or .ont, .ot, .nt (theWord, UTF-8; the verses "
-        "of its books only). Keys are BOOK[:CHAPTER[:VERSE]]."));
+        ".bblx (e-Sword 9), .bbl (e-Sword 8), .mybible (MySword), or .ont, .ot, .nt (theWord, "
+        "UTF-8; the verses of its books only). Keys are BOOK[:CHAPTER[:VERSE]]."));
     opciones.addHelpOption();
     opciones.addPositionalArgument(QStringLiteral("salida"), QStringLiteral("Module file to write."));
     const QCommandLineOption apocrifos(QStringLiteral("apocrifos"), QStringLiteral("Add books 67 to 78."));
@@ -60,8 +60,10 @@ int main(int argc, char* argv[])
     const QCommandLineOption cambiarTodos(QStringLiteral("cambiar-todos"), QStringLiteral("Change every verse."));
     const QCommandLineOption conFormato(QStringLiteral("con-formato"),
                                         QStringLiteral("Wrap the text in e-Sword markup that a reader does not see."));
-    opciones.addOptions({solo, apocrifos, abreviatura, quitar, duplicar, enBlanco, cambiar, alargar, conTitulo,
-                         cambiarTodos, conFormato});
+    const QCommandLineOption conEtiquetas(QStringLiteral("con-etiquetas"),
+        QStringLiteral("Wrap the text in MySword and theWord tags that a reader does not see."));
+    opciones.addOptions({ solo, apocrifos, abreviatura, quitar, duplicar, enBlanco, cambiar,
+        alargar, conTitulo, cambiarTodos, conFormato, conEtiquetas });
     opciones.process(aplicacion);
     if (opciones.positionalArguments().size() != 1)
         opciones.showHelp(2);
@@ -78,6 +80,7 @@ int main(int argc, char* argv[])
         sintetico.ConTitulo = Claves(opciones.values(conTitulo));
         sintetico.CambiarTodos = opciones.isSet(cambiarTodos);
         sintetico.ConFormato = opciones.isSet(conFormato);
+        sintetico.ConEtiquetas = opciones.isSet(conEtiquetas);
         for (const QString& libro : opciones.values(solo))
             sintetico.SoloLibros.append(libro.toInt());
         const QString salida = opciones.positionalArguments().constFirst();
@@ -89,6 +92,8 @@ int main(int argc, char* argv[])
             EscribirBbl(salida, modulo);
         else if (extension(".ont") || extension(".ot") || extension(".nt"))
             EscribirTheWord(salida, modulo);
+        else if (extension(".mybible"))
+            EscribirMySword(salida, modulo, false);
         else
             EscribirBblx(salida, modulo);
     } catch (const ErrorQuelvaro& error) {

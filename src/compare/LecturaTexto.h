@@ -64,7 +64,7 @@ struct TUtf8 {
 
     // Any byte but ASCII whitespace and control characters and the lead bytes of the other
     // whitespace (U+0085, U+00A0, U+1680, U+2000 to U+205F, U+3000).
-    static bool Llano(Unidad u)
+    static constexpr bool Llano(Unidad u)
     {
         const auto b = static_cast<unsigned char>(u);
         if (b < 0x80)
@@ -213,7 +213,9 @@ template <template <typename> class TLectura> struct TLecturas {
         return AlgoVisible<TUtf8>(utf8.data(), utf8.size());
     }
 
-    // Whether two UTF-8 texts read alike, read on their bytes.
+    // Whether two UTF-8 texts read alike, read on their bytes. Both are read without the
+    // pre-scan of Texto(): copying a text that reading leaves alone costs less than scanning
+    // the one that reading changes twice.
     static bool Misma(QByteArrayView utf8, QByteArrayView otroUtf8)
     {
         if (utf8 == otroUtf8)
@@ -231,12 +233,9 @@ private:
         return TLectura<Codigo>(texto, largo, leido.data()).Leer(true) > 0;
     }
 
-    // The reading of a UTF-8 text: the text itself when reading changes nothing.
+    // What a reader sees of a UTF-8 text, written into `leido`.
     static QByteArrayView Leer(QByteArrayView utf8, TLeido<TUtf8>& leido)
     {
-        if (!CambiaAlLeerlo<TUtf8>(utf8.data(), utf8.data() + utf8.size(),
-                [](char u) { return TLectura<TUtf8>::EsMarca(u); }))
-            return utf8;
         leido.resize(utf8.size());
         return QByteArrayView(
             leido.data(), TLectura<TUtf8>(utf8.data(), utf8.size(), leido.data()).Leer(false));

@@ -3,6 +3,7 @@
 #include "compare/LecturaTexto.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string_view>
 
@@ -181,11 +182,26 @@ public:
     // The units written; with `soloElPrimero`, it stops once anything is written.
     qsizetype Leer(bool soloElPrimero = false);
 
-    static bool EsMarca(Unidad c) { return c == '<' || c == '&'; }
+    static constexpr bool EsMarca(Unidad c) { return c == '<' || c == '&'; }
 
 private:
     // A unit that is read as it stands: no markup, no whitespace. The rest go one at a time.
-    static bool Corriente(Unidad u) { return Codigo::Llano(u) && !EsMarca(u); }
+    // A byte is looked up: it is asked of every byte of every verse.
+    static bool Corriente(Unidad u)
+    {
+        if constexpr (sizeof(Unidad) == 1)
+            return Corrientes[static_cast<unsigned char>(u)];
+        else
+            return Codigo::Llano(u) && !EsMarca(u);
+    }
+    static constexpr std::array<bool, 256> Corrientes = [] {
+        std::array<bool, 256> corrientes {};
+        for (int b = 0; b < 256; ++b) {
+            const auto u = static_cast<Unidad>(b);
+            corrientes[b] = Codigo::Llano(u) && !EsMarca(u);
+        }
+        return corrientes;
+    }();
 
     void Etiqueta();
     void EntidadOTexto();
@@ -206,13 +222,16 @@ template <typename Codigo> qsizetype TLecturaEtiquetas<Codigo>::Leer(bool soloEl
     while (Actual < Fin && !(soloElPrimero && Salida != Inicio)) {
         const Unidad c = *Actual;
         if (Corriente(c)) {
-            // words and the single spaces between them, as they stand
-            const Unidad* const tramo = Actual;
-            do
-                ++Actual;
-            while (Actual < Fin
-                && (Corriente(*Actual)
-                    || (*Actual == ' ' && Fin - Actual > 1 && Corriente(Actual[1]))));
+            // words and the single spaces between them, as they stand; a unit is enough when
+            // only the first is asked for
+            const Unidad* const tramo = Actual++;
+            while (!soloElPrimero) {
+                while (Actual < Fin && Corriente(*Actual))
+                    ++Actual;
+                if (Fin - Actual < 2 || *Actual != ' ' || !Corriente(Actual[1]))
+                    break;
+                Actual += 2;
+            }
             Copiar(tramo, Actual - tramo);
         } else if (c == '<') {
             Etiqueta();

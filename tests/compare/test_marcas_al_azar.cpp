@@ -1,31 +1,72 @@
-// One Bible published as an e-Sword 9 module, in RTF, and as a MySword module, in tags, each
-// with random markup of its own: with -f the two read alike, and a word changed in either is
-// found at its verse and nowhere else.
+// One Bible published as an e-Sword 9 module, in RTF, as a MySword module and as a theWord
+// module, in tags, each with random markup of its own: with -f any two read alike, and a word
+// changed in one is found at its verse and nowhere else.
+#include "EscribirTheWord.h"
 #include "ModuloPrueba.h"
 #include "VersiculoMarcado.h"
 #include "cli/ComparacionLinea.h"
+#include "modules/VersificacionKjv.h"
 
 #include <QBuffer>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <array>
+
 namespace {
 
+// Mateo, as theWord numbers its verses by the King James table: the first chapters, up to
+// thirty verses of each.
+constexpr int Libro = VersificacionKjv::PrimerLibroNuevoTestamento;
 constexpr int Capitulos = 10;
-constexpr int VersiculosPorCapitulo = 30;
+constexpr int MaximoPorCapitulo = 30;
+
+struct TClave {
+    int Capitulo;
+    int Versiculo;
+};
+
+QList<TClave> Claves()
+{
+    QList<TClave> claves;
+    for (int capitulo = 1; capitulo <= Capitulos; ++capitulo) {
+        const int versiculos
+            = qMin<int>(VersificacionKjv::Capitulos(Libro)[capitulo - 1], MaximoPorCapitulo);
+        for (int versiculo = 1; versiculo <= versiculos; ++versiculo)
+            claves.append({ capitulo, versiculo });
+    }
+    return claves;
+}
+
+// The three forms of a module, each with the markup of its format.
+enum class TForma { Rtf, MySword, TheWord };
+constexpr std::array<TForma, 3> Formas { TForma::Rtf, TForma::MySword, TForma::TheWord };
+
+QString Abreviatura(TForma forma)
+{
+    switch (forma) {
+    case TForma::Rtf:
+        return u"ESW"_qs;
+    case TForma::MySword:
+        return u"MSW"_qs;
+    case TForma::TheWord:
+        return u"TWD"_qs;
+    }
+    return {};
+}
 
 struct TBiblia {
-    QList<TVersiculoVisible> Versiculos; // Génesis, chapter by chapter
+    QList<TVersiculoVisible> Versiculos; // in the order of Claves()
 
-    TModuloPrueba Modulo(const QString& abreviatura, bool etiquetas, QRandomGenerator& azar) const
+    TModuloPrueba Modulo(TForma forma, QRandomGenerator& azar) const
     {
+        const QList<TClave> claves = Claves();
         TModuloPrueba modulo;
-        modulo.Abreviatura = abreviatura;
+        modulo.Abreviatura = Abreviatura(forma);
         for (qsizetype i = 0; i < Versiculos.size(); ++i) {
             const TVersiculoVisible& versiculo = Versiculos.at(i);
-            modulo.Versiculos.append(
-                { 1, int(i / VersiculosPorCapitulo) + 1, int(i % VersiculosPorCapitulo) + 1,
-                    etiquetas ? ConEtiquetas(versiculo, azar) : ConRtf(versiculo, azar) });
+            modulo.Versiculos.append({ Libro, claves.at(i).Capitulo, claves.at(i).Versiculo,
+                forma == TForma::Rtf ? ConRtf(versiculo, azar) : ConEtiquetas(versiculo, azar) });
         }
         return modulo;
     }
@@ -38,26 +79,42 @@ class TestMarcasAlAzar : public QObject {
 
     QTemporaryDir Carpeta;
 
-    // The findings of `-f` on the two modules, and the run's status.
-    QStringList Hallazgos(
-        const TBiblia& eSword, const TBiblia& mySword, QRandomGenerator& azar, EstadoSalida& estado)
+    // The module written in its form, to a file of its own.
+    QString Escribir(const TBiblia& biblia, TForma forma, QRandomGenerator& azar)
     {
-        const QString rtf = Carpeta.filePath(u"rtf.bblx"_qs);
-        const QString etiquetas = Carpeta.filePath(u"etiquetas.mybible"_qs);
-        QFile::remove(rtf);
-        QFile::remove(etiquetas);
-        EscribirBblx(rtf, eSword.Modulo(u"ESW"_qs, false, azar));
-        EscribirMySword(etiquetas, mySword.Modulo(u"MSW"_qs, true, azar), false);
+        const TModuloPrueba modulo = biblia.Modulo(forma, azar);
+        const QString ruta = Carpeta.filePath(Abreviatura(forma)
+            + (forma == TForma::Rtf            ? u".bblx"_qs
+                    : forma == TForma::MySword ? u".mybible"_qs
+                                               : u".nt"_qs));
+        QFile::remove(ruta);
+        if (forma == TForma::Rtf)
+            EscribirBblx(ruta, modulo);
+        else if (forma == TForma::MySword)
+            EscribirMySword(ruta, modulo, false);
+        else
+            EscribirTheWord(ruta, modulo);
+        return ruta;
+    }
+
+    // The findings of `-f` on the two modules, sorted, and the run's status.
+    QStringList Hallazgos(const TBiblia& una, TForma formaUna, const TBiblia& otra,
+        TForma formaOtra, QRandomGenerator& azar, EstadoSalida& estado)
+    {
+        const QString ruta = Escribir(una, formaUna, azar);
+        const QString otraRuta = Escribir(otra, formaOtra, azar);
         QBuffer salida;
         QBuffer errores;
         salida.open(QIODevice::WriteOnly);
         errores.open(QIODevice::WriteOnly);
         estado = CompararDesdeLinea(
-            LeerOpcionesLinea({ u"quelvaro-cli"_qs, u"-f"_qs, rtf, etiquetas }), salida, errores);
+            LeerOpcionesLinea({ u"quelvaro-cli"_qs, u"-f"_qs, ruta, otraRuta }), salida, errores);
         QStringList lineas = QString::fromUtf8(salida.data()).split(u'\n');
-        lineas.removeIf([](const QString& linea) {
-            return !linea.startsWith(u"ESW: "_qs) && !linea.startsWith(u"MSW: "_qs);
+        lineas.removeIf([&](const QString& linea) {
+            return !linea.startsWith(Abreviatura(formaUna) + u": "_qs)
+                && !linea.startsWith(Abreviatura(formaOtra) + u": "_qs);
         });
+        lineas.sort();
         return lineas;
     }
 
@@ -65,26 +122,34 @@ private slots:
     void igualesYUnaPalabraCambiada()
     {
         QRandomGenerator azar(3517);
+        const QList<TClave> claves = Claves();
         TBiblia biblia;
-        for (int i = 0; i < Capitulos * VersiculosPorCapitulo; ++i)
+        for (qsizetype i = 0; i < claves.size(); ++i)
             biblia.Versiculos.append(VersiculoAlAzar(azar));
 
+        const qsizetype formas = qsizetype(Formas.size());
         EstadoSalida estado = ConError;
-        QCOMPARE(Hallazgos(biblia, biblia, azar, estado), QStringList());
-        QCOMPARE(estado, SinDiferencias);
+        for (qsizetype i = 0; i < formas; ++i) {
+            const TForma una = Formas.at(i);
+            const TForma otra = Formas.at((i + 1) % formas);
+            QCOMPARE(Hallazgos(biblia, una, biblia, otra, azar, estado), QStringList());
+            QCOMPARE(estado, SinDiferencias);
+        }
 
-        for (int ronda = 0; ronda < 4; ++ronda) {
+        // each form changed once against each of the others
+        for (qsizetype ronda = 0; ronda < 2 * formas; ++ronda) {
+            const TForma cambiadaEn = Formas.at(ronda % formas);
+            const TForma otra = Formas.at((ronda + 1 + ronda / formas) % formas);
             TBiblia cambiada = biblia;
-            const int cual = azar.bounded(cambiada.Versiculos.size());
+            const int cual = azar.bounded(int(cambiada.Versiculos.size()));
             QStringList& palabras = cambiada.Versiculos[cual].Palabras;
-            palabras[azar.bounded(palabras.size())] = u"Zorobabel"_qs;
-            const bool enMySword = ronda % 2 == 0;
-            const QStringList hallazgos = Hallazgos(
-                enMySword ? biblia : cambiada, enMySword ? cambiada : biblia, azar, estado);
-            const QString donde = QStringLiteral("Génesis %1:%2 es distinto")
-                                      .arg(cual / VersiculosPorCapitulo + 1)
-                                      .arg(cual % VersiculosPorCapitulo + 1);
-            QCOMPARE(hallazgos, QStringList({ u"MSW: "_qs + donde, u"ESW: "_qs + donde }));
+            palabras[azar.bounded(int(palabras.size()))] = u"Zorobabel"_qs;
+            const QString donde = QStringLiteral(": Mateo %1:%2 es distinto")
+                                      .arg(claves.at(cual).Capitulo)
+                                      .arg(claves.at(cual).Versiculo);
+            QStringList esperados { Abreviatura(cambiadaEn) + donde, Abreviatura(otra) + donde };
+            esperados.sort();
+            QCOMPARE(Hallazgos(cambiada, cambiadaEn, biblia, otra, azar, estado), esperados);
             QCOMPARE(estado, ConDiferencias);
         }
     }
