@@ -36,7 +36,8 @@ public:
     QString Texto(const QString& texto, TLado lado) const;
     // The text as written, with the markup dropped that the comparison drops: what the user
     // is shown. Texto() is Normalizado() of it.
-    QString Mostrado(const QString& texto, TLado lado) const {
+    QString Mostrado(const QString& texto, TLado lado) const
+    {
         return TextoVisible(texto, MarcasDe(lado));
     }
 
