@@ -13,6 +13,7 @@
 #include <QDeadlineTimer>
 #include <QDirIterator>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
@@ -351,6 +352,8 @@ private slots:
         const int descriptor = ::open(bytes.constData(), O_CREAT | O_WRONLY, 0644);
         QVERIFY(descriptor >= 0);
         ::close(descriptor);
+        // the folder cannot remove a name it reads as another
+        const auto borrar = qScopeGuard([&bytes] { ::unlink(bytes.constData()); });
         QCOMPARE(ArgumentosDelSistema({ "quelvaro-cli", QFile::encodeName(Uno) }),
             (QStringList { u"quelvaro-cli"_qs, Uno }));
         try {
