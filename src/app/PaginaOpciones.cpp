@@ -252,7 +252,8 @@ void TPaginaOpciones::CargarTextos(const TArchivoIni& idioma)
 
 void TPaginaOpciones::CargarOpciones(const TArchivoIni* idioma)
 {
-    const TOpcionesGuardadas guardadas = CargarOpcionesGuardadas(idioma);
+    const TOpcionesGuardadas guardadas = CargarOpcionesGuardadas(
+        idioma, [](const QString& mensaje) { Dialogos().Advertencia(MensajeConPunto(mensaje)); });
     FijarOpciones(guardadas.Opciones);
     MaxPorcentaje = guardadas.MaxPorcentajeLargo;
     FijarCaptionsMensajes();

@@ -32,19 +32,63 @@ QTextCharFormat FormatoTramo(TTipoTramo tipo)
     return formato;
 }
 
-// The text with the characters a reader could not see as marks, set apart in colour and
-// italics from text that looks the same.
-void InsertarTexto(QTextCursor& cursor, QStringView texto, const QTextCharFormat& formato)
-{
-    RecorrerMostrado(texto, [&](QStringView tramo, bool marca) {
-        QTextCharFormat propio = formato;
-        if (marca) {
-            propio.setForeground(QColor(120, 0, 160));
-            propio.setFontItalic(true);
+// A row's text as it goes into the document, cut after MaximoCaracteresFila characters: a
+// verse of hundreds of thousands of characters without a space holds the layout for seconds,
+// or minutes.
+class TEscrituraFila {
+public:
+    explicit TEscrituraFila(QTextCursor& cursor)
+        : Cursor(cursor)
+    {
+    }
+
+    // The text with the characters a reader could not see as marks, set apart in colour and
+    // italics from text that looks the same.
+    void Insertar(QStringView texto, const QTextCharFormat& formato)
+    {
+        RecorrerMostrado(texto, [&](QStringView tramo, bool marca) {
+            QTextCharFormat propio = formato;
+            if (marca) {
+                propio.setForeground(QColor(120, 0, 160));
+                propio.setFontItalic(true);
+            }
+            InsertarTramo(tramo, propio, marca);
+        });
+    }
+
+    // After a cut row, how long it is.
+    void Terminar(const QString& texto)
+    {
+        if (!Cortada)
+            return;
+        QTextCharFormat aviso;
+        aviso.setFontItalic(true);
+        Cursor.insertText(
+            u' ' + Formatear(Texto(Msj::TEXTOTRUNCADO), { static_cast<int>(texto.size()) }), aviso);
+    }
+
+private:
+    void InsertarTramo(QStringView tramo, const QTextCharFormat& formato, bool marca)
+    {
+        if (Cortada)
+            return;
+        qsizetype largo = tramo.size();
+        if (largo > Restante) {
+            Cortada = true;
+            // a mark stays whole, or out; a surrogate pair is not split
+            largo = marca ? 0 : Restante;
+            if (largo > 0 && tramo.at(largo - 1).isHighSurrogate())
+                --largo;
         }
-        cursor.insertText(tramo.toString(), propio);
-    });
-}
+        if (largo > 0)
+            Cursor.insertText(tramo.first(largo).toString(), formato);
+        Restante -= largo;
+    }
+
+    QTextCursor& Cursor;
+    qsizetype Restante = MaximoCaracteresFila;
+    bool Cortada = false;
+};
 
 // The row a finding is about, when a verse is stored more than once.
 QTextBlockFormat FormatoFilaHallazgo()
@@ -89,15 +133,17 @@ void EscribirLado(QTextEdit* memo, const TLadoVersiculo& lado, const TLadoVersic
                 ? DiferenciasPalabras(fila.Texto, otroTexto, ignorar)
                 : DiferenciasPalabras(otroTexto, fila.Texto, ignorar);
         }
+        TEscrituraFila escritura(cursor);
         if (!tramos) { // nothing to mark against, or texts too long to mark
-            InsertarTexto(cursor, fila.Texto, QTextCharFormat());
-            continue;
+            escritura.Insertar(fila.Texto, QTextCharFormat());
+        } else {
+            const bool antes = propio == TTipoTramo::Quitado;
+            for (const TTramo& tramo : *tramos) {
+                if (antes ? TramoDeAntes(tramo.Tipo) : TramoDeDespues(tramo.Tipo))
+                    escritura.Insertar(tramo.Texto, FormatoTramo(tramo.Tipo));
+            }
         }
-        const bool antes = propio == TTipoTramo::Quitado;
-        for (const TTramo& tramo : *tramos) {
-            if (antes ? TramoDeAntes(tramo.Tipo) : TramoDeDespues(tramo.Tipo))
-                InsertarTexto(cursor, tramo.Texto, FormatoTramo(tramo.Tipo));
-        }
+        escritura.Terminar(fila.Texto);
     }
     memo->moveCursor(QTextCursor::Start);
 }

@@ -4,6 +4,10 @@
 
 #include <QWidget>
 
+// Characters of one row the pane shows at most; a longer row is cut there, with a note of
+// its length (exports keep the whole text).
+constexpr qsizetype MaximoCaracteresFila = 10000;
+
 class QLabel;
 class QTextEdit;
 struct TVistaVersiculo;

@@ -163,18 +163,36 @@ QVector<TLibroLista> Libros(
     return cajas;
 }
 
-// The note on the asked books that the origin module lacks; empty when it has them all.
-QString NotaLibrosFaltantes(const QVector<int>& pedidos, const QVector<int>& delOrigen)
+// "Éxodo (2), Levítico (3)".
+QString NombresConNumero(const QVector<int>& libros)
 {
-    QStringList faltan;
+    QStringList nombres;
+    for (const int libro : libros)
+        nombres.append(QStringLiteral("%1 (%2)").arg(NombreLibro(true, libro)).arg(libro));
+    return nombres.join(QStringLiteral(", "));
+}
+
+// The notes on asked books that are not compared: those the origin module lacks, and the
+// apocrypha it holds without declaring them, which the window does not list either.
+QStringList NotasLibrosPasados(
+    const QVector<int>& pedidos, const QVector<int>& delOrigen, bool conApocrifos)
+{
+    QVector<int> faltan;
+    QVector<int> noDeclarados;
     for (const int libro : pedidos) {
         if (!delOrigen.contains(libro))
-            faltan.append(QStringLiteral("%1 (%2)").arg(NombreLibro(true, libro)).arg(libro));
+            faltan.append(libro);
+        else if (!conApocrifos && libro > CantidadLibrosCanonicos)
+            noDeclarados.append(libro);
     }
-    if (faltan.isEmpty())
-        return {};
-    return Formatear(
-        Constantes::Texto(Msj::LIBROSNOESTANENORIGEN), { faltan.join(QStringLiteral(", ")) });
+    QStringList notas;
+    if (!faltan.isEmpty())
+        notas.append(
+            Formatear(Constantes::Texto(Msj::LIBROSNOESTANENORIGEN), { NombresConNumero(faltan) }));
+    if (!noDeclarados.isEmpty())
+        notas.append(Formatear(Constantes::Texto(Msj::LIBROSAPOCRIFOSNODECLARADOS),
+            { NombresConNumero(noDeclarados) }));
+    return notas;
 }
 
 // The report of a run: the lines as the run writes them, or once it is over, with -D each
@@ -294,8 +312,8 @@ EstadoSalida CompararDesdeLinea(
         if (ventana.Interrumpida())
             return Cancelada;
         datos.OrigenConApocrifos = origen.ConApocrifos;
-        if (const QString nota = NotaLibrosFaltantes(opciones.Libros, origen.Libros);
-            !nota.isEmpty())
+        for (const QString& nota :
+            NotasLibrosPasados(opciones.Libros, origen.Libros, origen.ConApocrifos))
             errores.write((nota + u'\n').toUtf8());
         datos.Libros = Libros(datos.OrigenConApocrifos, opciones.Libros, origen.Libros);
         datos.Opciones = opciones.Opciones;

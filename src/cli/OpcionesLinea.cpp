@@ -1,5 +1,6 @@
 #include "cli/OpcionesLinea.h"
 
+#include "modules/CompararBiblias.h"
 #include "modules/LibrosBiblia.h"
 #include "texts/Constantes.h"
 #include "texts/Errores.h"
@@ -7,6 +8,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 
 namespace {
 
@@ -20,7 +22,7 @@ ORIGEN es la biblia que se compara ("Comparar la Biblia"); COMPARAR, aquella
 contra la que se compara ("Contra la Biblia"). Formatos: e-Sword 8 (.bbl),
 e-Sword 9 (.bblx), MySword (.mybible, también .bbl.mybible) y theWord (.ont,
 .ot, .nt); otra extensión necesita --formato-origen o --formato-comparar (bbl,
-bblx, mybible o theword).
+bblx, mybible o theword), que no pueden contradecir una extensión conocida.
 
 Verificaciones: sin ninguna de -e, -d, -i, -p, -b se hacen todas menos el
 porcentaje, en ambos sentidos (-e -d -i -b -a), también con -a solo. -p N
@@ -85,6 +87,19 @@ std::optional<TFormatoBiblia> LeerFormato(const QString& texto, const QString& o
         QStringLiteral("--%1: use bbl, bblx, mybible o theword, no \"%2\"").arg(opcion, texto));
 }
 
+// The module's format as the option gives it; one that its file's extension contradicts is
+// refused, since the extension is what decides how the module is read (here as in the window).
+std::optional<TFormatoBiblia> FormatoModulo(
+    const QString& ruta, const QString& texto, const QString& opcion)
+{
+    const std::optional<TFormatoBiblia> formato = LeerFormato(texto, opcion);
+    const std::optional<TFormatoBiblia> porExtension = FormatoPorExtension(ruta);
+    if (formato && porExtension && *formato != *porExtension)
+        throw ErrorQuelvaro(Formatear(
+            Constantes::Texto(Constantes::Msj::FORMATOCONTRAEXTENSION), { ruta, opcion, texto }));
+    return formato;
+}
+
 int LeerNumeroLibro(const QString& texto)
 {
     bool valido = false;
@@ -124,6 +139,19 @@ void ValidarPorcentaje(const QString& texto)
 }
 
 } // namespace
+
+QStringList ArgumentosDelSistema(const QList<QByteArray>& argumentos)
+{
+    QStringList leidos;
+    for (const QByteArray& bytes : argumentos) {
+        const QString texto = QFile::decodeName(bytes);
+        if (QFile::encodeName(texto) != bytes)
+            throw ErrorQuelvaro(
+                Formatear(Constantes::Texto(Constantes::Msj::NOMBRENOLEGIBLE), { texto }));
+        leidos.append(texto);
+    }
+    return leidos;
+}
 
 TOpcionesLinea LeerOpcionesLinea(const QStringList& argumentos)
 {
@@ -205,13 +233,17 @@ TOpcionesLinea LeerOpcionesLinea(const QStringList& argumentos)
     if (archivos.size() != 2)
         throw ErrorQuelvaro(QStringLiteral("Se esperan dos biblias, ORIGEN y COMPARAR (--help)."));
 
-    leidas.Origen
-        = { archivos.at(0), LeerFormato(lector.value(formatoOrigen), formatoOrigen.names().first()),
-              lector.value(claveOrigen) };
+    leidas.Origen = { archivos.at(0),
+        FormatoModulo(archivos.at(0), lector.value(formatoOrigen), formatoOrigen.names().first()),
+        lector.value(claveOrigen) };
     leidas.Comparar = { archivos.at(1),
-        LeerFormato(lector.value(formatoComparar), formatoComparar.names().first()),
+        FormatoModulo(
+            archivos.at(1), lector.value(formatoComparar), formatoComparar.names().first()),
         lector.value(claveComparar) };
     leidas.Libros = LeerLibros(lector.value(libros));
+    // a list that names nothing is no way to ask for every book
+    if (lector.isSet(libros) && leidas.Libros.isEmpty())
+        throw ErrorQuelvaro(Constantes::Texto(Constantes::Msj::LIBROSLISTAVACIA));
     // "-" is standard output, as without the option
     leidas.ArchivoSalida = lector.value(salida) == u"-" ? QString() : lector.value(salida);
     leidas.Detalle = lector.isSet(detalle);

@@ -4,6 +4,8 @@
 #include "compare/OpcionesComparacion.h"
 #include "modules/LectorModulo.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QVector>
 
@@ -29,6 +31,11 @@ struct TOpcionesLinea {
     std::optional<TFormatoExportacion> Exportar;
     QString ArchivoIdioma; // empty: the window's language file beside the program, if any
 };
+
+// The arguments as the system gives them (argv), each decoded as a file name; one whose bytes
+// do not come back from its text (a name with a byte that is no UTF-8, on Linux) could only
+// be opened as some other file: ErrorQuelvaro names it.
+QStringList ArgumentosDelSistema(const QList<QByteArray>& argumentos);
 
 // Reads the arguments (the program name first); raises ErrorQuelvaro on a wrong one.
 TOpcionesLinea LeerOpcionesLinea(const QStringList& argumentos);

@@ -23,7 +23,16 @@ int main(int argc, char* argv[])
     QFile errores;
     errores.open(stderr, QIODevice::WriteOnly);
     try {
-        const TOpcionesLinea opciones = LeerOpcionesLinea(QCoreApplication::arguments());
+#ifdef Q_OS_UNIX
+        // what the system names a file are bytes; Windows gives the arguments as text
+        QList<QByteArray> bytes;
+        for (int i = 0; i < argc; ++i)
+            bytes.append(QByteArray(argv[i]));
+        const QStringList argumentos = ArgumentosDelSistema(bytes);
+#else
+        const QStringList argumentos = QCoreApplication::arguments();
+#endif
+        const TOpcionesLinea opciones = LeerOpcionesLinea(argumentos);
         if (opciones.Ayuda) {
             const QByteArray ayuda = opciones.TextoAyuda.toUtf8();
             if (salida.write(ayuda) == ayuda.size())

@@ -97,6 +97,23 @@ QString RutaOpcionesUsuario()
 
 namespace {
 
+ErrorQuelvaro ErrorOpcionesGrande(const QString& ruta)
+{
+    return ErrorQuelvaro(Formatear(Constantes::Texto(Constantes::Msj::ARCHIVOOPCIONESGRANDE),
+        { QDir::toNativeSeparators(ruta), MegabytesMaximosIni }));
+}
+
+// The user's options file; opening it refuses only a file above the size of an INI file,
+// told as what it is.
+void AbrirOpcionesUsuario(std::optional<TArchivoIni>& archivo, const QString& ruta)
+{
+    try {
+        archivo.emplace(ruta);
+    } catch (const ErrorQuelvaro&) {
+        throw ErrorOpcionesGrande(ruta);
+    }
+}
+
 std::optional<TArchivoIni> AbrirSiExiste(const QString& ruta)
 {
     if (!QFileInfo(ruta).isFile())
@@ -148,14 +165,24 @@ void ComprobarDestinoOpciones(const QString& ruta, const QStringList& biblias)
 
 } // namespace
 
-TOpcionesGuardadas CargarOpcionesGuardadas(const TArchivoIni* idioma)
+TOpcionesGuardadas CargarOpcionesGuardadas(
+    const TArchivoIni* idioma, const std::function<void(const QString&)>& rechazado)
 {
     TOpcionesGuardadas guardadas = OpcionesSinGuardar();
     if (idioma)
         guardadas = LeerOpcionesGuardadas(*idioma, guardadas);
-    if (const std::optional<TArchivoIni> usuario = AbrirSiExiste(RutaOpcionesUsuario()))
-        guardadas = LeerOpcionesGuardadas(*usuario, guardadas);
-    return guardadas;
+    const QString rutaUsuario = RutaOpcionesUsuario();
+    if (!QFileInfo(rutaUsuario).isFile())
+        return guardadas;
+    std::optional<TArchivoIni> usuario;
+    try {
+        AbrirOpcionesUsuario(usuario, rutaUsuario);
+    } catch (const ErrorQuelvaro& error) {
+        if (rechazado)
+            rechazado(error.mensaje());
+        return guardadas;
+    }
+    return LeerOpcionesGuardadas(*usuario, guardadas);
 }
 
 QString GuardarOpcionesGuardadas(
@@ -169,7 +196,7 @@ QString GuardarOpcionesGuardadas(
     if (!destino) {
         ComprobarDestinoOpciones(rutaUsuario, biblias);
         QDir().mkpath(QFileInfo(rutaUsuario).absolutePath());
-        destino.emplace(rutaUsuario);
+        AbrirOpcionesUsuario(destino, rutaUsuario);
     }
     GuardarOpciones(*destino, opciones);
     return QDir::toNativeSeparators(destino->Ruta());

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class TArchivoIni;
 
 // The options the user saves into the language file, and the bound of the percentage, which
@@ -35,8 +37,9 @@ QString RutaOpcionesUsuario();
 // The saved options of a start: those of the language file in use (`idioma`, none when there
 // is no such file), then those of the user's file over them, so that the user's options win.
 // With neither file, OpcionesSinGuardar. A user's file that cannot be read as an INI file is
-// left aside.
-TOpcionesGuardadas CargarOpcionesGuardadas(const TArchivoIni* idioma);
+// left aside; one too large to read is also told to `rechazado`.
+TOpcionesGuardadas CargarOpcionesGuardadas(
+    const TArchivoIni* idioma, const std::function<void(const QString&)>& rechazado = {});
 
 // Saves the options where the user can write them and where the next start reads them: into
 // the user's file when it exists (it is read last, so it wins); else into the language file

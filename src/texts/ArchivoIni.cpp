@@ -21,8 +21,7 @@ constexpr qsizetype LargoMaximoValor = 2047;
 
 // A language file with every text of the program takes some 20 KB; a file many times that size
 // is no language file, and reading it whole could take all the memory there is.
-constexpr qint64 MegabytesMaximos = 4;
-constexpr qint64 TamanoMaximo = MegabytesMaximos * 1024 * 1024;
+constexpr qint64 TamanoMaximo = MegabytesMaximosIni * 1024 * 1024;
 
 bool EsBlanco(QChar c)
 {
@@ -157,7 +156,7 @@ TArchivoIni::TArchivoIni(const QString& ruta)
     }
     const auto rechazar = [&] {
         throw ErrorQuelvaro(Formatear(Constantes::Texto(Constantes::Msj::ARCHIVOIDIOMAGRANDE),
-            { QDir::toNativeSeparators(ruta), MegabytesMaximos }));
+            { QDir::toNativeSeparators(ruta), MegabytesMaximosIni }));
     };
     if (archivo.size() > TamanoMaximo)
         rechazar(); // not read at all

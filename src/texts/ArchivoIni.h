@@ -22,9 +22,13 @@
 // "Unable to write to <path>", leaving the file as the earlier writes made it. The file is
 // replaced whole, or written in place where replacing it is not possible (a folder that cannot
 // be written, other names of the same file).
+// The largest INI file read, in megabytes.
+constexpr qint64 MegabytesMaximosIni = 4;
+
 class TArchivoIni {
 public:
-    // A file above 4 MB is refused, with ErrorQuelvaro; one that cannot be read holds no key.
+    // A file above MegabytesMaximosIni is refused, with ErrorQuelvaro; one that cannot be read
+    // holds no key.
     explicit TArchivoIni(const QString& ruta);
     TArchivoIni(const TArchivoIni&) = delete;
     TArchivoIni& operator=(const TArchivoIni&) = delete;

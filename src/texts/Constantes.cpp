@@ -95,6 +95,19 @@ constexpr std::array<Entrada, CantidadMensajes> Incorporados{{
      "%s: [%s] %s=%s no encaja con los datos que muestra; se usa el texto incorporado", "ssss"},
     {"TEXTOSMUYLARGOS",
      "(los textos son demasiado largos para marcar sus diferencias: %d y %d caracteres)", "dd"},
+    {"ARCHIVOOPCIONESGRANDE",
+     "%s: el archivo de opciones pasa de %d MB; no se lee y las opciones quedan como vienen", "sd"},
+    {"TEXTOTRUNCADO", "(texto truncado: %d caracteres)", "d"},
+    {"LIBROSLISTAVACIA", "--libros: la lista no nombra ningún libro"},
+    {"LIBROSAPOCRIFOSNODECLARADOS",
+     "La biblia origen no declara los apócrifos (Apocrypha no es 1), así que estos libros suyos "
+     "no se comparan: %s", "s"},
+    {"FORMATOCONTRAEXTENSION",
+     "%s: la extensión del archivo dice su formato, otro que el de --%s %s; quite la opción o "
+     "cambie la extensión", "sss"},
+    {"NOMBRENOLEGIBLE",
+     "%s: el nombre tiene bytes que no son texto del sistema (UTF-8) y el programa no puede "
+     "abrir ese archivo; cámbielo de nombre", "s"},
     {"INFORMESOBREBIBLIA",
      "El informe no se puede guardar en \"%s\": es una de las biblias abiertas.", "s"},
     {"OBJETONOESTABLA", "\"%s\" no es una tabla.", "s"},

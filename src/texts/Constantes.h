@@ -69,6 +69,13 @@ enum class Msj {
     ARCHIVOIDIOMAGRANDE,
     PLANTILLANOENCAJA,
     TEXTOSMUYLARGOS,
+    ARCHIVOOPCIONESGRANDE,
+    TEXTOTRUNCADO,
+    // the command line's book list and formats
+    LIBROSLISTAVACIA,
+    LIBROSAPOCRIFOSNODECLARADOS,
+    FORMATOCONTRAEXTENSION,
+    NOMBRENOLEGIBLE,
     // the report file, a module's tables, standard output
     INFORMESOBREBIBLIA,
     OBJETONOESTABLA,

@@ -165,6 +165,29 @@ private slots:
         QVERIFY(Control<QCheckBox>("ChckBxIgnorarPuntuacion")->isChecked());
     }
 
+    // A user's options file too large to read is told once at start, and on save as what it
+    // is; it stays as it was.
+    void archivoDelUsuarioDemasiadoGrande()
+    {
+        QDir().mkpath(QFileInfo(RutaOpcionesUsuario()).path());
+        QFile usuario(RutaOpcionesUsuario());
+        QVERIFY(usuario.open(QIODevice::WriteOnly));
+        QVERIFY(usuario.resize(4 * 1024 * 1024 + 1));
+        usuario.close();
+        const QString mensaje = QDir::toNativeSeparators(RutaOpcionesUsuario())
+            + u": el archivo de opciones pasa de 4 MB; no se lee y las opciones quedan como "
+              u"vienen."_qs;
+        Crear();
+        QCOMPARE(Opciones(), u"1100110 100 100"_qs);
+        QCOMPARE(Cajas().Advertencias, QStringList { mensaje });
+        Control<QPushButton>("TrnsprntBttnGuardarConfiguracion")->click();
+        QCOMPARE(Cajas().Advertencias.size(), 1);
+        QCOMPARE(Cajas().Errores.size(), 1);
+        QVERIFY2(Cajas().Errores.first().contains(u"el archivo de opciones pasa de 4 MB"_qs),
+            qPrintable(Cajas().Errores.first()));
+        QCOMPARE(QFileInfo(RutaOpcionesUsuario()).size(), 4 * 1024 * 1024 + 1);
+    }
+
     void archivoVacio()
     {
         Escribir({});

@@ -3,6 +3,8 @@
 #include "ModuloPrueba.h"
 #include "VentanaPrueba.h"
 
+#include "app/PanelVersiculo.h"
+#include "compare/VistaVersiculo.h"
 #include "texts/Constantes.h"
 
 #include <QApplication>
@@ -385,6 +387,27 @@ private slots:
         auto trozo = bloque.begin();
         QVERIFY(!trozo.fragment().charFormat().fontItalic()); // "Y"
         QVERIFY((++trozo).fragment().charFormat().fontItalic());
+    }
+
+    // A huge verse without a space is shown cut, with its length, on both sides; the words
+    // that differ are still marked in what is shown.
+    void versiculoEnorme()
+    {
+        const QString cola(300000, u'x');
+        TVistaVersiculo vista;
+        vista.UnVersiculo = true;
+        vista.Origen.Filas = { { 1, 1, u"uno "_qs + cola } };
+        vista.Comparar.Filas = { { 1, 1, u"dos "_qs + cola } };
+        TPanelVersiculo panel(Qt::Vertical);
+        panel.Mostrar(u"UNO: Génesis 1:1 es distinto"_qs, vista, THallazgo {});
+        const QString aviso = u" (texto truncado: 300004 caracteres)"_qs;
+        for (const char* memo : { "MmOrigen", "MmComparar" }) {
+            const QString texto = ControlDe<QTextEdit>(&panel, memo)->toPlainText();
+            QCOMPARE(texto.size(), MaximoCaracteresFila + aviso.size());
+            QVERIFY(texto.endsWith(u"xxx"_qs + aviso));
+        }
+        QCOMPARE(Marcado(&panel, "MmOrigen", true), u"<uno>"_qs);
+        QCOMPARE(Marcado(&panel, "MmComparar", false), u"<dos>"_qs);
     }
 
     // A module closed since the run: the pane says so, and no box stands in the way.

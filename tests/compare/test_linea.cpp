@@ -2,6 +2,8 @@
 #include "ModuloPrueba.h"
 #include "TerminalPrueba.h"
 #include "cli/ComparacionLinea.h"
+#include "cli/OpcionesLinea.h"
+#include "compare/InformeComparacion.h"
 #include "modules/LibrosBiblia.h"
 #include "texts/Constantes.h"
 #include "texts/Errores.h"
@@ -11,6 +13,7 @@
 #include <QDeadlineTimer>
 #include <QDirIterator>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
@@ -212,6 +215,14 @@ private slots:
         QTest::newRow("opcion desconocida") << QStringList { u"--clave"_qs, u"x"_qs, Uno, Dos };
         QTest::newRow("detalle en un archivo")
             << QStringList { u"-D"_qs, u"-o"_qs, u"informe.txt"_qs, Uno, Dos };
+        // an empty list is no way to ask for every book
+        QTest::newRow("lista vacia") << QStringList { u"-l"_qs, QString(), Uno, Dos };
+        QTest::newRow("lista de comas") << QStringList { u"-l"_qs, u","_qs, Uno, Dos };
+        // a known extension is not overruled by the option
+        QTest::newRow("formato contra la extension")
+            << QStringList { u"--formato-origen"_qs, u"mybible"_qs, Uno, Dos };
+        QTest::newRow("formato de comparar contra la extension")
+            << QStringList { u"--formato-comparar"_qs, u"bbl"_qs, Uno, Dos };
     }
 
     void argumentosErroneos()
@@ -304,6 +315,86 @@ private slots:
         const QStringList lineas = QString::fromUtf8(salida.Salida).split(u'\n');
         QCOMPARE(lineas.at(lineas.indexOf(u"En los siguentes libros:"_qs) + 1), u"Génesis."_qs);
         QVERIFY(lineas.contains(u"DOS: Génesis 1:1 es distinto"_qs));
+    }
+
+    // The refusals say why.
+    void mensajesDeArgumentos_data()
+    {
+        QTest::addColumn<QStringList>("argumentos");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("lista vacia") << QStringList { u"-l"_qs, u","_qs, Uno, Dos }
+                                     << u"--libros: la lista no nombra ningún libro"_qs;
+        QTest::newRow("formato contra la extension")
+            << QStringList { u"--formato-origen"_qs, u"mybible"_qs, Uno, Dos }
+            << Uno
+                + u": la extensión del archivo dice su formato, otro que el de "
+                  u"--formato-origen mybible; quite la opción o cambie la extensión"_qs;
+    }
+
+    void mensajesDeArgumentos()
+    {
+        QFETCH(QStringList, argumentos);
+        QFETCH(QString, mensaje);
+        try {
+            Leer(argumentos);
+            QFAIL("accepted");
+        } catch (const ErrorQuelvaro& error) {
+            QCOMPARE(MensajeDeExcepcion(error), mensaje);
+        }
+    }
+
+#ifdef Q_OS_UNIX
+    // A file whose name has a byte that is no UTF-8 exists: it is named as what it is, not as
+    // a file that does not exist, nor opened as another.
+    void nombreQueNoEsUtf8()
+    {
+        const QByteArray bytes = QFile::encodeName(Carpeta.path()) + "/nombre-\xff.bblx";
+        const int descriptor = ::open(bytes.constData(), O_CREAT | O_WRONLY, 0644);
+        QVERIFY(descriptor >= 0);
+        ::close(descriptor);
+        // the folder cannot remove a name it reads as another
+        const auto borrar = qScopeGuard([&bytes] { ::unlink(bytes.constData()); });
+        QCOMPARE(ArgumentosDelSistema({ "quelvaro-cli", QFile::encodeName(Uno) }),
+            (QStringList { u"quelvaro-cli"_qs, Uno }));
+        try {
+            ArgumentosDelSistema({ "quelvaro-cli", bytes, QFile::encodeName(Dos) });
+            QFAIL("accepted");
+        } catch (const ErrorQuelvaro& error) {
+            QCOMPARE(MensajeDeExcepcion(error),
+                QFile::decodeName(bytes)
+                    + u": el nombre tiene bytes que no son texto del sistema (UTF-8) y el "
+                      u"programa no puede abrir ese archivo; cámbielo de nombre"_qs);
+        }
+    }
+#endif
+
+    // The option may name the format the extension already tells.
+    void formatoQueConfirmaLaExtension()
+    {
+        QVERIFY(Leer({ u"--formato-origen"_qs, u"bblx"_qs, Uno, Dos }).Origen.Formato
+            == TFormatoBiblia::fbESword9);
+    }
+
+    // Apocrypha the origin holds without declaring them are named, with the reason, before
+    // the run finds nothing left to compare.
+    void apocrifosNoDeclarados()
+    {
+        TModuloPrueba modulo = Modulo(u"APO"_qs, u"a"_qs);
+        modulo.Versiculos.append({ { 67, 1, 1, u"t"_qs }, { 78, 1, 1, u"m"_qs } });
+        const QString ruta = Carpeta.filePath(u"apocrifos-sin-declarar.bblx"_qs);
+        EscribirBblx(ruta, modulo);
+        const TSalida salida = Correr({ u"-l"_qs, u"67-68,78"_qs, ruta, Dos });
+        QCOMPARE(salida.Estado, ConError);
+        const QStringList lineas = QString::fromUtf8(salida.Errores).split(u'\n');
+        QCOMPARE(lineas.size(), 4);
+        QCOMPARE(lineas.at(0),
+            u"La biblia origen no tiene estos libros, que no se comparan: "_qs
+                + NombreLibro(true, 68) + u" (68)"_qs);
+        QCOMPARE(lineas.at(1),
+            u"La biblia origen no declara los apócrifos (Apocrypha no es 1), así que estos libros "
+            u"suyos no se comparan: "_qs
+                + NombreLibro(true, 67) + u" (67), "_qs + NombreLibro(true, 78) + u" (78)"_qs);
+        QCOMPARE(lineas.at(2), u"Debe seleccionar por lo menos un libro para comparar."_qs);
     }
 
     // The window's language file gives the report its texts, from beside the program or named.
@@ -485,22 +576,26 @@ private slots:
         }
     }
 
-    void formatoTheWordEnLaLinea()
+    // For files whose extension tells no format.
+    void formatoEnLaLinea_data()
     {
-        QVERIFY(Leer({ u"--formato-origen"_qs, u"theword"_qs, Uno, Dos }).Origen.Formato
-            == TFormatoBiblia::fbTheWord);
-        QVERIFY(Leer({ u"--formato-comparar"_qs, u"theword"_qs, Uno, Dos }).Comparar.Formato
-            == TFormatoBiblia::fbTheWord);
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<int>("formato");
+        QTest::newRow("theword") << u"theword"_qs << int(TFormatoBiblia::fbTheWord);
+        QTest::newRow("mybible") << u"mybible"_qs << int(TFormatoBiblia::fbMySword);
     }
 
-    void formatoMyBibleEnLaLinea()
+    void formatoEnLaLinea()
     {
-        QVERIFY(Leer({ u"--formato-origen"_qs, u"mybible"_qs, Uno, Dos }).Origen.Formato
-            == TFormatoBiblia::fbMySword);
-        QVERIFY(Leer({ u"--formato-comparar"_qs, u"mybible"_qs, Uno, Dos }).Comparar.Formato
-            == TFormatoBiblia::fbMySword);
+        QFETCH(QString, nombre);
+        QFETCH(int, formato);
+        const QString uno = u"uno.dat"_qs;
+        const QString dos = u"dos.dat"_qs;
+        QCOMPARE(int(*Leer({ u"--formato-origen"_qs, nombre, uno, dos }).Origen.Formato), formato);
+        QCOMPARE(
+            int(*Leer({ u"--formato-comparar"_qs, nombre, uno, dos }).Comparar.Formato), formato);
         QVERIFY_THROWS_EXCEPTION(
-            ErrorQuelvaro, Leer({ u"--formato-origen"_qs, u"MySword"_qs, Uno, Dos }));
+            ErrorQuelvaro, Leer({ u"--formato-origen"_qs, nombre.toUpper(), uno, dos }));
     }
 
     void extensionDesconocida()

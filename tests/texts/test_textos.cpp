@@ -88,7 +88,7 @@ private slots:
     void mensajesIncorporados()
     {
         Constantes::RestaurarTextosIncorporados();
-        QCOMPARE(Constantes::CantidadMensajes, 116);
+        QCOMPARE(Constantes::CantidadMensajes, 122);
         QCOMPARE(Constantes::Clave(Msj::CAPITULO), u"_CAPITULO_"_qs);
         QCOMPARE(Constantes::Texto(Msj::CAPITULO), QString::fromUtf8(", capítulo: "));
         QCOMPARE(Constantes::Seccion(Msj::NOEXISTE), u"MENSAJES"_qs);
