@@ -96,6 +96,37 @@ else
   else fallo "the module paths are not shown as given"; fi
 fi
 
+echo "== accents in a console"
+# Under a terminal Wine gives a program a console and shows it there in the terminal's UTF-8:
+# bytes written to the console come out read in its code page ("comparÃ³"), UTF-16 text as
+# it is. The control sequences of Wine's console go before the text is searched; the run's
+# exit status is not this check's matter.
+en_consola() {
+  { script -qec "$(printf '%q ' env QUELVARO_WINE_SOLO_CARPETA=1 "$wine" "$@")" /dev/null </dev/null || true; } |
+    sed -e 's/\x1b\[[0-9;?]*[A-Za-z]//g' -e 's/\x1b\][^\x07]*\x07//g' -e 's/\r//g'
+}
+cli_windows="$dir/Quelvaro/quelvaro-cli.exe"
+consola="$(en_consola "$cli_windows" "${opciones[@]}" "C:\\$carpeta\\$origen" "C:\\$carpeta\\$comparar")"
+if grep -qF 'Informe de comparación' <<<"$consola" && grep -qF 'Génesis' <<<"$consola"; then
+  bien "the report shown in a console keeps its accents"
+else
+  fallo "the report shown in a console garbles its accents"
+  head -n 5 <<<"$consola"
+fi
+consola="$(en_consola "$cli_windows" "C:\\$carpeta\\no está.bblx" "C:\\$carpeta\\$comparar")"
+if grep -qF 'no está.bblx' <<<"$consola" && grep -qF 'Módulos de prueba' <<<"$consola"; then
+  bien "an error shown in a console keeps its accents"
+else
+  fallo "an error shown in a console garbles its accents"
+  head -n 5 <<<"$consola"
+fi
+# A pipe still gets the UTF-8 bytes.
+tuberia="$(QUELVARO_WINE_SOLO_CARPETA=1 "$wine" "$cli_windows" "${opciones[@]}" "C:\\$carpeta\\$origen" \
+  "C:\\$carpeta\\$comparar" || true)"
+if grep -qF 'Informe de comparación' <<<"$tuberia" && grep -qF 'Génesis' <<<"$tuberia"; then
+  bien "the report written into a pipe is UTF-8"
+else fallo "the report written into a pipe is not UTF-8"; fi
+
 echo "== the executables"
 # Each tool's output is read whole before it is searched: with pipefail, grep -q stopping
 # early would fail the tool still writing into the pipe.

@@ -7,9 +7,6 @@
 #include "texts/TraduccionQt.h"
 
 #include <QCoreApplication>
-#include <QFile>
-
-#include <cstdio>
 
 int main(int argc, char* argv[])
 {
@@ -20,8 +17,7 @@ int main(int argc, char* argv[])
     TerminarAlRecibirSenal();
     LimpiarCopiasAbandonadas();
     TSalidaEstandar salida;
-    QFile errores;
-    errores.open(stderr, QIODevice::WriteOnly);
+    TSalidaEstandar errores(TSalidaEstandar::TCanal::Errores);
     try {
 #ifdef Q_OS_UNIX
         // what the system names a file are bytes; Windows gives the arguments as text
