@@ -157,3 +157,8 @@ QString TTextoComparado::Texto(const QString& texto, TLado lado) const
 {
     return Normalizado(TextoVisible(texto, MarcasDe(lado)), Ignorar);
 }
+
+QString TTextoComparado::Mostrado(const QString& texto, TLado lado) const
+{
+    return TextoVisible(texto, MarcasDe(lado));
+}

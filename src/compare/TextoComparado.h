@@ -35,7 +35,7 @@ public:
     QString Texto(const QString& texto, TLado lado) const;
     // The text as written, with the markup dropped that the comparison drops: what the user
     // is shown. Texto() is Normalizado() of it.
-    QString Mostrado(const QString& texto, TLado lado) const { return Visible(texto, lado); }
+    QString Mostrado(const QString& texto, TLado lado) const;
 
     // The modules change places, as they do for the reverse pass.
     void Intercambiar() { std::swap(Marcas[0], Marcas[1]); }
