@@ -10,6 +10,8 @@
 #include <QCheckBox>
 #include <QLabel>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int LibrosPorColumna = 17;
@@ -74,6 +76,16 @@ QVector<TLibroLista> TPaginaLibros::Libros() const
     for (const QCheckBox* caja : LibrosEnUso())
         libros.append({ LibroDe(caja), caja->isChecked(), caja->text() });
     return libros;
+}
+
+void TPaginaLibros::ConservarSinMarcar(const QVector<TLibroLista>& antes)
+{
+    for (QCheckBox* caja : LibrosEnUso()) {
+        const bool sinMarcar = std::any_of(antes.begin(), antes.end(),
+            [caja](const TLibroLista& libro) { return libro.Libro == LibroDe(caja) && !libro.Marcado; });
+        if (sinMarcar)
+            caja->setChecked(false);
+    }
 }
 
 void TPaginaLibros::LimpiarLibros()
