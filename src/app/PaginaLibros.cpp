@@ -81,8 +81,10 @@ QVector<TLibroLista> TPaginaLibros::Libros() const
 void TPaginaLibros::ConservarSinMarcar(const QVector<TLibroLista>& antes)
 {
     for (QCheckBox* caja : LibrosEnUso()) {
-        const bool sinMarcar = std::any_of(antes.begin(), antes.end(),
-            [caja](const TLibroLista& libro) { return libro.Libro == LibroDe(caja) && !libro.Marcado; });
+        const bool sinMarcar
+            = std::any_of(antes.begin(), antes.end(), [caja](const TLibroLista& libro) {
+                  return libro.Libro == LibroDe(caja) && !libro.Marcado;
+              });
         if (sinMarcar)
             caja->setChecked(false);
     }

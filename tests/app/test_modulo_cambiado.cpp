@@ -1,8 +1,8 @@
 // A module replaced on disk after a run: the next run reads the file as it is now, whichever
 // way it was replaced, and a protected one asks for its password again only when the old one
 // no longer opens it.
-#include "VentanaPrueba.h"
 #include "ModuloPrueba.h"
+#include "VentanaPrueba.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -41,15 +41,15 @@ class TestModuloCambiado : public QObject, private TVentanaPrueba {
 
     // Another module where `ruta` is: its bytes written into the same file (a later time), or
     // a new file renamed over it (the same time: only which file it is tells them apart).
-    void Reemplazar(const QString& ruta, const QString& texto, const QString& clave,
-                    bool renombrar) const
+    void Reemplazar(
+        const QString& ruta, const QString& texto, const QString& clave, bool renombrar) const
     {
         const QFileInfo info(ruta);
         const QString nuevo = info.dir().filePath(u"nuevo."_qs + info.suffix());
         Escribir(nuevo, texto, clave);
         if (renombrar) {
-            std::filesystem::rename(QFile::encodeName(nuevo).toStdString(),
-                                    QFile::encodeName(ruta).toStdString());
+            std::filesystem::rename(
+                QFile::encodeName(nuevo).toStdString(), QFile::encodeName(ruta).toStdString());
             return;
         }
         QFile origen(nuevo);
@@ -73,15 +73,24 @@ private slots:
         QTest::addColumn<QString>("claveAntes");
         QTest::addColumn<QString>("claveDespues");
         QTest::addColumn<int>("clavesPedidas");
-        QTest::newRow("bblx reescrito, origen") << u"bblx"_qs << false << true << QString() << QString() << 0;
-        QTest::newRow("bblx reescrito, comparar") << u"bblx"_qs << false << false << QString() << QString() << 0;
-        QTest::newRow("bblx renombrado, origen") << u"bblx"_qs << true << true << QString() << QString() << 0;
-        QTest::newRow("bblx renombrado, comparar") << u"bblx"_qs << true << false << QString() << QString() << 0;
-        QTest::newRow("bbl reescrito, origen") << u"bbl"_qs << false << true << QString() << QString() << 0;
-        QTest::newRow("bbl renombrado, comparar") << u"bbl"_qs << true << false << QString() << QString() << 0;
-        QTest::newRow("bbl con clave, la misma") << u"bbl"_qs << true << false << u"clave"_qs << u"clave"_qs << 1;
-        QTest::newRow("bbl con clave, otra, origen") << u"bbl"_qs << false << true << u"clave"_qs << u"otra"_qs << 2;
-        QTest::newRow("bbl con clave, otra, comparar") << u"bbl"_qs << true << false << u"clave"_qs << u"otra"_qs << 2;
+        QTest::newRow("bblx reescrito, origen")
+            << u"bblx"_qs << false << true << QString() << QString() << 0;
+        QTest::newRow("bblx reescrito, comparar")
+            << u"bblx"_qs << false << false << QString() << QString() << 0;
+        QTest::newRow("bblx renombrado, origen")
+            << u"bblx"_qs << true << true << QString() << QString() << 0;
+        QTest::newRow("bblx renombrado, comparar")
+            << u"bblx"_qs << true << false << QString() << QString() << 0;
+        QTest::newRow("bbl reescrito, origen")
+            << u"bbl"_qs << false << true << QString() << QString() << 0;
+        QTest::newRow("bbl renombrado, comparar")
+            << u"bbl"_qs << true << false << QString() << QString() << 0;
+        QTest::newRow("bbl con clave, la misma")
+            << u"bbl"_qs << true << false << u"clave"_qs << u"clave"_qs << 1;
+        QTest::newRow("bbl con clave, otra, origen")
+            << u"bbl"_qs << false << true << u"clave"_qs << u"otra"_qs << 2;
+        QTest::newRow("bbl con clave, otra, comparar")
+            << u"bbl"_qs << true << false << u"clave"_qs << u"otra"_qs << 2;
     }
 
     void comparaElArchivoDeAhora()
@@ -119,7 +128,8 @@ private slots:
             Preguntas().Claves.enqueue(TPreguntasFalsas::Aceptar(claveDespues));
         Control<QPushButton>("BtBtnComparar")->click();
         const QString informe = Informe().join(u'\n');
-        QVERIFY2(informe.contains(QString::fromUtf8("Génesis 1:1 es distinto")), qPrintable(informe));
+        QVERIFY2(
+            informe.contains(QString::fromUtf8("Génesis 1:1 es distinto")), qPrintable(informe));
         QVERIFY2(!informe.contains(QString::fromUtf8("Éxodo")), qPrintable(informe));
         QCOMPARE(Cajas().Informaciones.size(), 1);
         QCOMPARE(Preguntas().ClavesPedidas, clavesPedidas);
