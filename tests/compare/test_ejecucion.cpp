@@ -349,7 +349,9 @@ private slots:
         EscribirBblx(corrida.RutaOrigen, corrida.Origen);
         EscribirBblx(corrida.RutaComparar, corrida.Comparar);
         TOtroPrograma otro(corrida.RutaComparar);
-        QVERIFY(otro.Ejecutar("PRAGMA journal_mode = WAL"));
+        // still open in the other program, its -wal and -shm beside it
+        QVERIFY(otro.Ejecutar("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;"
+                              "UPDATE Bible SET Scripture = 'otro'"));
         QVERIFY(corrida.Biblias.AbrirBibliaOrigen(corrida.RutaOrigen, {}, false));
         QVERIFY(corrida.Biblias.AbrirBibliaComparar(corrida.RutaComparar, {}, false));
         bool escrito = false;
@@ -362,7 +364,7 @@ private slots:
             instantanea.emplace(corrida.Biblias);
         corrida.Ejecutar();
         QVERIFY(escrito);
-        QCOMPARE(corrida.Resultado.Hallazgos.size(), 1);
+        QCOMPARE(corrida.Resultado.Hallazgos.size(), 2);
         TLecturaVersiculos lectura(corrida.Biblias);
         if (!estadoExterior) {
             QVERIFY(!MismasBiblias(corrida.Biblias, corrida.Resultado));
@@ -370,8 +372,8 @@ private slots:
         }
         const TVistaVersiculo vista = VistaVersiculo(
             corrida.Biblias, lectura, corrida.Resultado, corrida.Resultado.Hallazgos.first());
-        QCOMPARE(Textos(vista.Origen.Filas), QStringList { u"1:1:1"_qs });
-        QCOMPARE(Textos(vista.Comparar.Filas), QStringList { u"otro"_qs });
+        QCOMPARE(Textos(vista.Origen.Filas), QStringList { u"1:1 1:1:1"_qs });
+        QCOMPARE(Textos(vista.Comparar.Filas), QStringList { u"1:1 otro"_qs });
         // once let go, the module reads as it is now: no longer the state compared
         instantanea.reset();
         QVERIFY(!MismasBiblias(corrida.Biblias, corrida.Resultado));
