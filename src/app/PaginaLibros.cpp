@@ -78,15 +78,13 @@ QVector<TLibroLista> TPaginaLibros::Libros() const
     return libros;
 }
 
-void TPaginaLibros::ConservarSinMarcar(const QVector<TLibroLista>& antes)
+void TPaginaLibros::ConservarSeleccion(const QVector<TLibroLista>& antes)
 {
     for (QCheckBox* caja : LibrosEnUso()) {
-        const bool sinMarcar
-            = std::any_of(antes.begin(), antes.end(), [caja](const TLibroLista& libro) {
-                  return libro.Libro == LibroDe(caja) && !libro.Marcado;
-              });
-        if (sinMarcar)
-            caja->setChecked(false);
+        const auto libro = std::find_if(antes.begin(), antes.end(),
+            [caja](const TLibroLista& lista) { return lista.Libro == LibroDe(caja); });
+        if (libro != antes.end())
+            caja->setChecked(libro->Marcado && caja->isEnabled());
     }
 }
 

@@ -85,14 +85,14 @@ void TFormPrincipal::AbrirRutasPendientes()
 
 // A run reads the files as they are now: a module whose file was rewritten, or replaced by
 // another, since it was opened is opened again, as the same field would open it. The books
-// the user left out stay out.
+// chosen stay chosen.
 void TFormPrincipal::ReabrirBibliasCambiadas()
 {
     if (BibliasAbiertas->OrigenCambio()) {
         const QVector<TLibroLista> libros = TbShtSeleccionLibros->Libros();
         if (BibliasAbiertas->ReabrirOrigen()) {
             MostrarBibliaOrigen();
-            TbShtSeleccionLibros->ConservarSinMarcar(libros);
+            TbShtSeleccionLibros->ConservarSeleccion(libros);
         }
     }
     if (BibliasAbiertas->CompararCambio() && BibliasAbiertas->ReabrirComparar())

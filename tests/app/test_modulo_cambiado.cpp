@@ -105,6 +105,8 @@ private slots:
         if (!renombrar)
             QSKIP("Windows lets no program write a file that another one has open");
 #endif
+        const qsizetype erroresAntes = Preguntas().Errores.size();
+        const int clavesAntes = Preguntas().ClavesPedidas; // the prompts live on between tests
         const QDir carpeta(Carpeta().path());
         const QString origen = carpeta.filePath(u"origen."_qs + extension);
         const QString comparar = carpeta.filePath(u"comparar."_qs + extension);
@@ -119,9 +121,11 @@ private slots:
         Control<QLineEdit>("CmbdtBibliaComparar")->setText(comparar);
         Control<QCheckBox>("ChckBxIgualdadVersiculos")->setChecked(true);
         // Éxodo left out stays out, also when the origin is opened again
+        Control<QCheckBox>("ChckBxA1")->setChecked(true);
         Control<QCheckBox>("ChckBxA2")->setChecked(false);
         Control<QPushButton>("BtBtnComparar")->click();
-        QCOMPARE(Cajas().Informaciones.size(), 1);
+        QVERIFY2(Cajas().Informaciones.size() == 1,
+            qPrintable((Cajas().Advertencias + Cajas().Errores + Informe()).join(u'\n')));
 
         Reemplazar(cambiada, u"Al principio"_qs, claveDespues, renombrar);
         if (claveDespues != claveAntes)
@@ -132,8 +136,8 @@ private slots:
             informe.contains(QString::fromUtf8("Génesis 1:1 es distinto")), qPrintable(informe));
         QVERIFY2(!informe.contains(QString::fromUtf8("Éxodo")), qPrintable(informe));
         QCOMPARE(Cajas().Informaciones.size(), 1);
-        QCOMPARE(Preguntas().ClavesPedidas, clavesPedidas);
-        QCOMPARE(Preguntas().Errores, QStringList());
+        QCOMPARE(Preguntas().Errores.size(), erroresAntes);
+        QCOMPARE(Preguntas().ClavesPedidas - clavesAntes, clavesPedidas);
         QCOMPARE(Cajas().Errores, QStringList());
     }
 };
