@@ -29,6 +29,7 @@ void TFormPrincipal::BtBtnCompararClick()
         GuardarInforme();
     // Before any check: a refused comparison still leaves the report empty.
     TbShtInformeResultados->Vaciar();
+    ReabrirBibliasCambiadas();
     if (RutasValidas() && OpcionesValidas() && BibliasAbiertasValidas())
         TbShtInformeResultados->FijarResultado(
             EjecutarComparacion(*BibliasAbiertas, DatosComparacion(), *this));

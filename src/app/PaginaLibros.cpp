@@ -10,6 +10,8 @@
 #include <QCheckBox>
 #include <QLabel>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int LibrosPorColumna = 17;
@@ -74,6 +76,16 @@ QVector<TLibroLista> TPaginaLibros::Libros() const
     for (const QCheckBox* caja : LibrosEnUso())
         libros.append({ LibroDe(caja), caja->isChecked(), caja->text() });
     return libros;
+}
+
+void TPaginaLibros::ConservarSeleccion(const QVector<TLibroLista>& antes)
+{
+    for (QCheckBox* caja : LibrosEnUso()) {
+        const auto libro = std::find_if(antes.begin(), antes.end(),
+            [caja](const TLibroLista& lista) { return lista.Libro == LibroDe(caja); });
+        if (libro != antes.end())
+            caja->setChecked(libro->Marcado && caja->isEnabled());
+    }
 }
 
 void TPaginaLibros::LimpiarLibros()

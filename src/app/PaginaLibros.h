@@ -30,6 +30,8 @@ public:
     quint8 ListaLibrosEnUso() const { return ListaEnUso; }
     // The boxes of the list in use, in display order.
     QVector<TLibroLista> Libros() const;
+    // Checks the books as `antes` (a list built earlier) had them; books it lacks stay as built.
+    void ConservarSeleccion(const QVector<TLibroLista>& antes);
 
     void CargarTextos(const TArchivoIni& idioma);
 

@@ -92,6 +92,7 @@ private:
     // both paths are given.
     void RutaConfirmada();
     void AbrirRutasPendientes();
+    void ReabrirBibliasCambiadas();
     void MostrarBibliaOrigen();
     void MostrarBibliaComparar();
     void MostrarDetalles(const ILectorModulo& detalles, bool apocrifos, Constantes::Msj plantilla,

@@ -83,6 +83,22 @@ void TFormPrincipal::AbrirRutasPendientes()
     CmbdtBibliaComparar->AbrirPendiente();
 }
 
+// A run reads the files as they are now: a module whose file was rewritten, or replaced by
+// another, since it was opened is opened again, as the same field would open it. The books
+// chosen stay chosen.
+void TFormPrincipal::ReabrirBibliasCambiadas()
+{
+    if (BibliasAbiertas->OrigenCambio()) {
+        const QVector<TLibroLista> libros = TbShtSeleccionLibros->Libros();
+        if (BibliasAbiertas->ReabrirOrigen()) {
+            MostrarBibliaOrigen();
+            TbShtSeleccionLibros->ConservarSeleccion(libros);
+        }
+    }
+    if (BibliasAbiertas->CompararCambio() && BibliasAbiertas->ReabrirComparar())
+        MostrarBibliaComparar();
+}
+
 void TFormPrincipal::RutaConfirmada()
 {
     AbrirRutasPendientes();

@@ -321,6 +321,9 @@ EstadoSalida CompararDesdeLinea(
         datos.TextoRutaComparar = opciones.Comparar.Ruta;
         datos.ConservarHallazgos = informe.ConservaHallazgos();
         informe.Crear(opciones);
+        // -D and the export read the verses in the state the run compared, whatever another
+        // program writes into a module meanwhile
+        std::optional<TInstantaneaBiblias> instantanea(std::in_place, biblias);
         const TResultadoComparacion resultado = EjecutarComparacion(biblias, datos, ventana);
         if (ventana.Errores.isEmpty() && !resultado.Cancelada)
             informe.AgregarDetalle(resultado, biblias, ventana.Errores);
@@ -329,6 +332,7 @@ EstadoSalida CompararDesdeLinea(
         // so far, as the window does
         if (ventana.Errores.isEmpty() && !resultado.Cancelada)
             informe.Completar(resultado, biblias);
+        instantanea.reset();
         // Ctrl+C before the report is whole leaves no part of it and an old file as it was;
         // once the report is handed over, it is saved and the status says so
         if (ventana.Errores.isEmpty() && !resultado.Cancelada && !ventana.Sellar())

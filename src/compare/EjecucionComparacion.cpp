@@ -128,7 +128,6 @@ public:
         if (Opciones.DetectarDesplazados)
             Desplazados.emplace(Textos, [this](const THallazgo& hallazgo) { EscribirLinea(hallazgo); });
     }
-    ~TEjecucion() { Biblias.TerminarInstantanea(); } // also when the run failed
     TEjecucion(const TEjecucion&) = delete;
     TEjecucion& operator=(const TEjecucion&) = delete;
 
@@ -150,6 +149,7 @@ private:
     void IntercambiarBiblias();
     void CerrarVersiculos();
     void DejarModulos() noexcept;
+    void TomarInstantanea();
     void DejarComparando();
     void Interrumpir();
     void Fallar(const QString& mensaje);
@@ -167,6 +167,11 @@ private:
     std::optional<TVersiculosGrupo> Comparar;
     std::optional<TVersiculosDesplazados> Desplazados;
     bool Intercambiadas = false;
+    std::optional<TInstantaneaBiblias> Instantanea; // let go also when the run failed
+    // Which state of each module the run compared: what its findings were read from. Taken
+    // with the state, not at the run's end, when another program may have changed a module.
+    TIdentidadModulo IdentidadOrigen = Biblias.IdentidadOrigen();
+    TIdentidadModulo IdentidadComparar = Biblias.IdentidadComparar();
     bool Comparando = false;
     bool Cancelada = false;
     int LibroEnCurso = 0;
@@ -190,8 +195,8 @@ TResultadoComparacion TEjecucion::Ejecutar()
         else
             Fallar(MensajeDeExcepcion(error));
     }
-    return { Informe.Hallazgos(), Datos.OrigenConApocrifos, Opciones, Biblias.IdentidadOrigen(),
-        Biblias.IdentidadComparar(), Cancelada, NombresModulos(Biblias) };
+    return { Informe.Hallazgos(), Datos.OrigenConApocrifos, Opciones, IdentidadOrigen,
+        IdentidadComparar, Cancelada, NombresModulos(Biblias) };
 }
 
 void TEjecucion::Correr()
@@ -200,7 +205,7 @@ void TEjecucion::Correr()
     Ventana.EstablecerComparando(true);
     Comparando = true;
     // both passes compare the same state of each module
-    Biblias.IniciarInstantanea();
+    TomarInstantanea();
     Informe.EscribirEncabezadoInforme(Biblias, Datos.Reloj());
     AbrirVersiculosGrupo(0);
     Ventana.FijarMaximoProgreso(
@@ -214,7 +219,7 @@ void TEjecucion::Correr()
         CerrarVersiculos();
         IntercambiarBiblias();
     }
-    Biblias.TerminarInstantanea();
+    Instantanea.reset();
     Comparando = false;
     // a cancelled run did not look at every book: it cannot say that nothing differs
     if (Cancelada)
@@ -463,6 +468,13 @@ void TEjecucion::DejarModulos() noexcept
         } catch (const std::exception&) {
         }
     }
+}
+
+void TEjecucion::TomarInstantanea()
+{
+    Instantanea.emplace(Biblias);
+    IdentidadOrigen = Biblias.IdentidadOrigen();
+    IdentidadComparar = Biblias.IdentidadComparar();
 }
 
 void TEjecucion::DejarComparando()

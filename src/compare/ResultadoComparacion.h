@@ -13,7 +13,7 @@ struct TResultadoComparacion {
     QVector<THallazgo> Hallazgos; // in report order; none unless the run was to keep them
     bool OrigenConApocrifos = false;
     TOpcionesComparacion Opciones;
-    TIdentidadModulo Origen; // what the slots held at its end
+    TIdentidadModulo Origen; // the state of each module it compared
     TIdentidadModulo Comparar;
     bool Cancelada = false; // the user stopped it before its end
     // What each module is called by where findings are counted and shown (NombresModulos):

@@ -162,3 +162,8 @@ QString TTextoComparado::Mostrado(const QString& texto, TLado lado) const
 {
     return TextoVisible(texto, MarcasDe(lado));
 }
+
+QString TTextoComparado::Mostrado(const QString& texto, TLado lado) const
+{
+    return TextoVisible(texto, MarcasDe(lado));
+}

@@ -76,24 +76,27 @@ TCompararBiblias::TCompararBiblias(IPreguntasBiblia& preguntas)
 
 TCompararBiblias::~TCompararBiblias() = default;
 
-void TCompararBiblias::AbrirEnRanura(
-    TConectarBiblia& modulo, const QString& ruta, const QString& password)
+void TCompararBiblias::AbrirEnRanura(TConectarBiblia& modulo, const QString& ruta,
+    std::optional<TFormatoBiblia> formato, const QString& password)
 {
     modulo.Lector.reset();
-    modulo.Formato = DeterminarFormatoBiblia(ruta, Preguntas);
+    modulo.Formato = formato ? *formato : DeterminarFormatoBiblia(ruta, Preguntas);
     modulo.Password = password;
     modulo.Ruta = ruta;
+    // taken first: a change while the module is read is found at the next look
+    modulo.Sello = SelloArchivo(ruta);
     modulo.Lector = AbridorLector(modulo.Formato, ruta, password);
     modulo.Apertura = ++Aperturas;
 }
 
 bool TCompararBiblias::AbrirConPassword(TConectarBiblia& modulo, TFallosApertura fallos,
-    const QString& ruta, const QString& password, bool esReintento)
+    const QString& ruta, std::optional<TFormatoBiblia> formato, const QString& password,
+    bool esReintento)
 {
     const bool lanzar = fallos == TFallosApertura::Lanzar;
     bool abierta = false;
     try {
-        AbrirEnRanura(modulo, ruta, password);
+        AbrirEnRanura(modulo, ruta, formato, password);
         abierta = true;
     } catch (const ErrorPassword&) {
         if (esReintento && lanzar)
@@ -103,7 +106,8 @@ bool TCompararBiblias::AbrirConPassword(TConectarBiblia& modulo, TFallosApertura
         TResultadoIngresoPassword respuesta;
         Preguntas.PedirPassword(respuesta);
         if (!respuesta.Cancelado)
-            abierta = AbrirConPassword(modulo, fallos, modulo.Ruta, respuesta.Password, true);
+            abierta = AbrirConPassword(
+                modulo, fallos, modulo.Ruta, modulo.Formato, respuesta.Password, true);
     } catch (const std::exception& error) {
         if (lanzar)
             throw ErrorAbriendoOrigen(error);
@@ -111,6 +115,22 @@ bool TCompararBiblias::AbrirConPassword(TConectarBiblia& modulo, TFallosApertura
             Constantes::Texto(Msj::ERRORABRIENDOBIBLIADESTINO), { MensajeDeExcepcion(error) }));
     }
     return abierta;
+}
+
+bool TCompararBiblias::Cambio(const TConectarBiblia& modulo)
+{
+    if (!modulo.Lector)
+        return false;
+    const std::optional<TSelloArchivo> ahora = SelloArchivo(modulo.Ruta);
+    return ahora && ahora != modulo.Sello;
+}
+
+bool TCompararBiblias::Reabrir(TConectarBiblia& modulo, TFallosApertura fallos)
+{
+    // copied: the open sets them anew
+    const QString ruta = modulo.Ruta;
+    const QString password = modulo.Password;
+    return AbrirConPassword(modulo, fallos, ruta, modulo.Formato, password, false);
 }
 
 void TCompararBiblias::CerrarBibliaOrigen()
@@ -146,13 +166,27 @@ bool TCompararBiblias::IntercambiarBiblias()
 
 void TCompararBiblias::IniciarInstantanea()
 {
-    for (const TRanura* ranura : { &Origen, &Comparar }) {
-        if ((*ranura)->Lector)
-            (*ranura)->Lector->IniciarInstantanea();
+    if (Instantaneas == 0) {
+        try {
+            for (const TRanura* ranura : { &Origen, &Comparar }) {
+                if ((*ranura)->Lector)
+                    (*ranura)->Lector->IniciarInstantanea();
+            }
+        } catch (...) {
+            TerminarLectores();
+            throw;
+        }
     }
+    ++Instantaneas;
 }
 
 void TCompararBiblias::TerminarInstantanea() noexcept
+{
+    if (Instantaneas > 0 && --Instantaneas == 0)
+        TerminarLectores();
+}
+
+void TCompararBiblias::TerminarLectores() noexcept
 {
     for (const TRanura* ranura : { &Origen, &Comparar }) {
         if ((*ranura)->Lector)

@@ -2,6 +2,7 @@
 
 #include "modules/LectorModulo.h"
 #include "modules/PreguntasBiblia.h"
+#include "modules/SelloArchivo.h"
 #include "texts/Errores.h"
 
 #include <QString>
@@ -49,13 +50,25 @@ public:
     // Raises the error the user must see; false when a password dialog was cancelled.
     bool AbrirBibliaOrigen(const QString& ruta, const QString& password, bool esReintento)
     {
-        return AbrirConPassword(*Origen, TFallosApertura::Lanzar, ruta, password, esReintento);
+        return AbrirConPassword(
+            *Origen, TFallosApertura::Lanzar, ruta, std::nullopt, password, esReintento);
     }
     // Shows its own failures through the prompts and returns false instead of raising.
     bool AbrirBibliaComparar(const QString& ruta, const QString& password, bool esReintento)
     {
-        return AbrirConPassword(*Comparar, TFallosApertura::Mostrar, ruta, password, esReintento);
+        return AbrirConPassword(
+            *Comparar, TFallosApertura::Mostrar, ruta, std::nullopt, password, esReintento);
     }
+    // Whether the file of a slot's open module is no longer the one it was read from: another
+    // file in its place, or the same file rewritten (its size or time changed). A file that is
+    // gone, or cannot be looked at, changes nothing: the module stays as it was read.
+    bool OrigenCambio() const { return Cambio(*Origen); }
+    bool CompararCambio() const { return Cambio(*Comparar); }
+    // Open a slot's module again from its file as it is now, in the format it had, with the
+    // password it had; another is asked for only when that one fails. Failures as the opens
+    // above tell them.
+    bool ReabrirOrigen() { return Reabrir(*Origen, TFallosApertura::Lanzar); }
+    bool ReabrirComparar() { return Reabrir(*Comparar, TFallosApertura::Mostrar); }
     void CerrarBibliaOrigen();
     void CerrarBibliaComparar();
     bool OrigenConectada() const;
@@ -65,7 +78,9 @@ public:
     bool IntercambiarBiblias();
 
     // From here on both modules read as they stand now, until TerminarInstantanea: a run
-    // compares one state of each module in both directions.
+    // compares one state of each module in both directions. The calls nest: only the
+    // outermost pair takes and lets go of the state, so that what reads a run's findings
+    // afterwards can read them in the state the run compared.
     void IniciarInstantanea();
     void TerminarInstantanea() noexcept;
     TIdentidadModulo IdentidadOrigen() const { return Identidad(Origen); }
@@ -91,6 +106,7 @@ private:
         QString Ruta; // the path given to the last open, also when it failed
         QString Password; // held in memory only, to reopen it
         quint64 Apertura = 0;
+        std::optional<TSelloArchivo> Sello; // the file as it was just before the last open
         std::unique_ptr<ILectorModulo> Lector; // none unless the last open succeeded
     };
     using TRanura = std::unique_ptr<TConectarBiblia>;
@@ -99,9 +115,14 @@ private:
     // through the prompts, and also tells a wrong password before asking again.
     enum class TFallosApertura : quint8 { Lanzar, Mostrar };
 
-    void AbrirEnRanura(TConectarBiblia& modulo, const QString& ruta, const QString& password);
+    // Without a format given, the path tells it (or the user).
+    void AbrirEnRanura(TConectarBiblia& modulo, const QString& ruta,
+        std::optional<TFormatoBiblia> formato, const QString& password);
     bool AbrirConPassword(TConectarBiblia& modulo, TFallosApertura fallos, const QString& ruta,
-        const QString& password, bool esReintento);
+        std::optional<TFormatoBiblia> formato, const QString& password, bool esReintento);
+    static bool Cambio(const TConectarBiblia& modulo);
+    bool Reabrir(TConectarBiblia& modulo, TFallosApertura fallos);
+    void TerminarLectores() noexcept;
     static bool Conectada(const TRanura& ranura);
     static const ILectorModulo& Lector(const TRanura& ranura);
     TIdentidadModulo Identidad(const TRanura& ranura) const;
@@ -109,6 +130,23 @@ private:
     IPreguntasBiblia& Preguntas;
     TAbridorLector AbridorLector;
     quint64 Aperturas = 0;
+    int Instantaneas = 0; // how many IniciarInstantanea are not yet ended
     TRanura Origen = std::make_unique<TConectarBiblia>();
     TRanura Comparar = std::make_unique<TConectarBiblia>();
+};
+
+// Both modules of `biblias` read in one state for as long as it lives (IniciarInstantanea).
+class TInstantaneaBiblias {
+public:
+    explicit TInstantaneaBiblias(TCompararBiblias& biblias)
+        : Biblias(biblias)
+    {
+        Biblias.IniciarInstantanea();
+    }
+    ~TInstantaneaBiblias() { Biblias.TerminarInstantanea(); }
+    TInstantaneaBiblias(const TInstantaneaBiblias&) = delete;
+    TInstantaneaBiblias& operator=(const TInstantaneaBiblias&) = delete;
+
+private:
+    TCompararBiblias& Biblias;
 };

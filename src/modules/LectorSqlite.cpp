@@ -345,6 +345,10 @@ void TLectorSqlite::TerminarInstantanea() noexcept
 
 qint64 TLectorSqlite::VersionDatos() const
 {
+    // The number counts the changes this connection has seen: outside a state taken, a read
+    // first looks at the file as it is now.
+    if (!EnInstantanea)
+        Conexion.Ejecutar(QStringLiteral("PRAGMA schema_version"));
     TSentenciaSqlite version = Conexion.Preparar(QStringLiteral("PRAGMA data_version"));
     return version.Paso() ? sqlite3_column_int64(version.Get(), 0) : 0;
 }

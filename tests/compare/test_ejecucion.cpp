@@ -1,4 +1,5 @@
 #include "CorridaPrueba.h"
+#include "OtroPrograma.h"
 #include "compare/VistaVersiculo.h"
 #include "texts/Constantes.h"
 #include "texts/Errores.h"
@@ -321,6 +322,61 @@ private slots:
         } catch (const ErrorQuelvaro& error) {
             QCOMPARE(error.mensaje(), Constantes::Texto(Constantes::Msj::BIBLIASCAMBIARON));
         }
+    }
+
+    // Another program writes into a WAL module while the run compares it. The findings are
+    // read in the state the run compared while a state taken around the run lasts (as the
+    // command line takes one around the run, -D and the export); once it is let go, what was
+    // written is no state the run compared, and reading is refused.
+    void moduloEscritoDuranteLaCorrida_data()
+    {
+        QTest::addColumn<bool>("estadoExterior");
+        QTest::newRow("con el estado de la corrida") << true;
+        QTest::newRow("sin el") << false;
+    }
+
+    void moduloEscritoDuranteLaCorrida()
+    {
+        QFETCH(bool, estadoExterior);
+        QTemporaryDir carpeta;
+        TCorridaPrueba corrida;
+        corrida.Origen.Versiculos = Libro(1, { { 1 } });
+        corrida.Comparar.Versiculos = { V(1, 1, 1, u"otro"_qs) };
+        corrida.Datos.Opciones = TCorridaPrueba::Todas();
+        corrida.Marcar({ 1 });
+        corrida.RutaOrigen = carpeta.filePath(u"origen.bblx"_qs);
+        corrida.RutaComparar = carpeta.filePath(u"comparar.bblx"_qs);
+        EscribirBblx(corrida.RutaOrigen, corrida.Origen);
+        EscribirBblx(corrida.RutaComparar, corrida.Comparar);
+        TOtroPrograma otro(corrida.RutaComparar);
+        // still open in the other program, its -wal and -shm beside it
+        QVERIFY(otro.Ejecutar("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;"
+                              "UPDATE Bible SET Scripture = 'otro'"));
+        QVERIFY(corrida.Biblias.AbrirBibliaOrigen(corrida.RutaOrigen, {}, false));
+        QVERIFY(corrida.Biblias.AbrirBibliaComparar(corrida.RutaComparar, {}, false));
+        bool escrito = false;
+        corrida.Ventana.AlProcesarEventos = [&] {
+            if (!escrito)
+                escrito = otro.Ejecutar("UPDATE Bible SET Scripture = '1:1:1'");
+        };
+        std::optional<TInstantaneaBiblias> instantanea;
+        if (estadoExterior)
+            instantanea.emplace(corrida.Biblias);
+        corrida.Ejecutar();
+        QVERIFY(escrito);
+        QCOMPARE(corrida.Resultado.Hallazgos.size(), 2);
+        TLecturaVersiculos lectura(corrida.Biblias);
+        if (!estadoExterior) {
+            QVERIFY(!MismasBiblias(corrida.Biblias, corrida.Resultado));
+            return;
+        }
+        const TVistaVersiculo vista = VistaVersiculo(
+            corrida.Biblias, lectura, corrida.Resultado, corrida.Resultado.Hallazgos.first());
+        QCOMPARE(Textos(vista.Origen.Filas), QStringList { u"1:1 1:1:1"_qs });
+        QCOMPARE(Textos(vista.Comparar.Filas), QStringList { u"1:1 otro"_qs });
+        // once let go, the module reads as it is now: no longer the state compared
+        instantanea.reset();
+        QVERIFY(!MismasBiblias(corrida.Biblias, corrida.Resultado));
     }
 
     void encabezadoVerificaciones_data()
