@@ -162,8 +162,3 @@ QString TTextoComparado::Mostrado(const QString& texto, TLado lado) const
 {
     return TextoVisible(texto, MarcasDe(lado));
 }
-
-QString TTextoComparado::Mostrado(const QString& texto, TLado lado) const
-{
-    return TextoVisible(texto, MarcasDe(lado));
-}
