@@ -70,8 +70,7 @@ void BM_AbrirOntContraBblx(benchmark::State& estado)
         bblx += Abrir(TFormatoBiblia::fbESword9, Archivos().Bblx, leer);
         estado.SetIterationTime(segundos);
     }
-    estado.counters["bblx_ms"]
-        = benchmark::Counter(bblx * 1e3, benchmark::Counter::kAvgIterations);
+    estado.counters["bblx_ms"] = benchmark::Counter(bblx * 1e3, benchmark::Counter::kAvgIterations);
     estado.counters["proporcion"] = ont / bblx;
 }
 

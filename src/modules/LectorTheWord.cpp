@@ -89,8 +89,7 @@ std::shared_ptr<const TVersiculos> TLectorTheWord::Versiculos(const TNumerosLibr
     return Filas([&](int libro) { return libros.contains(quint8(libro)); });
 }
 
-std::shared_ptr<const TVersiculos> TLectorTheWord::VersiculosEnUnaPasada(
-    const TNumerosLibro&) const
+std::shared_ptr<const TVersiculos> TLectorTheWord::VersiculosEnUnaPasada(const TNumerosLibro&) const
 {
     return Filas([](int) { return true; });
 }

@@ -7,9 +7,9 @@
 // opens: each verse line that is not empty is a verse row, numbered by the King James order,
 // its text in UTF-8 with its tags; an empty line is a verse the module lacks, and a book
 // without a verse is not in the book list. The rows are made from the file's lines each time
-// they are asked for, so that opening costs no more than reading the file. Details has one row: Title, Abbreviation, Description (from
-// the properties title, abbrev or short.title, description or title, else the file's name)
-// and Apocrypha, false: the King James order has none.
+// they are asked for, so that opening costs no more than reading the file. Details has one row:
+// Title, Abbreviation, Description (from the properties title, abbrev or short.title, description
+// or title, else the file's name) and Apocrypha, false: the King James order has none.
 class TLectorTheWord final : public ILectorModulo {
 public:
     explicit TLectorTheWord(const QString& ruta);

@@ -374,12 +374,14 @@ private slots:
             { { 1, 1, 1, u"dijo el Señor, sea LUMBRE"_qs }, { 1, 1, 2, u"Y"_qs } },
             { u"ChckBxIgnorarMayusculas"_qs, u"ChckBxIgnorarPuntuacion"_qs });
         QWidget* panel = Control<QWidget>("PnlVersiculo");
-        Lista()->setCurrentIndex(Lista()->model()->index(Fila(u"DOS: Génesis 1:1 es distinto"_qs), 0));
+        Lista()->setCurrentIndex(
+            Lista()->model()->index(Fila(u"DOS: Génesis 1:1 es distinto"_qs), 0));
         QCOMPARE(Mostrada(panel).TextoOrigen, u"Dijo el SEÑOR: Sea la luz."_qs);
         QCOMPARE(Mostrada(panel).TextoComparar, u"dijo el Señor, sea LUMBRE"_qs);
         QCOMPARE(Marcado(panel, "MmOrigen", true), u"<la luz.>"_qs);
         QCOMPARE(Marcado(panel, "MmComparar", false), u"<LUMBRE>"_qs);
-        Lista()->setCurrentIndex(Lista()->model()->index(Fila(u"DOS: Génesis 1:2 es distinto"_qs), 0));
+        Lista()->setCurrentIndex(
+            Lista()->model()->index(Fila(u"DOS: Génesis 1:2 es distinto"_qs), 0));
         QCOMPARE(Mostrada(panel).TextoOrigen, u"Y⟨FEFF⟩"_qs);
         QCOMPARE(Mostrada(panel).TextoComparar, u"Y"_qs);
         QCOMPARE(Marcado(panel, "MmOrigen", true), u"<⟨FEFF⟩>"_qs);

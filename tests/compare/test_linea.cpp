@@ -534,13 +534,11 @@ private slots:
         QTest::addColumn<bool>("cambiada");
         TModuloPrueba tw;
         tw.Abreviatura = u"TW"_qs;
-        tw.Versiculos
-            = { { 40, 1, 1, u"Libro de <FI>la<Fi> genealogía<RF>1<Rf>"_qs },
-                  { 40, 1, 3, u"Judá engendró<CM>"_qs }, { 66, 22, 21, u"Amén."_qs } };
+        tw.Versiculos = { { 40, 1, 1, u"Libro de <FI>la<Fi> genealogía<RF>1<Rf>"_qs },
+            { 40, 1, 3, u"Judá engendró<CM>"_qs }, { 66, 22, 21, u"Amén."_qs } };
         TModuloPrueba rtf = tw;
         rtf.Abreviatura = u"RTF"_qs;
-        rtf.Versiculos[0].Texto
-            = uR"(Libro de \i la\i0  genealogía\up12 1\up0 )"_qs;
+        rtf.Versiculos[0].Texto = uR"(Libro de \i la\i0  genealogía\up12 1\up0 )"_qs;
         rtf.Versiculos[1].Texto = u"Judá engendró"_qs;
         TModuloPrueba ms = tw;
         ms.Abreviatura = u"MS"_qs;
