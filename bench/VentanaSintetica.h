@@ -19,9 +19,9 @@ inline void PrepararComparacion(TFormPrincipal& ventana, const TParSintetico& pa
     ventana.show();
     ventana.findChild<QLineEdit*>(QStringLiteral("CmbdtBibiaOrigen"))->setText(par.Origen());
     ventana.findChild<QLineEdit*>(QStringLiteral("CmbdtBibliaComparar"))->setText(par.Comparar());
-    for (const char* opcion : {"ChckBxExistenciaLibCapVer", "ChckBxVersiculosDuplicados",
-                               "ChckBxIgualdadVersiculos", "ChckBxDetectarVersiculosBlanco",
-                               "ChckBxInvertirComparacion"})
+    for (const char* opcion :
+        { "ChckBxExistenciaLibCapVer", "ChckBxVersiculosDuplicados", "ChckBxIgualdadVersiculos",
+            "ChckBxDetectarVersiculosBlanco", "ChckBxInvertirComparacion" })
         ventana.findChild<QCheckBox*>(QString::fromLatin1(opcion))->setChecked(true);
 }
 

@@ -209,8 +209,8 @@ void BM_ParBblContraBblx(benchmark::State& estado)
 {
     EnTurnos(estado,
         { QStringLiteral("-o"), Entorno().Informe, Entorno().OriginalBbl, Entorno().DiferenteBbl },
-        { QStringLiteral("-o"), Entorno().Informe, Entorno().Original, Entorno().Diferente },
-        "bbl", "bblx");
+        { QStringLiteral("-o"), Entorno().Informe, Entorno().Original, Entorno().Diferente }, "bbl",
+        "bblx");
 }
 
 // Every check, both directions, with the four rules of what a comparison may ignore against
@@ -225,9 +225,8 @@ void BM_ReglasDeTexto(benchmark::State& estado)
     else
         sin += QStringList { Entorno().Original, Entorno().Diferente };
     const QStringList con = QStringList { QStringLiteral("--ignorar-mayusculas"),
-                                QStringLiteral("--ignorar-puntuacion"),
-                                QStringLiteral("--ignorar-acentos"),
-                                QStringLiteral("--ignorar-tipografia") }
+        QStringLiteral("--ignorar-puntuacion"), QStringLiteral("--ignorar-acentos"),
+        QStringLiteral("--ignorar-tipografia") }
         + sin;
     EnTurnos(estado, con, sin, "con_reglas", "sin_reglas");
 }
@@ -353,9 +352,19 @@ void BM_TodosDistintos(benchmark::State& estado)
 
 } // namespace
 
-BENCHMARK(BM_LineaContraSqlite3)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_LineaContraSqlite3)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3);
 BENCHMARK(BM_ParBblContraBblx)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
-BENCHMARK(BM_ReglasDeTexto)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_ReglasDeTexto)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3);
 BENCHMARK(BM_Etiquetas)
     ->Args({ 0, 0 })
     ->Args({ 1, 0 })

@@ -20,8 +20,7 @@
 
 namespace {
 
-template <typename T>
-T* Control(const TVentanaComparada& comparada, const char* nombre)
+template <typename T> T* Control(const TVentanaComparada& comparada, const char* nombre)
 {
     return comparada.Ventana.findChild<T*>(QString::fromLatin1(nombre));
 }
@@ -166,9 +165,7 @@ void BM_ExportarHtml(benchmark::State& estado)
         TLecturaVersiculos lectura(completa.Corrida.Biblias);
         QByteArray pagina;
         ExportarInforme(TFormatoExportacion::Html, completa.Corrida.Biblias, lectura, resultado,
-            lineas, [&](QStringView texto) {
-                pagina += texto.toUtf8();
-            });
+            lineas, [&](QStringView texto) { pagina += texto.toUtf8(); });
         bytes = pagina.size();
     }
     estado.SetComplexityN(estado.range(0));
@@ -177,7 +174,12 @@ void BM_ExportarHtml(benchmark::State& estado)
 
 } // namespace
 
-BENCHMARK(BM_ElegirHallazgos)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_ElegirHallazgos)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 BENCHMARK(BM_PasoBusqueda)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_SiguienteHallazgo)
     ->Arg(0)

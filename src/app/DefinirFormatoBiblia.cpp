@@ -47,7 +47,8 @@ TFormDefinirFormatoBiblia::TFormDefinirFormatoBiblia(QWidget* padre)
     ItemESword8->setChecked(true);
     BttnAceptar->setText(QStringLiteral("Aceptar"));
     BttnAceptar->setDefault(true);
-    connect(BttnAceptar, &QPushButton::clicked, this, [this] { Protegido([this] { BttnAceptarClick(); }); });
+    connect(BttnAceptar, &QPushButton::clicked, this,
+        [this] { Protegido([this] { BttnAceptarClick(); }); });
     CargarTextos();
 }
 

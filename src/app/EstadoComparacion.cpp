@@ -58,9 +58,9 @@ void TFormPrincipal::FijarControlesComparando(bool comparando)
     BtBtnCancelarComparacion->setFocusPolicy(comparando ? Qt::TabFocus : Qt::NoFocus);
     AtajoCancelar->setEnabled(comparando);
     CancelacionPedida = !comparando;
-    for (QWidget* control : { static_cast<QWidget*>(CmbdtBibiaOrigen),
-             static_cast<QWidget*>(CmbdtBibliaComparar), static_cast<QWidget*>(BtBtnComparar),
-             static_cast<QWidget*>(PgCntrlPrincipal) })
+    for (QWidget* control :
+        { static_cast<QWidget*>(CmbdtBibiaOrigen), static_cast<QWidget*>(CmbdtBibliaComparar),
+            static_cast<QWidget*>(BtBtnComparar), static_cast<QWidget*>(PgCntrlPrincipal) })
         control->setEnabled(!comparando);
 }
 
@@ -76,7 +76,10 @@ void TFormPrincipal::MostrarFinComparacion()
     TbShtInformeResultados->MostrarLineas();
 }
 
-void TFormPrincipal::BtBtnCancelarComparacionClick() { CancelacionPedida = true; }
+void TFormPrincipal::BtBtnCancelarComparacionClick()
+{
+    CancelacionPedida = true;
+}
 
 void TFormPrincipal::AgregarLineaInforme(
     int libro, int capitulo, const QString& texto, int versiculo)
@@ -99,7 +102,10 @@ void TFormPrincipal::FijarMaximoProgreso(int maximo)
     GgProgreso->setMaximum(std::max(maximo, 1));
 }
 
-void TFormPrincipal::AvanzarProgreso() { GgProgreso->setValue(GgProgreso->value() + 1); }
+void TFormPrincipal::AvanzarProgreso()
+{
+    GgProgreso->setValue(GgProgreso->value() + 1);
+}
 
 // A run asks at every chapter; the window handles its events at most every 20 ms, which is
 // still more often than a screen shows a frame: repainting the book label and the gauge at
@@ -112,6 +118,12 @@ void TFormPrincipal::ProcesarEventos()
     DesdeEventos.start();
 }
 
-void TFormPrincipal::MostrarAdvertencia(const QString& mensaje) { Dialogos().Advertencia(mensaje); }
+void TFormPrincipal::MostrarAdvertencia(const QString& mensaje)
+{
+    Dialogos().Advertencia(mensaje);
+}
 
-void TFormPrincipal::MostrarError(const QString& mensaje) { Dialogos().Error(mensaje); }
+void TFormPrincipal::MostrarError(const QString& mensaje)
+{
+    Dialogos().Error(mensaje);
+}

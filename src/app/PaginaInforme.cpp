@@ -124,10 +124,9 @@ TPaginaInforme::TPaginaInforme(QWidget* padre)
     disposicion->addWidget(PnlBotonesInforme);
     FijarTextos();
 
-    connect(BttnGuardarInforme, &QPushButton::clicked, this,
-        &TPaginaInforme::GuardarInformePedido);
-    connect(BttnExportarInforme, &QPushButton::clicked, this,
-        &TPaginaInforme::ExportarInformePedido);
+    connect(BttnGuardarInforme, &QPushButton::clicked, this, &TPaginaInforme::GuardarInformePedido);
+    connect(
+        BttnExportarInforme, &QPushButton::clicked, this, &TPaginaInforme::ExportarInformePedido);
     ConectarProtegido(copiar, &QAction::triggered, this, [this] { CopiarSeleccion(); });
     connect(MmInforme, &QListView::doubleClicked, this, [this](const QModelIndex& indice) {
         Protegido([&] { VerHallazgo(Modelo->LineaDeFila(indice.row())); });
@@ -159,7 +158,8 @@ void TPaginaInforme::FijarTextos()
     LblIrA->setText(Texto(Msj::LABELIRA));
     BttnMostrarTodo->setText(Texto(Msj::BOTONMOSTRARTODO));
     BttnExportarInforme->setText(Texto(Msj::BOTONEXPORTAR));
-    MmInforme->findChild<QAction*>(QStringLiteral("AccionCopiar"))->setText(Texto(Msj::COPIARLINEAS));
+    MmInforme->findChild<QAction*>(QStringLiteral("AccionCopiar"))
+        ->setText(Texto(Msj::COPIARLINEAS));
     TrvTotales->FijarTextos();
 }
 
@@ -190,7 +190,10 @@ bool TPaginaInforme::eventFilter(QObject* objeto, QEvent* evento)
     return QWidget::eventFilter(objeto, evento);
 }
 
-void TPaginaInforme::AgregarLinea(QStringView linea) { Informe.Agregar(linea); }
+void TPaginaInforme::AgregarLinea(QStringView linea)
+{
+    Informe.Agregar(linea);
+}
 
 // A run keeps the report page hidden and the page control disabled, so the list takes a run's
 // lines at its end, all at once.
@@ -323,8 +326,8 @@ bool TPaginaInforme::VerHallazgo(qsizetype linea)
         Dialogos().Advertencia(Texto(Msj::BIBLIASCAMBIARON));
         return true;
     }
-    TFormVerVersiculo dialogo(*Biblias, Lectura(), Resultado, Informe,
-        hallazgo - Resultado.Hallazgos.constData(), this);
+    TFormVerVersiculo dialogo(
+        *Biblias, Lectura(), Resultado, Informe, hallazgo - Resultado.Hallazgos.constData(), this);
     dialogo.exec();
     // the report stands on the finding last seen
     SeleccionarLinea(Resultado.Hallazgos.at(dialogo.HallazgoMostrado()).Linea);

@@ -28,7 +28,10 @@ struct TColumnaLibros {
     int Cantidad = 0;
 };
 
-int LibroDe(const QCheckBox* caja) { return caja->property(Etiqueta).toInt(); }
+int LibroDe(const QCheckBox* caja)
+{
+    return caja->property(Etiqueta).toInt();
+}
 
 } // namespace
 
@@ -36,8 +39,8 @@ TPaginaLibros::TPaginaLibros(QWidget* padre)
     : QWidget(padre)
 {
     setObjectName(QStringLiteral("TbShtSeleccionLibros"));
-    LblSeleccioneBibliaOrigen = Crear<QLabel>(
-        this, QStringLiteral("LblSeleccioneBibliaOrigen"), QRect(-1, 113, 724, 29));
+    LblSeleccioneBibliaOrigen
+        = Crear<QLabel>(this, QStringLiteral("LblSeleccioneBibliaOrigen"), QRect(-1, 113, 724, 29));
     LblSeleccioneBibliaOrigen->setText(
         QStringLiteral("Seleccione una biblia para comparar por favor"));
     QFont aviso = Calibri(24);
@@ -48,8 +51,8 @@ TPaginaLibros::TPaginaLibros(QWidget* padre)
     PintarTexto(LblSeleccioneBibliaOrigen, Qt::red);
     Anclar(LblSeleccioneBibliaOrigen, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge);
 
-    ChckBxAntiguoTestamento = Crear<QCheckBox>(
-        this, QStringLiteral("ChckBxAntiguoTestamento"), QRect(4, 4, 129, 17));
+    ChckBxAntiguoTestamento
+        = Crear<QCheckBox>(this, QStringLiteral("ChckBxAntiguoTestamento"), QRect(4, 4, 129, 17));
     ChckBxAntiguoTestamento->setText(QStringLiteral("Antiguo testamento"));
     ChckBxNuevoTestamento
         = Crear<QCheckBox>(this, QStringLiteral("ChckBxNuevoTestamento"), QRect(426, 4, 129, 17));
@@ -61,8 +64,8 @@ TPaginaLibros::TPaginaLibros(QWidget* padre)
     }
     ConectarProtegido(ChckBxAntiguoTestamento, &QCheckBox::toggled, this,
         [this] { ChckBxAntiguoTestamentoClick(); });
-    ConectarProtegido(ChckBxNuevoTestamento, &QCheckBox::toggled, this,
-        [this] { ChckBxNuevoTestamentoClick(); });
+    ConectarProtegido(
+        ChckBxNuevoTestamento, &QCheckBox::toggled, this, [this] { ChckBxNuevoTestamentoClick(); });
 }
 
 const QVector<QCheckBox*>& TPaginaLibros::LibrosEnUso() const

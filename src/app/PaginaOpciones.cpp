@@ -41,8 +41,8 @@ TPaginaOpciones::TPaginaOpciones(QWidget* padre)
 
     ConectarProtegido(ChckBxIgualdadVersiculos, &QCheckBox::toggled, this,
         [this] { ChckBxIgualdadVersiculosClick(); });
-    ConectarProtegido(ChckBxPorcentajeLargo, &QCheckBox::toggled, this,
-        [this] { ChckBxPorcentajeLargoClick(); });
+    ConectarProtegido(
+        ChckBxPorcentajeLargo, &QCheckBox::toggled, this, [this] { ChckBxPorcentajeLargoClick(); });
     ConectarProtegido(TrnsprntBttnGuardarConfiguracion, &QPushButton::clicked, this,
         [this] { TrnsprntBttnGuardarConfiguracionClick(); });
 }
@@ -113,8 +113,8 @@ void TPaginaOpciones::CrearGrupoIgnorar()
 {
     GrpBxIgnorar = CrearGrupo(QStringLiteral("GrpBxIgnorar"), QRect(2, 180, 717, 57));
     const auto opcion = [this](const QString& nombre, int izquierda, int arriba) {
-        return CrearOpcion(GrpBxIgnorar, nombre, QRect(izquierda, arriba, 340, 17),
-            Qt::LeftEdge | Qt::TopEdge);
+        return CrearOpcion(
+            GrpBxIgnorar, nombre, QRect(izquierda, arriba, 340, 17), Qt::LeftEdge | Qt::TopEdge);
     };
     ChckBxIgnorarMayusculas = opcion(QStringLiteral("ChckBxIgnorarMayusculas"), 8, 15);
     ChckBxIgnorarPuntuacion = opcion(QStringLiteral("ChckBxIgnorarPuntuacion"), 8, 33);
